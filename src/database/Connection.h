@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/QueryResult.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace jet {
+class Engine;
+}
+
+// The one connection to the inventory database. Its connection string is a list of
+// key=value pairs joined by ';'; "Data Source" names the file and
+// "Jet OLEDB:Database Password" gives the database password.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setConnectionString(const QString& text);
+    // Before open: the string as set. After open: the full form the provider reports,
+    // in which ";Mode=Share Deny None" directly follows the data source, with the
+    // password masked.
+    QString connectionString() const;
+    QString dataSource() const; // the parsed "Data Source" value
+
+    void open(); // throws DatabaseError
+    void close();
+    bool isOpen() const { return engine_ != nullptr; }
+
+    // Runs one statement; throws DatabaseError, also when the connection is closed.
+    QueryResult query(const QString& statement, const QueryParameters& parameters) const;
+
+private:
+    QString connectionString_;
+    std::unique_ptr<jet::Engine> engine_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class Dataset;
+
+// What a bound view points at: a named link to one dataset.
+class DataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* parent = nullptr) : QObject(parent) {}
+
+    Dataset* dataSet() const { return dataSet_; }
+    void setDataSet(Dataset* dataSet)
+    {
+        if (dataSet_ == dataSet) return;
+        dataSet_ = dataSet;
+        emit dataSetChanged();
+    }
+
+signals:
+    void dataSetChanged();
+
+private:
+    QPointer<Dataset> dataSet_;
+};
