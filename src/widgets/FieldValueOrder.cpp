@@ -63,12 +63,8 @@ int compareFieldValues(const QVariant& a, const QVariant& b)
         return threeWay(a.toDouble(), b.toDouble());
     case 2:
         return threeWay(a.toDateTime(), b.toDateTime());
-    case 3: {
-        const QString textA = a.toString();
-        const QString textB = b.toString();
-        const int order = textCollator().compare(textA, textB);
-        return order != 0 ? order : threeWay(textA, textB);
-    }
+    case 3:
+        return textCollator().compare(a.toString(), b.toString());
     default:
         return threeWay(a.toByteArray(), b.toByteArray());
     }
