@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class RowTableModel;
+#include "widgets/RowTableModel.h"
 
 struct SortKey {
     QString field;
