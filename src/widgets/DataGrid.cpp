@@ -32,6 +32,27 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
+void DataGridView::selectAll()
+{
+    auto* grouping = qobject_cast<GroupingModel*>(model());
+    if (!grouping || grouping->groupFields().isEmpty() ||
+        selectionMode() == SingleSelection || selectionMode() == NoSelection) {
+        QTreeView::selectAll();
+        return;
+    }
+    QItemSelection everything;
+    const int lastColumn = grouping->columnCount() - 1;
+    const auto addChildren = [&](const QModelIndex& parent) {
+        const int rows = grouping->rowCount(parent);
+        if (rows > 0)
+            everything.append(QItemSelectionRange(grouping->index(0, 0, parent),
+                                                  grouping->index(rows - 1, lastColumn, parent)));
+    };
+    addChildren({});
+    for (const QModelIndex& group : grouping->groupIndexes()) addChildren(group);
+    selectionModel()->select(everything, QItemSelectionModel::ClearAndSelect);
+}
+
 DataGrid::DataGrid(DataSource* dataSource, QWidget* parent) : QWidget(parent)
 {
     setUp(new DatasetRowSource(dataSource, this));

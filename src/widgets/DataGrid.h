@@ -23,6 +23,10 @@ class DataGridView : public QTreeView {
 public:
     using QTreeView::QTreeView;
 
+    // One range per group instead of the tree's row-by-row selection, which is slow
+    // with many rows.
+    void selectAll() override;
+
 signals:
     void copyRequested();
     void keyActivated(const QModelIndex& index); // Enter or Space

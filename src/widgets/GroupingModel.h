@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/RowTableModel.h"
+
 #include <QAbstractItemModel>
 #include <QList>
 #include <QPointer>
@@ -8,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "widgets/RowTableModel.h"
+
 
 struct SortKey {
     QString field;

@@ -481,6 +481,13 @@ void DataGridTest::manyRows()
     show();
     grid_->setGroupFields({u"Party"_s, u"Year"_s});
     QCOMPARE(grid_->groupingModel()->rowCount(), 50);
+    grid_->view()->setFocus();
+    QTest::keyClick(grid_->view(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid_->selectedRows().size(), size_t(20000));
+    const QModelIndex firstGroup = grid_->groupingModel()->index(0, 0);
+    const QModelIndex leaf = grid_->groupingModel()->index(0, 1, grid_->groupingModel()->index(0, 0, firstGroup));
+    QVERIFY(grid_->view()->selectionModel()->isSelected(leaf));
+    QVERIFY(grid_->view()->selectionModel()->isSelected(firstGroup));
     grid_->setGroupFields({});
     clickHeader(2);
     QCOMPARE(grid_->groupingModel()->index(0, 2).data().toString(), u"0"_s);
