@@ -37,6 +37,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     for (size_t rank = 0; rank < marks_.size(); ++rank) {
         if (marks_[rank].section != logicalIndex) continue;
         painter->save();
+        // The base class leaves the painter clipped away; the mark stays in its section.
+        painter->setClipRect(rect);
         painter->setRenderHint(QPainter::Antialiasing);
         const int x = rect.right() - sortMarkWidth + 3;
         const int y = rect.center().y();

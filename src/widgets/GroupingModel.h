@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-
-
 struct SortKey {
     QString field;
     Qt::SortOrder order = Qt::AscendingOrder;

@@ -74,6 +74,7 @@ StringGrid::StringGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fixedRowHeight);
 
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false); // Tab moves on to the next control
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
     setWordWrap(true);

@@ -224,6 +224,18 @@ void DataGridTest::headerClicksSort()
     clickHeader(0);
     QCOMPARE(keys(), (QList<SortKey>{{u"Party"_s, Qt::DescendingOrder}}));
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\nB|1|\na|2|\na|1|\n"_s);
+    // The sort mark is drawn at the right end of the sorted section only.
+    const QImage header = grid_->header()->grab().toImage();
+    const auto darkPixelsIn = [&](int section) {
+        int dark = 0;
+        const int right = grid_->header()->sectionViewportPosition(section) + grid_->header()->sectionSize(section);
+        for (int x = right - GridHeader::sortMarkWidth; x < right; ++x)
+            for (int y = 0; y < header.height(); ++y)
+                if (qGray(header.pixel(x, y)) < 100) ++dark;
+        return dark;
+    };
+    QVERIFY(darkPixelsIn(0) > 5);
+    QCOMPARE(darkPixelsIn(1), 0);
     clickHeader(0, Qt::ControlModifier);
     QVERIFY(keys().isEmpty());
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\na|2|\nB|1|\na|1|\n"_s);
