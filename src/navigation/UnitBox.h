@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/Co2EqBox.h"
 #include "navigation/UnitChoices.h"
 
 #include <vector>

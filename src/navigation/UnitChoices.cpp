@@ -42,10 +42,3 @@ std::optional<std::vector<UnitChoice>> FillUnitChoices(const Dataset& variables,
         choices.push_back({units.asString(u"name"_s), units.asInteger(u"id"_s)});
     return choices;
 }
-
-Co2EqBox Co2EqBoxAfterFill(bool timeSeriesMode, bool canShowCo2Eq, bool checkedBefore)
-{
-    if (timeSeriesMode && canShowCo2Eq)
-        return {true, checkedBefore};
-    return {false, false};
-}
