@@ -31,6 +31,7 @@ std::optional<std::vector<UnitChoice>> FillUnitChoices(const Dataset& variables,
     const qint64 unitId = variables.asInteger(u"UNIT_ID"_s);
     units.close();
     units.sql().clear();
+    units.clearParameters();
     units.sql() << (hasOwnUnit ? UnitConversionsQuery(unitId)
                                : RecordUnitsQuery(variables.asInteger(u"ID"_s)));
     units.open();

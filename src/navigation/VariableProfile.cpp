@@ -7,10 +7,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The look-ups bind nothing; a search's parameters left on the shared dataset go.
 void Reopen(Dataset& search, const QStringList& lines)
 {
     search.close();
     search.sql().clear();
+    search.clearParameters();
     search.sql() << lines;
     search.open();
 }

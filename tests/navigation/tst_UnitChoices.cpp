@@ -3,10 +3,12 @@
 #include "MdbFixture.h"
 #include "NavigationDatabase.h"
 #include "database/Error.h"
+#include "navigation/FillUnitBoxes.h"
 #include "navigation/UnitBox.h"
 #include "navigation/UnitChoices.h"
 #include "navigation/VariableProfile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
 
@@ -92,12 +94,67 @@ private slots:
         db.selectVariable(104);
         QComboBox box;
         ShowUnitChoices(box, {{u"Gg"_s, 1}});
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, {
-            if (const auto choices = FillUnitChoices(db.dm().qrVars, db.dm().qUnits, false))
-                ShowUnitChoices(box, *choices);
-        });
+        QCheckBox co2Eq;
+        co2Eq.setChecked(true);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, FillUnitBoxes(db.dm().qrVars, db.dm().qUnits, false,
+                                                              false, true, box, co2Eq));
         QCOMPARE(box.count(), 1);
         QCOMPARE(box.itemText(0), u"Gg"_s);
+        QVERIFY(co2Eq.isChecked());
+    }
+
+    // The fill onto real boxes of a window that is not on screen.
+    void boxesAfterTheFill_data()
+    {
+        QTest::addColumn<qint64>("variable"); // 0: the list is empty
+        QTest::addColumn<bool>("timeSeries");
+        QTest::addColumn<bool>("checkedBefore");
+        QTest::addColumn<QString>("items");     // the selected one in brackets
+        QTest::addColumn<bool>("co2EqVisible");
+        QTest::addColumn<bool>("co2EqChecked");
+        QTest::newRow("time series, GWP, checked before")
+            << qint64(101) << true << true << u"[Gg] t kt"_s << true << true;
+        QTest::newRow("time series, GWP, unchecked before")
+            << qint64(101) << true << false << u"[Gg] t kt"_s << true << false;
+        QTest::newRow("normal mode, GWP") << qint64(101) << false << true << u"[Gg] t kt"_s << false << false;
+        QTest::newRow("time series, no GWP") << qint64(103) << true << true << u"[TJ]"_s << false << false;
+        QTest::newRow("NO UNIT with records") << qint64(104) << true << true << u"[t] kt"_s << false << false;
+        QTest::newRow("no choices at all") << qint64(107) << true << true << QString() << false << false;
+        QTest::newRow("empty list: as they were") << qint64(0) << false << true << u"[old]"_s << true << true;
+    }
+    void boxesAfterTheFill()
+    {
+        QFETCH(qint64, variable);
+        QFETCH(bool, timeSeries);
+        QFETCH(bool, checkedBefore);
+        QFETCH(QString, items);
+        QFETCH(bool, co2EqVisible);
+        QFETCH(bool, co2EqChecked);
+        NavigationDatabase db;
+        db.clickNode(5);
+        if (variable)
+            db.selectVariable(variable);
+        else
+            db.dm().qrVars.close();
+        VariableProfile profile;
+        ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, true);
+
+        QWidget window;
+        QComboBox unitBox(&window);
+        QCheckBox co2Eq(u"in CO2-eq"_s, &window);
+        unitBox.addItem(u"old"_s, QVariant(qint64(99)));
+        co2Eq.setChecked(checkedBefore);
+        FillUnitBoxes(db.dm().qrVars, db.dm().qUnits, profile.HasOwnUnit, profile.CanShowCo2Eq,
+                      timeSeries, unitBox, co2Eq);
+
+        QStringList shown;
+        for (int i = 0; i < unitBox.count(); ++i)
+            shown << (i == unitBox.currentIndex() ? u"[%1]"_s : u"%1"_s).arg(unitBox.itemText(i));
+        QCOMPARE(shown.join(u' '), items);
+        QCOMPARE(!co2Eq.isHidden(), co2EqVisible);
+        QCOMPARE(co2Eq.isChecked(), co2EqChecked);
+        if (variable == 101)
+            QCOMPARE(unitBox.itemData(2).toLongLong(), 3);
     }
 };
 
