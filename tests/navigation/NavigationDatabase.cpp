@@ -5,8 +5,6 @@
 
 #include <QSettings>
 
-#include <stdexcept>
-
 using namespace Qt::Literals::StringLiterals;
 
 NavigationDatabase::NavigationDatabase() : NavigationDatabase(readFixtureSql(u"navigation"_s)) {}
@@ -23,22 +21,22 @@ NavigationDatabase::NavigationDatabase(const QString& script)
     dm_->DataModuleCreate();
 }
 
-void NavigationDatabase::focusNode(qint64 key)
+bool NavigationDatabase::focusNode(qint64 key)
 {
-    if (!dm_->qrNavigationTree.locate(u"TreeNodeID"_s, {QVariant(key)}))
-        throw std::runtime_error("the fixture has no tree node " + std::to_string(key));
+    return dm_->qrNavigationTree.locate(u"TreeNodeID"_s, {QVariant(key)});
 }
 
-void NavigationDatabase::clickNode(qint64 key)
+bool NavigationDatabase::clickNode(qint64 key)
 {
-    focusNode(key);
+    if (!focusNode(key))
+        return false;
     RefreshVariableList(dm_->qrNavigationTree, dm_->qrVars);
+    return true;
 }
 
-void NavigationDatabase::selectVariable(qint64 id)
+bool NavigationDatabase::selectVariable(qint64 id)
 {
-    if (!dm_->qrVars.locate(u"ID"_s, {QVariant(id)}))
-        throw std::runtime_error("the list has no variable " + std::to_string(id));
+    return dm_->qrVars.locate(u"ID"_s, {QVariant(id)});
 }
 
 QList<qint64> NavigationDatabase::variableIds()

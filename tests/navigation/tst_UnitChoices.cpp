@@ -46,8 +46,8 @@ private slots:
         QFETCH(qint64, variable);
         QFETCH(QString, choices);
         NavigationDatabase db;
-        db.clickNode(5);
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(variable));
         VariableProfile profile;
         ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, true);
         const auto filled = FillUnitChoices(db.dm().qrVars, db.dm().qUnits, profile.HasOwnUnit);
@@ -58,15 +58,15 @@ private slots:
     void queriesOfTheFill()
     {
         NavigationDatabase db;
-        db.clickNode(5);
-        db.selectVariable(101);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(101));
         (void)FillUnitChoices(db.dm().qrVars, db.dm().qUnits, true);
         QCOMPARE(db.dm().qUnits.sql(),
                  (QStringList{u"SELECT UNIT.*, UNIT_CONVERSION.MULTIPLIER "_s,
                               u"FROM UNIT_CONVERSION INNER JOIN UNIT ON UNIT_CONVERSION.UNIT_ID = UNIT.ID "_s,
                               u"WHERE UNIT_CONVERSION.UNIT_ID_FROM_UNIT = 1"_s, u"AND UNIT.ID <> 1"_s,
                               u"ORDER BY UNIT.ID"_s}));
-        db.selectVariable(104);
+        QVERIFY(db.selectVariable(104));
         (void)FillUnitChoices(db.dm().qrVars, db.dm().qUnits, false);
         QCOMPARE(db.dm().qUnits.sql(),
                  (QStringList{u"SELECT DISTINCT UNIT.* "_s,
@@ -77,7 +77,7 @@ private slots:
     void emptyListLeavesTheBoxAsItWas()
     {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close();
         QVERIFY(!FillUnitChoices(db.dm().qrVars, db.dm().qUnits, true).has_value());
         QVERIFY(!db.dm().qUnits.isOpen()); // no query ran
@@ -90,8 +90,8 @@ private slots:
         script.replace(u"TABLE Record "_s, u"TABLE RecordGone "_s)
             .replace(u"INTO Record "_s, u"INTO RecordGone "_s);
         NavigationDatabase db(script);
-        db.clickNode(5);
-        db.selectVariable(104);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(104));
         QComboBox box;
         ShowUnitChoices(box, {{u"Gg"_s, 1}});
         QCheckBox co2Eq;
@@ -131,9 +131,9 @@ private slots:
         QFETCH(bool, co2EqVisible);
         QFETCH(bool, co2EqChecked);
         NavigationDatabase db;
-        db.clickNode(5);
+        QVERIFY(db.clickNode(5));
         if (variable)
-            db.selectVariable(variable);
+            QVERIFY(db.selectVariable(variable));
         else
             db.dm().qrVars.close();
         VariableProfile profile;

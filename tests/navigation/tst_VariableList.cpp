@@ -36,7 +36,7 @@ private slots:
         QFETCH(qint64, node);
         QFETCH(DimensionFilter, filter);
         NavigationDatabase db;
-        db.focusNode(node);
+        QVERIFY(db.focusNode(node));
         const qsizetype focused = db.dm().qrNavigationTree.currentRow();
         QCOMPARE(DeriveDimensionFilter(db.dm().qrNavigationTree), filter);
         QCOMPARE(DeriveDimensionFilter(db.dm().qrNavigationTree), filter); // the same twice
@@ -62,7 +62,7 @@ private slots:
         QFETCH(qint64, node);
         QFETCH(QList<qint64>, ids);
         NavigationDatabase db;
-        db.clickNode(node);
+        QVERIFY(db.clickNode(node));
         QCOMPARE(db.variableIds(), ids);
         QCOMPARE(db.dm().qrVars.currentRow(), 0); // the first variable is current
         for (const QString& column : {u"UnitName"_s, u"UnitType"_s, u"VARIABLE_TYPE"_s, u"GAS_ID"_s})
@@ -72,7 +72,7 @@ private slots:
     void queryTextOfTheClick()
     {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         QCOMPARE(db.dm().qrVars.sql(),
                  (QStringList{u"SELECT Variable.*, Unit.Name as UnitName, Unit.Type as UnitType "
                               u"FROM Variable, Unit WHERE "_s,
@@ -91,10 +91,10 @@ private slots:
     {
         QFETCH(qint64, node);
         NavigationDatabase db;
-        db.clickNode(3);
-        db.selectVariable(104);
+        QVERIFY(db.clickNode(3));
+        QVERIFY(db.selectVariable(104));
         const QStringList query = db.dm().qrVars.sql();
-        db.focusNode(node);
+        QVERIFY(db.focusNode(node));
         QVERIFY_THROWS_EXCEPTION(Error, RefreshVariableList(db.dm().qrNavigationTree, db.dm().qrVars));
         QVERIFY(db.dm().qrVars.isOpen());
         QCOMPARE(db.dm().qrVars.sql(), query);
@@ -112,7 +112,7 @@ private slots:
     void failedOpenLeavesTheListClosed()
     {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close();
         db.dm().qrVars.sql() = QStringList{u"SELECT * FROM NoSuchTable"_s};
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.dm().qrVars.open());
@@ -122,7 +122,7 @@ private slots:
     void countrySpecificRowsInItalics()
     {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         const Dataset& vars = db.dm().qrVars;
         const int type = vars.fieldIndex(u"VARIABLE_TYPE"_s);
         QStringList italic;

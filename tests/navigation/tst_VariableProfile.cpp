@@ -75,8 +75,8 @@ private slots:
         QFETCH(bool, option);
         QFETCH(QString, profile);
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
+        QVERIFY(db.selectVariable(variable));
         VariableProfile computed;
         computed.NcvFactor = 0.5;
         ProfileVariable(computed, db.dm().qrVars, db.dm().qSearch, option);
@@ -104,8 +104,8 @@ private slots:
         QFETCH(int, rows);
         QFETCH(QString, lastLine);
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
+        QVERIFY(db.selectVariable(variable));
         VariableProfile profile;
         ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, true);
         const Dataset& search = db.dm().qSearch;
@@ -119,7 +119,7 @@ private slots:
     void mainFuelQueries()
     {
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
         Dataset& search = db.dm().qSearch;
         double factor = 0.5;
 
@@ -146,7 +146,7 @@ private slots:
     void emptyListProfilesWithoutError()
     {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close(); // a list that failed to open
         VariableProfile profile;
         profile.Gwp = 21;
@@ -167,7 +167,7 @@ private slots:
             ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, option);
         });
 
-        db.clickNode(9); // Emissions liquid (mass, GWP 21), IEF liquid fuels, ...
+        QVERIFY(db.clickNode(9)); // Emissions liquid (mass, GWP 21), IEF liquid fuels, ...
         QCOMPARE(db.dm().qrVars.asInteger(u"ID"_s), 115);
         QCOMPARE(Describe(profile), u"DOUBLE own=1 ief=0 ncv=0 factor=0 co2=1 gwp=21"_s);
 
@@ -182,7 +182,7 @@ private slots:
         TakeGcvToNcvOption(profile, true);
         QVERIFY(profile.ConvertGcvToNcv);
 
-        db.clickNode(3); // Activity data first: no unit of mass, no fuel
+        QVERIFY(db.clickNode(3)); // Activity data first: no unit of mass, no fuel
         QCOMPARE(db.dm().qrVars.asInteger(u"ID"_s), 103);
         QCOMPARE(Describe(profile), u"DOUBLE own=1 ief=0 ncv=0 factor=0.9 co2=0 gwp=1"_s);
     }
