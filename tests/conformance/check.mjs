@@ -142,6 +142,20 @@ function run(mkdb, workdir) {
     checkFile(withPassword, PASSWORD);
     checkFile(withoutPassword, null);
 
+    // Many tables: the catalog and the usage maps spread over several pages.
+    const manyScript = join(workdir, "many.sql");
+    const manyNames = Array.from({ length: 150 }, (_, i) => `Table ${i} ${"é".repeat(30)}`);
+    writeFileSync(manyScript, manyNames.map((n, i) =>
+        `CREATE TABLE "${n}" (id INTEGER, label TEXT); INSERT INTO "${n}" VALUES (${i}, 'table ${i}');`).join("\n"));
+    const many = join(workdir, "many.mdb");
+    execFileSync(mkdb, [manyScript, many], { stdio: "inherit" });
+    const manyReader = new MDBReader(readFileSync(many));
+    if (JSON.stringify(manyReader.getTableNames()) !== JSON.stringify(manyNames)) fail("many.mdb: table names differ");
+    manyNames.forEach((n, i) => {
+        const rows = manyReader.getTable(n).getData();
+        if (JSON.stringify(rows) !== JSON.stringify([{ id: i, label: `table ${i}` }])) fail(`many.mdb ${n}: ${JSON.stringify(rows)}`);
+    });
+
     // A wrong password header must show: a file made with another password, and a file
     // whose stored password bytes were altered, both read back as something else.
     const otherFile = join(workdir, "other-password.txt");

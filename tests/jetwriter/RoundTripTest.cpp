@@ -165,6 +165,7 @@ private slots:
     void emptyTable();
     void largeTableOverManyPages();
     void manyTablesInOrder();
+    void fixtureScript();
 };
 
 void RoundTripTest::everyColumnTypeAndValue()
@@ -258,6 +259,19 @@ void RoundTripTest::manyTablesInOrder()
     QCOMPARE(libmdbcheck::userTableNames(path), names);
     for (int t = 0; t < names.size(); t += 17)
         QCOMPARE(readRows(path, names[t]), QStringList{QStringLiteral("%1 | table %1").arg(t)});
+}
+
+void RoundTripTest::fixtureScript()
+{
+    QTemporaryDir dir;
+    const QString path = makeMdbFromFixture(dir.path(), QStringLiteral("writer-sample"), QStringLiteral("pw"));
+    QCOMPARE(path, dir.filePath(QStringLiteral("writer-sample.mdb")));
+    QCOMPARE(readRows(path, QStringLiteral("Party")),
+             (QStringList{QStringLiteral("1 | Bulgaria | 1988"), QStringLiteral("2 | Hungary | 1985-87"),
+                          QString::fromUtf8("3 | Türkiye | NULL")}));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, makeMdbFromFixture(dir.path(), QStringLiteral("no-such-fixture")));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             makeMdbFromSql(dir.path(), QStringLiteral("bad.mdb"), QStringLiteral("CREATE TABLE T (x BLOB);")));
 }
 
 int runRoundTripTests(int argc, char** argv)
