@@ -309,17 +309,20 @@ INSERT INTO Unit VALUES
     (15, '%',             'fraction'),
     (16, 'kt CO2 eq',     'CO2 equivalent'),
     (17, 'Mt CO2 eq',     'CO2 equivalent'),
-    (18, 't/t',           'emission factor');
+    (18, 't/t',           'emission factor'),
+    (19, 'kg',            'mass');
 
 -- value in UNIT_ID = value in UNIT_ID_FROM_UNIT * MULTIPLIER. Each direction has a row
--- of its own. The identity row for kt is how the table came; the Mt -> t row holds 0,
--- a row that does not convert.
+-- of its own. The identity row for kt is how the table came; the kt -> kg row was
+-- never filled in and holds 0, which converts nothing: values shown in kg keep kt.
 INSERT INTO UNIT_CONVERSION VALUES
     (1, 2, 1000), (2, 1, 0.001),
     (1, 3, 1),    (3, 1, 1),
     (1, 4, 0.001), (4, 1, 1000),
     (2, 3, 0.001), (3, 2, 1000),
-    (2, 4, 0.000001), (4, 2, 0),
+    (2, 4, 0.000001), (4, 2, 1000000),
+    (1, 19, 0),   (19, 1, 0.000001),
+    (2, 19, 1000), (19, 2, 0.001),
     (1, 1, 1),
     (5, 6, 0.001), (6, 5, 1000),
     (7, 8, 1000), (8, 7, 0.001),
