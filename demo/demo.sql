@@ -460,10 +460,10 @@ INSERT INTO tmp_var (id, name, cat, cls, gas, measure, par, awms, unit, value_ty
     (13030, '3.B Manure management - Dairy cattle - Anaerobic lagoon - Allocation', 38372, 40101, NULL, 43002, 42007, 41002, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 8, 0, 40, NULL, NULL),
     (13031, '3.B Manure management - Dairy cattle - Liquid system - Allocation', 38372, 40101, NULL, 43002, 42007, 41003, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 38, 0, 50, NULL, NULL),
     (13032, '3.B Manure management - Dairy cattle - Solid storage and dry lot - Allocation', 38372, 40101, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 50, NULL, NULL),
-    (13033, '3.B Manure management - Dairy cattle - Pasture, range and paddock - Allocation', 38372, 40101, NULL, 43002, 42007, 41005, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 50, NULL, NULL),
+    (13033, '3.B Manure management - Dairy cattle - Pasture, range and paddock - Allocation', 38372, 40101, NULL, 43002, 42007, 41005, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 40, NULL, NULL),
     (13034, '3.B Manure management - Swine - Anaerobic lagoon - Allocation', 38372, 40104, NULL, 43002, 42007, 41002, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 12, 0, 35, NULL, NULL),
     (13035, '3.B Manure management - Swine - Liquid system - Allocation', 38372, 40104, NULL, 43002, 42007, 41003, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 63, 0, 50, NULL, NULL),
-    (13036, '3.B Manure management - Swine - Solid storage and dry lot - Allocation', 38372, 40104, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 25, 0, 50, NULL, NULL),
+    (13036, '3.B Manure management - Swine - Solid storage and dry lot - Allocation', 38372, 40104, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 25, 0, 40, NULL, NULL),
     (13040, '3.D Agricultural soils - N2O emissions', 38373, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 1.9, 0, 100, 'T1,T2', 'CS,D'),
     (13041, '3.D Agricultural soils - Area of cultivated organic soils', 38373, 40900, NULL, 43002, 42005, 41001, 11, 'DOUBLE_VALUE', 'CRF_VAR', 'AREA', 12, 0, 70, NULL, NULL),
     (13042, '3 Agriculture - Documentation', 38370, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 1, 100, NULL, NULL),
@@ -581,17 +581,27 @@ ORDER BY n.id;
 -- The value is the variable's base, scaled by the party, a linear trend, a small
 -- deterministic wiggle per year and a recalculation drift per submission. On a GCV
 -- basis fuel consumption is higher and implied factors lower than on NCV basis.
-CREATE TABLE tmp_rep (var INTEGER, party INTEGER);
+-- Whether a party reports a variable is decided per fuel of a fuel-combustion category
+-- and per animal of a livestock category, so that a party reports all of a fuel's or an
+-- animal's variables or none; elsewhere per variable. h is a deterministic number from 0
+-- to 99 for the pair; the party reports when h is below the variable's coverage.
+-- nk: the parties just above the coverage report the fuel or the animal as not occurring
+-- ("NO") for every year.
+CREATE TABLE tmp_rep (var INTEGER, party INTEGER, nk TEXT);
 INSERT INTO tmp_rep
-SELECT v.id, p.id FROM tmp_var v, tmp_party p
-WHERE (p.id * 37 + v.id * 11) % 100 < v.cov
+SELECT var, party, CASE WHEN h >= cov THEN 'NO' END
+FROM (SELECT v.id AS var, p.id AS party, v.cov, v.kind, v.cat, v.cls, p.name,
+             (p.id * 37 + 11 * CASE WHEN v.cat BETWEEN 38353 AND 38357 OR v.cat IN (38371, 38372)
+                                    THEN v.cat * 1000 + v.cls % 1000 ELSE v.id END) % 100 AS h
+      FROM tmp_var v, tmp_party p)
+WHERE (h < cov OR (h < cov + 5 AND kind IN ('AD', 'EM', 'POP', 'IEF') AND cat IN (38353, 38371)))
   -- peat is burnt only where it is dug
-  AND (v.cls <> 40005 OR p.name IN ('Finland', 'Ireland', 'Estonia', 'Sweden', 'Latvia', 'Lithuania'));
+  AND (cls <> 40005 OR name IN ('Finland', 'Ireland', 'Estonia', 'Sweden', 'Latvia', 'Lithuania'));
 
 CREATE TABLE tmp_cell (var INTEGER, party INTEGER, src INTEGER, latest INTEGER, s INTEGER,
-                       year INTEGER, yn INTEGER, cv TEXT);
+                       year INTEGER, yn INTEGER, cv TEXT, nk TEXT);
 INSERT INTO tmp_cell
-SELECT r.var, r.party, src.id, src.latest, src.s, y.id, y.yn, i.CV_ENERGY_REFERENCE_APPROACH
+SELECT r.var, r.party, src.id, src.latest, src.s, y.id, y.yn, i.CV_ENERGY_REFERENCE_APPROACH, r.nk
 FROM tmp_rep r
 JOIN tmp_var v ON v.id = r.var
 JOIN tmp_src src ON src.party_id = r.party
@@ -603,7 +613,8 @@ WHERE (src.s = 2023 OR v.hist = 1)
   AND (y.yn >= 1990 OR EXISTS (SELECT 1 FROM tmp_early e WHERE e.party_id = r.party AND e.year_id = y.id))
   AND (v.kind <> 'TXT' OR y.yn = src.s - 2);
 
--- mark: a deterministic number from 0 to 96 that picks the cells with notation keys.
+-- mark: a deterministic number from 0 to 96 that picks single cells with a notation key
+-- (NE, IE), the value 0, or both a value and a key (C with its value, NA with 0).
 INSERT INTO Record (infosource_id, inv_year_id, variable_id, unit_id, num_value,
                     String_value, NK, Method, EF_used)
 SELECT c.src, c.year, c.var,
@@ -611,7 +622,7 @@ SELECT c.src, c.year, c.var,
        CASE WHEN v.unit = 10 AND v.kind = 'PROD'
             THEN CASE WHEN c.party % 8 = 3 THEN 2 ELSE 1 END
             ELSE v.unit END,
-       CASE WHEN v.kind = 'TXT' THEN NULL
+       CASE WHEN v.kind = 'TXT' OR c.nk IS NOT NULL THEN NULL
             WHEN c.mark IN (1, 2) THEN NULL
             WHEN c.mark IN (3, 5) THEN 0
             WHEN v.unit = 10 AND v.kind = 'PROD' AND c.party % 8 = 3 THEN round(c.val * 1000, 1)
@@ -623,14 +634,15 @@ SELECT c.src, c.year, c.var,
             ELSE 'Methods unchanged from the ' || (c.s - 1) || ' submission; see NIR section '
                  || (1 + c.var % 7) || '.' || (1 + c.party % 4) || '.' END,
        CASE WHEN v.kind = 'TXT' THEN NULL
+            WHEN c.nk IS NOT NULL THEN c.nk
             WHEN c.mark = 1 THEN 'NE'
             WHEN c.mark = 2 THEN 'IE'
             WHEN c.mark = 4 THEN 'C'
             WHEN c.mark = 5 THEN 'NA'
             END,
-       v.method, v.ef
+       CASE WHEN c.nk IS NULL THEN v.method END, CASE WHEN c.nk IS NULL THEN v.ef END
 FROM (
-    SELECT c.*, (c.var * 13 + c.party * 7 + c.yn * 3) % 97 AS mark,
+    SELECT c.*, (c.var * 131 + c.party * 71 + c.yn * c.yn * 17) % 97 AS mark,
            v.base * CASE WHEN v.kind IN ('IEF', 'SHARE') THEN 1 ELSE p.size END
            * CASE WHEN v.kind IN ('IEF', 'SHARE') THEN 1 + p.trend * 0.05 * (c.yn - 1990) / 31.0
                   WHEN v.kind = 'NET' THEN 1 - 0.3 * (c.yn - 1990) / 31.0
