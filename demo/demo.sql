@@ -7,6 +7,31 @@
 --
 -- Declared types are the ones the writer maps: INTEGER (32-bit), SMALLINT, DOUBLE,
 -- VARCHAR(n).
+--
+-- What it holds, for trying the program out:
+--   * 40 parties; Bulgaria and Poland (base year 1988), Hungary (1985-87), Romania (1989)
+--     and Slovenia (1986) report the years from their base year, all others from 1990;
+--     "Türkiye" has a non-ASCII letter.
+--   * Submissions 2019 to 2023, one "Latest submission value" source per party and year,
+--     versions 1 to 3, with the values of version 1 kept as "Original submission value"
+--     where a party resubmitted. Iceland's 2021 submission has no version number.
+--     Australia, Canada, Japan, the United States and New Zealand (until 2020) report
+--     energy on a GCV basis.
+--   * The latest submission holds every reported variable; the earlier ones a few
+--     headline variables (energy CO2, 1.A CO2 of liquid, solid and gaseous fuels, the CO2
+--     implied emission factors of liquid and gaseous fuels, dairy cattle CH4, solid waste
+--     CH4, the documentation texts).
+--   * Implied emission factors of the five main fuel types in 1.A to 1.A.4 (matched
+--     through the fuel itself) and of gasoline, diesel oil, LPG and natural gas in 1.A.3
+--     (matched through the parent fuel type); livestock and cement factors that are not.
+--   * Gases CO2, CH4, N2O, HFC-134a, SF6 with GWPs and NMVOC without.
+--   * Clinker and ammonia production have "NO UNIT"; clinker is stored in kt by most
+--     parties and in t by a few.
+--   * Units convert both ways (kt, t, Gg, Mt, kg; TJ, PJ; t/TJ, kg/TJ, g/GJ; kha, ha;
+--     kt and Mt CO2 eq); kt -> kg has multiplier 0.
+--   * Records hold numbers, notation keys alone (NE, IE, NO), both ("C" with its value,
+--     "NA" with 0), zeros, negative numbers (forest land) and texts.
+--   * Inventory year "Base year" is in the list but holds no records.
 
 ------------------------------------------------------------------------------------
 -- Schema

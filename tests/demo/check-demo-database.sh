@@ -6,6 +6,7 @@
 #
 # usage: check-demo-database.sh DEMO.mdb demo.sql WORKDIR
 set -euo pipefail
+export LC_ALL=C.UTF-8   # numbers with a decimal point, texts in UTF-8
 
 mdb=$1
 script=$2
