@@ -4,13 +4,19 @@
 # same script run straight into SQLite. Then checks the stored values the program
 # relies on, on the rows read back from the .mdb file.
 #
-# usage: check-demo-database.sh DEMO.mdb demo.sql WORKDIR
+# With the mdb-reader conformance script (tests/conformance/check.mjs) it also reads the
+# file with mdb-reader: the stored password must be the settings file's DatabasePassword,
+# and every table must give all its rows.
+#
+# usage: check-demo-database.sh DEMO.mdb demo.sql Talvenor.ini WORKDIR [check.mjs]
 set -euo pipefail
 export LC_ALL=C.UTF-8   # numbers with a decimal point, texts in UTF-8
 
 mdb=$1
 script=$2
-work=$3
+ini=$3
+work=$4
+conformance=${5:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -127,5 +133,27 @@ check "records with numbers, notation keys, both at once, and texts" \
     "SELECT sum(num_value IS NOT NULL AND NK IS NULL) > 0 AND sum(num_value IS NULL AND NK IS NOT NULL) > 0
             AND sum(num_value IS NOT NULL AND NK IS NOT NULL) > 0 AND sum(String_value IS NOT NULL) > 0
      FROM Record"
+
+# The independent reader.
+if [ -n "$conformance" ]; then
+    dump=$(node "$conformance" --dump "$mdb") || fail "mdb-reader cannot open the demo database"
+    password=$(sed -n 's/^DatabasePassword=//p' "$ini" | tr -d '\r')
+    json_password=$(printf '%s' "$password" | sed 's/["\\]/\\&/g')
+    grep -qF "\"password\":\"$json_password\"" <<< "$dump" \
+        || fail "mdb-reader does not read back the DatabasePassword of $(basename "$ini")"
+    # Every row of every table, read through the data pages.
+    counts=$(cd "$(dirname "$conformance")" && node --input-type=module -e '
+        import MDBReader from "mdb-reader";
+        import { readFileSync } from "node:fs";
+        const reader = new MDBReader(readFileSync(process.argv[1]));
+        for (const name of reader.getTableNames())
+            console.log(name + " " + reader.getTable(name).getData().length);' "$mdb") \
+        || fail "mdb-reader cannot read the rows of the demo database"
+    for t in $tables; do
+        n_ref=$(sqlite3 "$ref" "SELECT count(*) FROM $t")
+        grep -qx "$t $n_ref" <<< "$counts" || fail "mdb-reader: $t does not give $n_ref rows"
+    done
+    echo "mdb-reader: password and every row read"
+fi
 
 echo "demo database: all checks passed"
