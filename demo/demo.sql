@@ -379,7 +379,9 @@ INSERT INTO tmp_ecat VALUES
     (38356, '1.A.3', 'Transport', 0.25, 3),
     (38357, '1.A.4', 'Other sectors', 0.15, 4);
 
--- ad: TJ per size unit in 1990; co2 t/TJ, ch4 and n2o kg/TJ; cov: parties using it
+-- ad: TJ per size unit in 1990 (of all fuel combustion; the categories take their share,
+-- so the single road fuels add up to about the liquid fuels of 1.A.3); co2 t/TJ, ch4 and
+-- n2o kg/TJ; cov: percentage of parties using it
 CREATE TABLE tmp_fuel (cls INTEGER, name TEXT, ad REAL, co2 REAL, ch4 REAL, n2o REAL, cov INTEGER);
 INSERT INTO tmp_fuel VALUES
     (40001, 'Liquid fuels',       52000, 73.6,  3.2, 0.6, 100),
@@ -388,10 +390,10 @@ INSERT INTO tmp_fuel VALUES
     (40004, 'Other fossil fuels',  1800, 91.7, 30.0, 4.0,  40),
     (40005, 'Peat',                 900, 106.0, 2.0, 1.5, 100),
     (40006, 'Biomass',             6500, 100.0, 30.0, 4.0,  70),
-    (40011, 'Gasoline',            9000, 69.3, 25.0, 8.0, 100),
-    (40012, 'Diesel oil',         11000, 74.1,  3.9, 3.9, 100),
-    (40013, 'Liquefied petroleum gases (LPG)', 600, 63.1, 62.0, 0.2, 60),
-    (40031, 'Natural gas',          300, 56.1, 92.0, 3.0, 45);
+    (40011, 'Gasoline',           22000, 69.3, 25.0, 8.0, 100),
+    (40012, 'Diesel oil',         27000, 74.1,  3.9, 3.9, 100),
+    (40013, 'Liquefied petroleum gases (LPG)', 1500, 63.1, 62.0, 0.2, 60),
+    (40031, 'Natural gas',         2000, 56.1, 92.0, 3.0, 45);
 
 -- What is reported for a fuel: activity, emissions and implied factors of each gas.
 CREATE TABLE tmp_ekind (k INTEGER, label TEXT, kind TEXT, gas INTEGER, measure INTEGER,
@@ -435,10 +437,10 @@ WHERE (f.cls < 40010 OR c.cat = 38356)
 INSERT INTO tmp_var (id, name, cat, cls, gas, measure, par, awms, unit, value_type,
                      var_type, kind, base, hist, cov, method, ef) VALUES
     -- Energy as a whole
-    (11001, '1 Energy - Total CO2 emissions', 38350, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 8500, 1, 100, NULL, NULL),
-    (11002, '1 Energy - Total CH4 emissions', 38350, 40900, 41502, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 42, 0, 100, NULL, NULL),
-    (11003, '1 Energy - Total N2O emissions', 38350, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 1.1, 0, 100, NULL, NULL),
-    (11004, '1 Energy - Total GHG emissions', 38350, 40900, NULL, 43001, 42001, 41001, 16, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 9900, 0, 100, NULL, NULL),
+    (11001, '1 Energy - Total CO2 emissions', 38350, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 10200, 1, 100, NULL, NULL),
+    (11002, '1 Energy - Total CH4 emissions', 38350, 40900, 41502, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 19, 0, 100, NULL, NULL),
+    (11003, '1 Energy - Total N2O emissions', 38350, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 0.13, 0, 100, NULL, NULL),
+    (11004, '1 Energy - Total GHG emissions', 38350, 40900, NULL, 43001, 42001, 41001, 16, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 11600, 0, 100, NULL, NULL),
     (11005, '1 Energy - Documentation', 38350, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 0, 100, NULL, NULL),
     (11006, '1.A Fuel combustion - Reference approach - Notes', 38353, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 1, 70, NULL, NULL),
     (11007, '1.A.2 Manufacturing industries and construction - Other (please specify) - CO2 emissions', 38355, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_CS_VAR', 'EM', 40, 0, 30, 'T1', 'D'),
