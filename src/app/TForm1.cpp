@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
@@ -77,6 +78,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildPanels();
     buildFilterPanel();
     buildMenu();
+    // The designed client size, in the middle of the screen, until the window is
+    // maximised; never smaller than its contents need in the current font.
+    resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 TForm1::~TForm1()
