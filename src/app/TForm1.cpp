@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/DesignPanel.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
 
@@ -26,6 +27,7 @@ namespace {
 // width, the variable list and the filter panel widen, the result area takes the rest.
 constexpr int treeWidth = 369;
 constexpr int treeHeight = 289;
+constexpr int minimumTreeWidth = 160;
 constexpr int variableListHeight = 185;
 constexpr int filterPanelHeight = 105;
 constexpr int resultAreaGap = 7;
@@ -94,10 +96,13 @@ void TForm1::buildPanels()
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    Panel1 = makePanel(QStringLiteral("Panel1"), client);
-    Panel1->setMinimumSize(treeWidth, treeHeight);
-    Panel1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    Panel1->setFixedWidth(treeWidth);
+    // The tree keeps its designed width; on a screen too narrow for the whole window it
+    // gives up some of it rather than push the filter panel off the screen.
+    Panel1 = new DesignPanel(QSize(treeWidth, treeHeight), client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumSize(minimumTreeWidth, treeHeight);
+    Panel1->setMaximumWidth(treeWidth);
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     (new QVBoxLayout(Panel1))->setContentsMargins(0, 0, 0, 0);
 
     Panel2 = makePanel(QStringLiteral("Panel2"), client);
