@@ -4,20 +4,20 @@
 #include "app/RecordingDialogs.h"
 #include "database/Error.h"
 
-#include <QMouseEvent>
+#include <QEvent>
 #include <QTest>
-#include <QWidget>
 
 namespace {
 
-class FailingWidget : public QWidget {
+// An object whose handling of an event fails.
+class FailingObject : public QObject {
 public:
-    int presses = 0;
+    int handled = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
+    void customEvent(QEvent*) override
     {
-        ++presses;
+        ++handled;
         throw DatabaseError(QStringLiteral("the file was lost"));
     }
 };
@@ -34,18 +34,19 @@ void GuardedApplicationTest::errorInAnEventIsReportedAndTheProgramGoesOn()
 {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
-    FailingWidget widget;
-    widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    FailingObject object;
 
-    QTest::mousePress(&widget, Qt::LeftButton);
-    QTest::mouseRelease(&widget, Qt::LeftButton);
-    QTest::mousePress(&widget, Qt::LeftButton);
-    QCOMPARE(widget.presses, 2);
+    QEvent first(QEvent::User);
+    QCoreApplication::sendEvent(&object, &first);
+    // Posted events go through the event loop itself.
+    QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(object.handled, 2);
     QCOMPARE(dialogs.boxes.size(), 2);
     QCOMPARE(dialogs.boxes[0].kind, RecordingDialogs::Kind::Error);
     QCOMPARE(dialogs.boxes[0].text, QStringLiteral("the file was lost"));
-    QVERIFY(widget.isVisible());
+    QCOMPARE(dialogs.boxes[1].text, QStringLiteral("the file was lost"));
 }
 
 int main(int argc, char* argv[])
