@@ -60,8 +60,10 @@ bool Startup::createDataModule()
 {
     // Until the main window is made the program has no title.
     setApplicationTitle(QString());
-    dataModule_ = std::make_unique<Tdm>(programFolder_);
-    return runGuarded([this] { dataModule_->DataModuleCreate(); });
+    return runGuarded([this] {
+        dataModule_ = std::make_unique<Tdm>(programFolder_);
+        dataModule_->DataModuleCreate();
+    });
 }
 
 void Startup::createMainWindow()
