@@ -7,6 +7,31 @@
 --
 -- Declared types are the ones the writer maps: INTEGER (32-bit), SMALLINT, DOUBLE,
 -- VARCHAR(n).
+--
+-- What it holds, for trying the program out:
+--   * 40 parties; Bulgaria and Poland (base year 1988), Hungary (1985-87), Romania (1989)
+--     and Slovenia (1986) report the years from their base year, all others from 1990;
+--     "Türkiye" has a non-ASCII letter.
+--   * Submissions 2019 to 2023, one "Latest submission value" source per party and year,
+--     versions 1 to 3, with the values of version 1 kept as "Original submission value"
+--     where a party resubmitted. Iceland's 2021 submission has no version number.
+--     Australia, Canada, Japan, the United States and New Zealand (until 2020) report
+--     energy on a GCV basis.
+--   * The latest submission holds every reported variable; the earlier ones a few
+--     headline variables (energy CO2, 1.A CO2 of liquid, solid and gaseous fuels, the CO2
+--     implied emission factors of liquid and gaseous fuels, dairy cattle CH4, solid waste
+--     CH4, the documentation texts).
+--   * Implied emission factors of the five main fuel types in 1.A to 1.A.4 (matched
+--     through the fuel itself) and of gasoline, diesel oil, LPG and natural gas in 1.A.3
+--     (matched through the parent fuel type); livestock and cement factors that are not.
+--   * Gases CO2, CH4, N2O, HFC-134a, SF6 with GWPs and NMVOC without.
+--   * Clinker and ammonia production have "NO UNIT"; clinker is stored in kt by most
+--     parties and in t by a few.
+--   * Units convert both ways (kt, t, Gg, Mt, kg; TJ, PJ; t/TJ, kg/TJ, g/GJ; kha, ha;
+--     kt and Mt CO2 eq); kt -> kg has multiplier 0.
+--   * Records hold numbers, notation keys alone (NE, IE, NO), both ("C" with its value,
+--     "NA" with 0), zeros, negative numbers (forest land) and texts.
+--   * Inventory year "Base year" is in the list but holds no records.
 
 ------------------------------------------------------------------------------------
 -- Schema
@@ -309,17 +334,20 @@ INSERT INTO Unit VALUES
     (15, '%',             'fraction'),
     (16, 'kt CO2 eq',     'CO2 equivalent'),
     (17, 'Mt CO2 eq',     'CO2 equivalent'),
-    (18, 't/t',           'emission factor');
+    (18, 't/t',           'emission factor'),
+    (19, 'kg',            'mass');
 
 -- value in UNIT_ID = value in UNIT_ID_FROM_UNIT * MULTIPLIER. Each direction has a row
--- of its own. The identity row for kt is how the table came; the Mt -> t row holds 0,
--- a row that does not convert.
+-- of its own. The identity row for kt is how the table came; the kt -> kg row was
+-- never filled in and holds 0, which converts nothing: values shown in kg keep kt.
 INSERT INTO UNIT_CONVERSION VALUES
     (1, 2, 1000), (2, 1, 0.001),
     (1, 3, 1),    (3, 1, 1),
     (1, 4, 0.001), (4, 1, 1000),
     (2, 3, 0.001), (3, 2, 1000),
-    (2, 4, 0.000001), (4, 2, 0),
+    (2, 4, 0.000001), (4, 2, 1000000),
+    (1, 19, 0),   (19, 1, 0.000001),
+    (2, 19, 1000), (19, 2, 0.001),
     (1, 1, 1),
     (5, 6, 0.001), (6, 5, 1000),
     (7, 8, 1000), (8, 7, 0.001),
@@ -351,7 +379,9 @@ INSERT INTO tmp_ecat VALUES
     (38356, '1.A.3', 'Transport', 0.25, 3),
     (38357, '1.A.4', 'Other sectors', 0.15, 4);
 
--- ad: TJ per size unit in 1990; co2 t/TJ, ch4 and n2o kg/TJ; cov: parties using it
+-- ad: TJ per size unit in 1990 (of all fuel combustion; the categories take their share,
+-- so the single road fuels add up to about the liquid fuels of 1.A.3); co2 t/TJ, ch4 and
+-- n2o kg/TJ; cov: percentage of parties using it
 CREATE TABLE tmp_fuel (cls INTEGER, name TEXT, ad REAL, co2 REAL, ch4 REAL, n2o REAL, cov INTEGER);
 INSERT INTO tmp_fuel VALUES
     (40001, 'Liquid fuels',       52000, 73.6,  3.2, 0.6, 100),
@@ -360,10 +390,10 @@ INSERT INTO tmp_fuel VALUES
     (40004, 'Other fossil fuels',  1800, 91.7, 30.0, 4.0,  40),
     (40005, 'Peat',                 900, 106.0, 2.0, 1.5, 100),
     (40006, 'Biomass',             6500, 100.0, 30.0, 4.0,  70),
-    (40011, 'Gasoline',            9000, 69.3, 25.0, 8.0, 100),
-    (40012, 'Diesel oil',         11000, 74.1,  3.9, 3.9, 100),
-    (40013, 'Liquefied petroleum gases (LPG)', 600, 63.1, 62.0, 0.2, 60),
-    (40031, 'Natural gas',          300, 56.1, 92.0, 3.0, 45);
+    (40011, 'Gasoline',           22000, 69.3, 25.0, 8.0, 100),
+    (40012, 'Diesel oil',         27000, 74.1,  3.9, 3.9, 100),
+    (40013, 'Liquefied petroleum gases (LPG)', 1500, 63.1, 62.0, 0.2, 60),
+    (40031, 'Natural gas',         2000, 56.1, 92.0, 3.0, 45);
 
 -- What is reported for a fuel: activity, emissions and implied factors of each gas.
 CREATE TABLE tmp_ekind (k INTEGER, label TEXT, kind TEXT, gas INTEGER, measure INTEGER,
@@ -407,10 +437,10 @@ WHERE (f.cls < 40010 OR c.cat = 38356)
 INSERT INTO tmp_var (id, name, cat, cls, gas, measure, par, awms, unit, value_type,
                      var_type, kind, base, hist, cov, method, ef) VALUES
     -- Energy as a whole
-    (11001, '1 Energy - Total CO2 emissions', 38350, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 8500, 1, 100, NULL, NULL),
-    (11002, '1 Energy - Total CH4 emissions', 38350, 40900, 41502, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 42, 0, 100, NULL, NULL),
-    (11003, '1 Energy - Total N2O emissions', 38350, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 1.1, 0, 100, NULL, NULL),
-    (11004, '1 Energy - Total GHG emissions', 38350, 40900, NULL, 43001, 42001, 41001, 16, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 9900, 0, 100, NULL, NULL),
+    (11001, '1 Energy - Total CO2 emissions', 38350, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 10200, 1, 100, NULL, NULL),
+    (11002, '1 Energy - Total CH4 emissions', 38350, 40900, 41502, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 19, 0, 100, NULL, NULL),
+    (11003, '1 Energy - Total N2O emissions', 38350, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 0.13, 0, 100, NULL, NULL),
+    (11004, '1 Energy - Total GHG emissions', 38350, 40900, NULL, 43001, 42001, 41001, 16, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 11600, 0, 100, NULL, NULL),
     (11005, '1 Energy - Documentation', 38350, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 0, 100, NULL, NULL),
     (11006, '1.A Fuel combustion - Reference approach - Notes', 38353, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 1, 70, NULL, NULL),
     (11007, '1.A.2 Manufacturing industries and construction - Other (please specify) - CO2 emissions', 38355, 40900, 41501, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_CS_VAR', 'EM', 40, 0, 30, 'T1', 'D'),
@@ -457,10 +487,10 @@ INSERT INTO tmp_var (id, name, cat, cls, gas, measure, par, awms, unit, value_ty
     (13030, '3.B Manure management - Dairy cattle - Anaerobic lagoon - Allocation', 38372, 40101, NULL, 43002, 42007, 41002, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 8, 0, 40, NULL, NULL),
     (13031, '3.B Manure management - Dairy cattle - Liquid system - Allocation', 38372, 40101, NULL, 43002, 42007, 41003, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 38, 0, 50, NULL, NULL),
     (13032, '3.B Manure management - Dairy cattle - Solid storage and dry lot - Allocation', 38372, 40101, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 50, NULL, NULL),
-    (13033, '3.B Manure management - Dairy cattle - Pasture, range and paddock - Allocation', 38372, 40101, NULL, 43002, 42007, 41005, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 50, NULL, NULL),
+    (13033, '3.B Manure management - Dairy cattle - Pasture, range and paddock - Allocation', 38372, 40101, NULL, 43002, 42007, 41005, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 27, 0, 40, NULL, NULL),
     (13034, '3.B Manure management - Swine - Anaerobic lagoon - Allocation', 38372, 40104, NULL, 43002, 42007, 41002, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 12, 0, 35, NULL, NULL),
     (13035, '3.B Manure management - Swine - Liquid system - Allocation', 38372, 40104, NULL, 43002, 42007, 41003, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 63, 0, 50, NULL, NULL),
-    (13036, '3.B Manure management - Swine - Solid storage and dry lot - Allocation', 38372, 40104, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 25, 0, 50, NULL, NULL),
+    (13036, '3.B Manure management - Swine - Solid storage and dry lot - Allocation', 38372, 40104, NULL, 43002, 42007, 41004, 15, 'DOUBLE_VALUE', 'CRF_VAR', 'SHARE', 25, 0, 40, NULL, NULL),
     (13040, '3.D Agricultural soils - N2O emissions', 38373, 40900, 41503, 43001, 42001, 41001, 1, 'DOUBLE_VALUE', 'CRF_VAR', 'EM', 1.9, 0, 100, 'T1,T2', 'CS,D'),
     (13041, '3.D Agricultural soils - Area of cultivated organic soils', 38373, 40900, NULL, 43002, 42005, 41001, 11, 'DOUBLE_VALUE', 'CRF_VAR', 'AREA', 12, 0, 70, NULL, NULL),
     (13042, '3 Agriculture - Documentation', 38370, 40900, NULL, 43005, 42008, 41001, 10, 'STRING_VALUE', 'CRF_VAR', 'TXT', NULL, 1, 100, NULL, NULL),
@@ -578,17 +608,27 @@ ORDER BY n.id;
 -- The value is the variable's base, scaled by the party, a linear trend, a small
 -- deterministic wiggle per year and a recalculation drift per submission. On a GCV
 -- basis fuel consumption is higher and implied factors lower than on NCV basis.
-CREATE TABLE tmp_rep (var INTEGER, party INTEGER);
+-- Whether a party reports a variable is decided per fuel of a fuel-combustion category
+-- and per animal of a livestock category, so that a party reports all of a fuel's or an
+-- animal's variables or none; elsewhere per variable. h is a deterministic number from 0
+-- to 99 for the pair; the party reports when h is below the variable's coverage.
+-- nk: the parties just above the coverage report the fuel or the animal as not occurring
+-- ("NO") for every year.
+CREATE TABLE tmp_rep (var INTEGER, party INTEGER, nk TEXT);
 INSERT INTO tmp_rep
-SELECT v.id, p.id FROM tmp_var v, tmp_party p
-WHERE (p.id * 37 + v.id * 11) % 100 < v.cov
+SELECT var, party, CASE WHEN h >= cov THEN 'NO' END
+FROM (SELECT v.id AS var, p.id AS party, v.cov, v.kind, v.cat, v.cls, p.name,
+             (p.id * 37 + 11 * CASE WHEN v.cat BETWEEN 38353 AND 38357 OR v.cat IN (38371, 38372)
+                                    THEN v.cat * 1000 + v.cls % 1000 ELSE v.id END) % 100 AS h
+      FROM tmp_var v, tmp_party p)
+WHERE (h < cov OR (h < cov + 5 AND kind IN ('AD', 'EM', 'POP', 'IEF') AND cat IN (38353, 38371)))
   -- peat is burnt only where it is dug
-  AND (v.cls <> 40005 OR p.name IN ('Finland', 'Ireland', 'Estonia', 'Sweden', 'Latvia', 'Lithuania'));
+  AND (cls <> 40005 OR name IN ('Finland', 'Ireland', 'Estonia', 'Sweden', 'Latvia', 'Lithuania'));
 
 CREATE TABLE tmp_cell (var INTEGER, party INTEGER, src INTEGER, latest INTEGER, s INTEGER,
-                       year INTEGER, yn INTEGER, cv TEXT);
+                       year INTEGER, yn INTEGER, cv TEXT, nk TEXT);
 INSERT INTO tmp_cell
-SELECT r.var, r.party, src.id, src.latest, src.s, y.id, y.yn, i.CV_ENERGY_REFERENCE_APPROACH
+SELECT r.var, r.party, src.id, src.latest, src.s, y.id, y.yn, i.CV_ENERGY_REFERENCE_APPROACH, r.nk
 FROM tmp_rep r
 JOIN tmp_var v ON v.id = r.var
 JOIN tmp_src src ON src.party_id = r.party
@@ -600,7 +640,8 @@ WHERE (src.s = 2023 OR v.hist = 1)
   AND (y.yn >= 1990 OR EXISTS (SELECT 1 FROM tmp_early e WHERE e.party_id = r.party AND e.year_id = y.id))
   AND (v.kind <> 'TXT' OR y.yn = src.s - 2);
 
--- mark: a deterministic number from 0 to 96 that picks the cells with notation keys.
+-- mark: a deterministic number from 0 to 96 that picks single cells with a notation key
+-- (NE, IE), the value 0, or both a value and a key (C with its value, NA with 0).
 INSERT INTO Record (infosource_id, inv_year_id, variable_id, unit_id, num_value,
                     String_value, NK, Method, EF_used)
 SELECT c.src, c.year, c.var,
@@ -608,7 +649,7 @@ SELECT c.src, c.year, c.var,
        CASE WHEN v.unit = 10 AND v.kind = 'PROD'
             THEN CASE WHEN c.party % 8 = 3 THEN 2 ELSE 1 END
             ELSE v.unit END,
-       CASE WHEN v.kind = 'TXT' THEN NULL
+       CASE WHEN v.kind = 'TXT' OR c.nk IS NOT NULL THEN NULL
             WHEN c.mark IN (1, 2) THEN NULL
             WHEN c.mark IN (3, 5) THEN 0
             WHEN v.unit = 10 AND v.kind = 'PROD' AND c.party % 8 = 3 THEN round(c.val * 1000, 1)
@@ -620,14 +661,15 @@ SELECT c.src, c.year, c.var,
             ELSE 'Methods unchanged from the ' || (c.s - 1) || ' submission; see NIR section '
                  || (1 + c.var % 7) || '.' || (1 + c.party % 4) || '.' END,
        CASE WHEN v.kind = 'TXT' THEN NULL
+            WHEN c.nk IS NOT NULL THEN c.nk
             WHEN c.mark = 1 THEN 'NE'
             WHEN c.mark = 2 THEN 'IE'
             WHEN c.mark = 4 THEN 'C'
             WHEN c.mark = 5 THEN 'NA'
             END,
-       v.method, v.ef
+       CASE WHEN c.nk IS NULL THEN v.method END, CASE WHEN c.nk IS NULL THEN v.ef END
 FROM (
-    SELECT c.*, (c.var * 13 + c.party * 7 + c.yn * 3) % 97 AS mark,
+    SELECT c.*, (c.var * 131 + c.party * 71 + c.yn * c.yn * 17) % 97 AS mark,
            v.base * CASE WHEN v.kind IN ('IEF', 'SHARE') THEN 1 ELSE p.size END
            * CASE WHEN v.kind IN ('IEF', 'SHARE') THEN 1 + p.trend * 0.05 * (c.yn - 1990) / 31.0
                   WHEN v.kind = 'NET' THEN 1 - 0.3 * (c.yn - 1990) / 31.0
