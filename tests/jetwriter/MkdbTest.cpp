@@ -129,7 +129,10 @@ void MkdbTest::sqliteDatabaseInput()
     const char* script = "CREATE TABLE Party (id INTEGER PRIMARY KEY, name VARCHAR(40), base DATETIME);"
                          "INSERT INTO Party VALUES (3, 'Poland', '1988-01-01'), (1, 'Bulgaria', 32143.5);"
                          "CREATE TABLE Note (k TEXT PRIMARY KEY, v SMALLINT) WITHOUT ROWID;"
-                         "INSERT INTO Note VALUES ('b', 2), ('a', 1);";
+                         "INSERT INTO Note VALUES ('b', 2), ('a', 1);"
+                         "CREATE TABLE Counter (id INTEGER PRIMARY KEY AUTOINCREMENT, v TINYINT);"
+                         "INSERT INTO Counter (v) VALUES (9);"
+                         "CREATE VIEW PartyNames AS SELECT name FROM Party;";
     const int rc = sqlite3_exec(db, script, nullptr, nullptr, nullptr);
     sqlite3_close(db);
     QCOMPARE(rc, SQLITE_OK);
@@ -137,7 +140,7 @@ void MkdbTest::sqliteDatabaseInput()
     const QString output = dir.filePath(QStringLiteral("party.mdb"));
     const Run run = mkdb({source, output});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QCOMPARE(libmdbcheck::userTableNames(output), (QStringList{QStringLiteral("Party"), QStringLiteral("Note")}));
+    QCOMPARE(libmdbcheck::userTableNames(output), (QStringList{QStringLiteral("Party"), QStringLiteral("Note"), QStringLiteral("Counter")}));
     QStringList rows;
     libmdbcheck::readTable(output, QStringLiteral("Party"), [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{QStringLiteral("1 | Bulgaria | 32143.5"), QStringLiteral("3 | Poland | 32143")}));
