@@ -249,6 +249,7 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("text"); // empty: any text the engine gives
     QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Not a valid password.");
+    QTest::newRow("no settings file") << QStringLiteral("no settings") << QStringLiteral("Not a valid password.");
     QTest::newRow("not a database") << QStringLiteral("garbage") << QString();
     QTest::newRow("empty file") << QStringLiteral("empty") << QString();
     QTest::newRow("a fixed query fails") << QStringLiteral("no unit table") << QString();
@@ -262,6 +263,9 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne()
     if (situation == u"password") {
         program.writeDatabase();
         program.writeSettings(QStringLiteral("not the password"));
+    } else if (situation == u"no settings") {
+        program.writeDatabase();
+        QVERIFY(QFile::remove(QDir(program.path()).filePath(QStringLiteral("Talvenor.ini"))));
     } else if (situation == u"garbage") {
         program.writeFile(QStringLiteral("Talvenor.mdb"), QByteArray(8192, 'x'));
     } else if (situation == u"empty") {
