@@ -2,7 +2,12 @@
 
 #include "database/Dataset.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QScrollBar>
+
+#include <algorithm>
 
 QStringList filterListItems(Dataset& dataset, const QString& field)
 {
@@ -18,4 +23,11 @@ void fillFilterList(QComboBox& list, const QStringList& items, int selected)
     list.clear();
     list.addItems(items);
     list.setCurrentIndex(selected < 0 ? list.count() - 1 : selected);
+    // The list keeps its designed width; its drop-down is wide enough for every item.
+    QAbstractItemView* view = list.view();
+    const QFontMetrics metrics = view->fontMetrics();
+    int widest = 0;
+    for (const QString& item : items) widest = std::max(widest, metrics.horizontalAdvance(item));
+    const int padding = 4 * metrics.averageCharWidth() + view->verticalScrollBar()->sizeHint().width();
+    view->setMinimumWidth(widest + padding);
 }

@@ -15,5 +15,6 @@ inline QString allEntry()
 // in the dataset's order. The dataset's current row is left where it was.
 QStringList filterListItems(Dataset& dataset, const QString& field);
 
-// Puts the items into the list and selects the one at `selected` (-1: the last).
+// Puts the items into the list and selects the one at `selected` (-1: the last). The
+// drop-down is made wide enough to show every item whole.
 void fillFilterList(QComboBox& list, const QStringList& items, int selected);

@@ -3,12 +3,14 @@
 // reached from one of its handlers.
 #include "FocusChain.h"
 #include "app/ErrorReport.h"
+#include "app/FilterLists.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Error.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -69,6 +71,9 @@ private slots:
     void filterPanelControls_data();
     void filterPanelControls();
     void filterPanelTabOrder();
+    void filterListFill_data();
+    void filterListFill();
+    void longItemsShowWholeInTheDropDown();
     void nothingClipsUnderALargerFont();
     void menu();
     void searchModeItemsFormARadioGroup();
@@ -201,6 +206,44 @@ void MainWindowTest::filterPanelTabOrder()
     const QList<QWidget*> expected{window.cbParty, window.cbInvYear, window.cbSubmYear,
                                    window.cbUnit,  window.btSearch,  window.chkCO2eq};
     QCOMPARE(tabOrderOf(expected), expected);
+}
+
+void MainWindowTest::filterListFill_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("current");
+    const QStringList years{QStringLiteral("ALL"), QStringLiteral("2019"), QStringLiteral("2021")};
+    QTest::newRow("first") << years << 0 << QStringLiteral("ALL");
+    QTest::newRow("last") << years << -1 << QStringLiteral("2021");
+    QTest::newRow("last of one") << QStringList{QStringLiteral("ALL")} << -1 << QStringLiteral("ALL");
+}
+
+void MainWindowTest::filterListFill()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, selected);
+    QFETCH(QString, current);
+    TForm1 window;
+    fillFilterList(*window.cbSubmYear, {QStringLiteral("old")}, 0);
+    fillFilterList(*window.cbSubmYear, items, selected);
+    QCOMPARE(window.cbSubmYear->count(), items.size());
+    QCOMPARE(window.cbSubmYear->currentText(), current);
+}
+
+void MainWindowTest::longItemsShowWholeInTheDropDown()
+{
+    TForm1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setClientSize(window, QSize(820, 555));
+    const int width = window.cbParty->width();
+    const QString longName = QStringLiteral("United Kingdom of Great Britain and Northern Ireland");
+    fillFilterList(*window.cbParty, {QStringLiteral("ALL"), longName}, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.cbParty->width(), width);
+    QVERIFY(window.cbParty->view()->minimumWidth() >
+            window.cbParty->view()->fontMetrics().horizontalAdvance(longName));
 }
 
 void MainWindowTest::nothingClipsUnderALargerFont()
