@@ -14,14 +14,6 @@ QStringList splitFieldList(const QString& fields)
     return names;
 }
 
-// A column selected as "[name]" may be reported with its brackets; it is read as "name".
-QStringView withoutBrackets(const QString& column)
-{
-    if (column.size() >= 2 && column.front() == u'[' && column.back() == u']')
-        return QStringView(column).sliced(1, column.size() - 2);
-    return column;
-}
-
 } // namespace
 
 Dataset::Dataset(Connection& connection, const QString& name, QObject* parent)
@@ -108,10 +100,7 @@ int Dataset::fieldIndex(const QString& name) const
 {
     const QString wanted = name.trimmed();
     for (int i = 0; i < result_.columnCount(); ++i) {
-        const QString& column = result_.columns.at(i);
-        if (column.compare(wanted, Qt::CaseInsensitive) == 0 ||
-            withoutBrackets(column).compare(wanted, Qt::CaseInsensitive) == 0)
-            return i;
+        if (result_.columns.at(i).compare(wanted, Qt::CaseInsensitive) == 0) return i;
     }
     return -1;
 }
