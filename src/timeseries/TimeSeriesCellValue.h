@@ -1,0 +1,40 @@
+#pragma once
+
+#include "timeseries/UnitConversion.h"
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class UnitConversionTable;
+struct TimeSeriesRecord;
+
+// What turns the records of one time-series search into cell texts.
+struct TimeSeriesValueRules {
+    bool numeric = false;         // the variable's ValueKind is "DOUBLE"
+    bool convertGcvToNcv = false; // the variable is an IEF of a main fuel type, option on
+    double ncvFactor = 0.0;
+    qint64 targetUnitId = 0; // the unit id of the chosen unit
+    Co2Equivalence co2;
+    std::optional<int> decimalPlaces; // nullopt for "As is"
+    QChar decimalSeparator = QLatin1Char('.');
+};
+
+struct TimeSeriesCellValue {
+    QString text;
+    std::optional<QString> comment; // set only by a gross-to-net conversion
+};
+
+// The text (and comment) of a record's cell: a text value or notation key as it is; else
+// the value converted to the target unit, divided by the NCV factor for a GCV submission,
+// written by the number rule; or, when no conversion exists, the stored value and its
+// unit name in parentheses. A conversion row with a null multiplier raises Error.
+TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
+                                          const TimeSeriesValueRules& rules,
+                                          const UnitConversionTable& conversions);
+
+// The number rule: the general text form with "As is", else exactly n decimal places.
+// A value formed in extended precision is rounded to a double only for the latter.
+QString TimeSeriesNumberText(long double value, const TimeSeriesValueRules& rules);
