@@ -1,5 +1,6 @@
 #include "timeseries/TimeSeriesPlacement.h"
 
+#include "database/QueryResult.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesRecord.h"
 
@@ -13,4 +14,17 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
     if (column < 1 || row < 1)
         return std::nullopt;
     return TimeSeriesPlacement{column, row, TimeSeriesCellValueOf(record, rules, conversions)};
+}
+
+void PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                            const TimeSeriesValueRules& rules,
+                            const UnitConversionTable& conversions,
+                            const std::function<void(const TimeSeriesPlacement&)>& write)
+{
+    const TimeSeriesRecordReader reader(rows);
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        if (const auto placement = PlaceTimeSeriesRecord(reader.read(row), index, rules,
+                                                         conversions))
+            write(*placement);
+    }
 }

@@ -2,9 +2,11 @@
 
 #include "timeseries/TimeSeriesCellValue.h"
 
+#include <functional>
 #include <optional>
 
 class TimeSeriesGridIndex;
+struct QueryResult;
 
 // Where a record of the time-series search goes and what its cell then shows.
 struct TimeSeriesPlacement {
@@ -19,3 +21,12 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
                                                          const TimeSeriesGridIndex& index,
                                                          const TimeSeriesValueRules& rules,
                                                          const UnitConversionTable& conversions);
+
+// Places every record of a time-series result in query order and hands each placement
+// to `write` at once, so that the cells written before an error (a null multiplier)
+// stay written. `write` sets the cell's text and, when there is one, its comment; a
+// cell written twice keeps the later text, and a comment of the earlier write stays.
+void PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                            const TimeSeriesValueRules& rules,
+                            const UnitConversionTable& conversions,
+                            const std::function<void(const TimeSeriesPlacement&)>& write);

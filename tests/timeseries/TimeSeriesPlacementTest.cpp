@@ -82,6 +82,7 @@ private slots:
     void grossToNetNeedsAWorkingConversion();
     void nullMultiplierFailsOnlyWhenUsed();
     void readsRecordsWhateverTheCase();
+    void placesEveryRecordInQueryOrder();
 };
 
 void TimeSeriesPlacementTest::cellOfRecord_data()
@@ -275,6 +276,33 @@ void TimeSeriesPlacementTest::readsRecordsWhateverTheCase()
     QCOMPARE(text.stringValue, QVariant(u"text"_s));
     QVERIFY(text.numValue.isNull());
     QCOMPARE(text.unitId, qint64{0});
+}
+
+void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder()
+{
+    QueryResult rows;
+    rows.columns = {u"id"_s, u"party"_s, u"Syear"_s, u"Iyear"_s, u"CalorificValue"_s,
+                    u"unitname"_s, u"num_value"_s, u"StringValue"_s, u"Unit"_s, u"UnitId"_s};
+    const auto add = [&rows](const QString& party, const QString& year, double value,
+                             qint64 unitId) {
+        rows.cells.insert(rows.cells.end(), {qint64{1}, party, u"2012"_s, year, QVariant(),
+                                             u"kt"_s, value, QVariant(), u"kt"_s, unitId});
+    };
+    add(u"Bulgaria"_s, u"1988"_s, 1.5, t);
+    add(u"Bulgaria"_s, u"1989"_s, 2.5, t); // no column: skipped
+    add(u"Hungary"_s, u"1990"_s, 0.0035, kt);
+    add(u"Poland"_s, u"1990"_s, 1.0, unitWithNullMultiplier); // fails the search
+    add(u"Romania"_s, u"1990"_s, 1.0, t);
+
+    QStringList written;
+    const auto write = [&written](const TimeSeriesPlacement& placement) {
+        written << u"(%1,%2) %3"_s.arg(placement.column).arg(placement.row).arg(
+            placement.value.text);
+    };
+    QVERIFY_THROWS_EXCEPTION(Error, PlaceTimeSeriesRecords(rows, indexFor(parties), rules(2),
+                                                           conversions(), write));
+    // What was written before the failing record stays written.
+    QCOMPARE(written, (QStringList{u"(1,4) 1.50"_s, u"(2,5) 3.50"_s}));
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesPlacementTest)
