@@ -1,0 +1,41 @@
+#include "MdbFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "jetwriter/Convert.h"
+
+#include <stdexcept>
+
+QString makeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
+                       const QString& password)
+{
+    const QString path = QDir(directory).filePath(fileName);
+    std::optional<std::u16string> secret;
+    if (!password.isEmpty())
+        secret = password.toStdU16String();
+    try {
+        jetwriter::convertSqlScript(sqlText.toStdString(), QFile::encodeName(path).toStdString(),
+                                    secret);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("cannot make " + path.toStdString() + ": " + error.what());
+    }
+    return path;
+}
+
+QString readFixtureSql(const QString& fixtureName)
+{
+    const QString scriptPath = QDir(QStringLiteral(TALVENOR_FIXTURES_DIR))
+                                   .filePath(fixtureName + QStringLiteral(".sql"));
+    QFile script(scriptPath);
+    if (!script.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the fixture script " + scriptPath.toStdString());
+    return QString::fromUtf8(script.readAll());
+}
+
+QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
+                           const QString& password)
+{
+    return makeMdbFromSql(directory, fixtureName + QStringLiteral(".mdb"), readFixtureSql(fixtureName),
+                          password);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Real .mdb files for tests, made by our Jet 4 writer from small SQL scripts.
+//
+// Both functions write DIRECTORY/FILENAME and return its path. On any error they throw
+// std::runtime_error with the writer's message (Qt Test reports an exception thrown from a
+// test function as a failure). An empty password writes a database without one.
+
+QString makeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
+                       const QString& password = {});
+
+// The script is tests/fixtures/FIXTURENAME.sql; the file is DIRECTORY/FIXTURENAME.mdb.
+QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
+                           const QString& password = {});
+
+// tests/fixtures/FIXTURENAME.sql as text.
+QString readFixtureSql(const QString& fixtureName);

@@ -1,0 +1,159 @@
+#include "DatabaseWriter.h"
+
+#include "Catalog.h"
+#include "DateTime.h"
+#include "Error.h"
+#include "Header.h"
+#include "Tdef.h"
+#include "UsageMap.h"
+#include "Utf.h"
+
+#include <limits>
+
+namespace jetwriter {
+
+DatabaseWriter::DatabaseWriter(const std::string& outputPath, WriterOptions options)
+    : options_(std::move(options))
+    , creationDate_(options_.creationDate.value_or(currentJetDate()))
+    , file_(outputPath)
+    , rowBuffer_(RowEncoder::bufferSize)
+{
+    makeHeaderPage(options_.password, creationDate_); // refuses a bad password before any work
+    tableNames_.insert(foldCase(u"MSysObjects"));
+    for (int page = 0; page <= static_cast<int>(catalogTdefPage); ++page)
+        file_.appendEmpty(); // header, global usage map and catalog TDEF, filled in by finish()
+}
+
+DatabaseWriter::~DatabaseWriter() = default;
+
+void DatabaseWriter::beginTable(const TableDef& table)
+{
+    if (finished_ || current_)
+        throw WriteError("table \"" + table.name + "\": a table is begun while another is open");
+    validateTable(table);
+    if (!tableNames_.insert(foldCase(utf8ToUtf16(table.name))).second)
+        throw WriteError("table \"" + table.name + "\": the database already has a table of that name");
+    WrittenTable written;
+    written.definition = table;
+    written.tdefPage = file_.appendEmpty();
+    written.firstDataPage = written.tdefPage + 1;
+    current_ = std::move(written);
+    encoder_ = std::make_unique<RowEncoder>(table);
+    page_.reset(current_->tdefPage);
+}
+
+void DatabaseWriter::addRow(std::span<const Value> values)
+{
+    if (!current_)
+        throw WriteError("a row is added with no table begun");
+    if (current_->rowCount == std::numeric_limits<std::uint32_t>::max())
+        throw WriteError("table \"" + current_->definition.name + "\": too many rows");
+    const std::size_t length = encoder_->encode(values, rowBuffer_.data(), current_->rowCount + 1ull);
+    if (!page_.fits(length))
+        flushDataPage();
+    page_.add(rowBuffer_.data(), length);
+    ++current_->rowCount;
+}
+
+void DatabaseWriter::flushDataPage()
+{
+    if (page_.empty())
+        return;
+    file_.append(page_.page());
+    ++current_->dataPageCount;
+    page_.reset(current_->tdefPage);
+}
+
+void DatabaseWriter::endTable()
+{
+    if (!current_)
+        throw WriteError("a table is ended with none begun");
+    flushDataPage();
+    tables_.push_back(std::move(*current_));
+    current_.reset();
+    encoder_.reset();
+}
+
+void DatabaseWriter::finish()
+{
+    if (current_)
+        endTable();
+    if (finished_)
+        return;
+    writeCatalogAndMaps();
+    file_.writeAt(0, makeHeaderPage(options_.password, creationDate_));
+    file_.commit();
+    finished_ = true;
+}
+
+void DatabaseWriter::writeCatalogAndMaps()
+{
+    // The catalog's rows, in data pages owned by page 2, after the last user table.
+    WrittenTable catalog;
+    catalog.definition = catalogTable();
+    catalog.tdefPage = catalogTdefPage;
+    catalog.firstDataPage = file_.pageCount();
+    {
+        std::vector<UserTableEntry> userTables;
+        for (const WrittenTable& table : tables_)
+            userTables.push_back({table.definition.name, table.tdefPage});
+        const RowEncoder encoder(catalog.definition);
+        DataPage page(catalogTdefPage);
+        for (const CatalogEntry& entry : catalogEntries(userTables)) {
+            const Value values[] = {Value::ofInteger(entry.id), Value::ofInteger(entry.parentId),
+                                    Value::ofText(entry.name), Value::ofInteger(entry.type),
+                                    Value::ofInteger(entry.flags), Value::null()};
+            const std::size_t length = encoder.encode(values, rowBuffer_.data(), ++catalog.rowCount);
+            if (!page.fits(length)) {
+                file_.append(page.page());
+                ++catalog.dataPageCount;
+                page.reset(catalogTdefPage);
+            }
+            page.add(rowBuffer_.data(), length);
+        }
+        file_.append(page.page());
+        ++catalog.dataPageCount;
+    }
+
+    // Owned-pages maps (and their bitmap pages), then the pages holding the map rows.
+    std::vector<WrittenTable*> all{&catalog};
+    for (WrittenTable& table : tables_)
+        all.push_back(&table);
+    std::vector<std::vector<std::uint8_t>> ownedMaps;
+    for (const WrittenTable* table : all) {
+        UsageMapRow map = pageRangeMap(table->firstDataPage, table->dataPageCount, file_.pageCount());
+        for (const Page& bitmap : map.bitmapPages)
+            file_.append(bitmap);
+        ownedMaps.push_back(std::move(map.row));
+    }
+    const std::vector<std::uint8_t> freeMap = emptyMap();
+    DataPage mapPage(0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pointers; // owned, free
+    for (const std::vector<std::uint8_t>& owned : ownedMaps) {
+        std::uint32_t ptrs[2] = {};
+        const std::vector<std::uint8_t>* rows[2] = {&owned, &freeMap};
+        for (int i = 0; i < 2; ++i) {
+            if (!mapPage.fits(rows[i]->size())) {
+                file_.append(mapPage.page());
+                mapPage.reset(0);
+            }
+            ptrs[i] = rowPointer(file_.pageCount(), mapPage.add(rows[i]->data(), rows[i]->size()));
+        }
+        pointers.emplace_back(ptrs[0], ptrs[1]);
+    }
+    file_.append(mapPage.page());
+
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const TdefInfo info{i == 0 ? TableKind::System : TableKind::User, all[i]->rowCount,
+                            pointers[i].first, pointers[i].second};
+        file_.writeAt(all[i]->tdefPage, makeTdefPage(all[i]->definition, info));
+    }
+
+    // Page 1: the database-wide usage map as a data page of its own.
+    DataPage globalMap(1);
+    const std::vector<std::uint8_t> empty = emptyMap();
+    globalMap.add(empty.data(), empty.size());
+    file_.writeAt(1, globalMap.page());
+}
+
+} // namespace jetwriter

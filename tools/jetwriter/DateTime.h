@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Jet dates: a double counting days since 1899-12-30 00:00, the fraction being the time of day.
+namespace jetwriter {
+
+// Parses 'YYYY-MM-DD', 'YYYY-MM-DD HH:MM', 'YYYY-MM-DD HH:MM:SS' (also with 'T' and
+// fractional seconds). Returns nothing for anything else or an impossible date.
+std::optional<double> parseIsoDateTime(std::string_view text);
+
+// Days since 1899-12-30 for a civil date and a time of day. Before 1899-12-30 Jet keeps
+// the time as a positive fraction on a negative day count (-1.25 = 1899-12-29 06:00).
+double jetDate(int year, int month, int day, double secondsOfDay);
+
+// The current time as a Jet date (UTC).
+double currentJetDate();
+
+} // namespace jetwriter

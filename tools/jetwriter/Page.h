@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace jetwriter {
+
+inline constexpr std::size_t pageSize = 4096;
+using Page = std::array<std::uint8_t, pageSize>;
+
+// A row pointer names row `row` of page `page`.
+inline std::uint32_t rowPointer(std::uint32_t page, std::uint32_t row)
+{
+    return (page << 8) | row;
+}
+
+} // namespace jetwriter

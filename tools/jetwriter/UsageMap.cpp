@@ -1,0 +1,76 @@
+#include "UsageMap.h"
+
+#include "Bytes.h"
+
+#include <algorithm>
+
+namespace jetwriter {
+
+namespace {
+
+constexpr std::uint32_t inlineBitmapBytes = 64;
+constexpr std::uint32_t inlinePages = inlineBitmapBytes * 8;
+
+bool fitsInline(std::uint32_t, std::uint32_t count)
+{
+    return count <= inlinePages;
+}
+
+void setBit(std::uint8_t* bitmap, std::uint32_t index)
+{
+    bitmap[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> emptyMap()
+{
+    return std::vector<std::uint8_t>(5 + inlineBitmapBytes, 0);
+}
+
+std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count)
+{
+    if (count == 0 || fitsInline(first, count))
+        return 0;
+    const std::uint32_t last = first + count - 1;
+    return last / pagesPerBitmapPage - first / pagesPerBitmapPage + 1;
+}
+
+UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage)
+{
+    UsageMapRow map;
+    if (count == 0) {
+        map.row = emptyMap();
+        return map;
+    }
+    const std::uint32_t last = first + count - 1;
+    if (fitsInline(first, count)) {
+        // Start at page 0 while the file is small, as Access does; otherwise at the first page.
+        const std::uint32_t start = last < inlinePages ? 0 : first;
+        map.row = emptyMap();
+        put32(&map.row[1], start);
+        for (std::uint32_t page = first; page <= last; ++page)
+            setBit(&map.row[5], page - start);
+        return map;
+    }
+
+    const std::uint32_t firstEntry = first / pagesPerBitmapPage;
+    const std::uint32_t lastEntry = last / pagesPerBitmapPage;
+    map.row.assign(1 + 4 * (lastEntry + 1), 0);
+    map.row[0] = 0x01;
+    for (std::uint32_t entry = firstEntry; entry <= lastEntry; ++entry) {
+        put32(&map.row[1 + 4 * entry], firstBitmapPage + (entry - firstEntry));
+        Page bitmap{};
+        bitmap[0] = 0x05;
+        bitmap[1] = 0x01;
+        const std::uint32_t base = entry * pagesPerBitmapPage;
+        const std::uint32_t from = std::max(first, base);
+        const std::uint32_t to = std::min(last, base + pagesPerBitmapPage - 1);
+        for (std::uint32_t page = from; page <= to; ++page)
+            setBit(&bitmap[4], page - base);
+        map.bitmapPages.push_back(bitmap);
+    }
+    return map;
+}
+
+} // namespace jetwriter

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Page.h"
+
+#include <cstdint>
+#include <vector>
+
+// Usage maps: rows that list a table's pages. Type 0 holds a bitmap inline (64 bytes,
+// 512 pages, as Access writes it); type 1 lists type-0x05 bitmap pages of 32736 pages each.
+namespace jetwriter {
+
+struct UsageMapRow
+{
+    std::vector<std::uint8_t> row;
+    std::vector<Page> bitmapPages; // type 1 only: to be stored at the pages the row names
+};
+
+// Pages one 0x05 bitmap page covers.
+inline constexpr std::uint32_t pagesPerBitmapPage = (pageSize - 4) * 8;
+
+// The map of the contiguous pages [first, first + count). A type-1 map needs
+// bitmapPagesNeeded() bitmap pages, stored from firstBitmapPage on.
+std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count);
+UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage);
+
+// A type-0 map with no page in it.
+std::vector<std::uint8_t> emptyMap();
+
+} // namespace jetwriter
