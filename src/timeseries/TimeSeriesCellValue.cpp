@@ -1,17 +1,23 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
-#include "timeseries/NumberText.h"
+#include "database/Error.h"
 #include "timeseries/TimeSeriesRecord.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
+#include "widgets/FloatFormat.h"
+#include "widgets/NumberText.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-QString TimeSeriesNumberText(long double value, const TimeSeriesValueRules& rules)
+TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules)
 {
     if (!rules.decimalPlaces)
-        return GeneralNumberText(value, rules.decimalSeparator);
-    return FixedNumberText(static_cast<double>(value), *rules.decimalPlaces,
-                           rules.decimalSeparator);
+        return {generalNumberText(value, rules.locale), std::nullopt, std::nullopt};
+    const double number = static_cast<double>(value);
+    const auto format = FloatFormat::parse(TimeSeriesFloatFormat(*rules.decimalPlaces));
+    if (!format)
+        throw Error(u"%1 decimal places cannot be shown."_s.arg(*rules.decimalPlaces));
+    return {format->format(number, rules.locale), number, std::nullopt};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
@@ -19,7 +25,7 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const UnitConversionTable& conversions)
 {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt};
+        return {record.stringValue.toString(), std::nullopt, std::nullopt};
 
     const double stored = record.numValue.toDouble();
     const double converted =
@@ -28,13 +34,13 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
 
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
-        return {TimeSeriesNumberText(net, rules),
-                u"Converted from GCV to NCV. Original value is: "_s
-                    + GeneralNumberText(stored, rules.decimalSeparator)};
+        TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
+        value.comment = u"Converted from GCV to NCV. Original value is: "_s
+                        + generalNumberText(stored, rules.locale);
+        return value;
     }
     if (failed)
-        return {GeneralNumberText(stored, rules.decimalSeparator) + u" ("_s + record.unitName
-                    + u")"_s,
-                std::nullopt};
-    return {TimeSeriesNumberText(converted, rules), std::nullopt};
+        return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
+                std::nullopt, std::nullopt};
+    return TimeSeriesNumber(converted, rules);
 }

@@ -2,7 +2,7 @@
 
 #include "timeseries/UnitConversion.h"
 
-#include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,11 +19,14 @@ struct TimeSeriesValueRules {
     qint64 targetUnitId = 0; // the unit id of the chosen unit
     Co2Equivalence co2;
     std::optional<int> decimalPlaces; // nullopt for "As is"
-    QChar decimalSeparator = QLatin1Char('.');
+    QLocale locale;                   // the user's regional settings: decimal separator
 };
 
 struct TimeSeriesCellValue {
     QString text;
+    // With a number of decimal places, the value written by the number rule: the grid
+    // is given it as a number, and shows it in its float format ("%.<n>f"), as `text`.
+    std::optional<double> number;
     std::optional<QString> comment; // set only by a gross-to-net conversion
 };
 
@@ -37,4 +40,4 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
 
 // The number rule: the general text form with "As is", else exactly n decimal places.
 // A value formed in extended precision is rounded to a double only for the latter.
-QString TimeSeriesNumberText(long double value, const TimeSeriesValueRules& rules);
+TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules);

@@ -64,6 +64,7 @@ TimeSeriesValueRules rules(std::optional<int> decimalPlaces)
     rules.numeric = true;
     rules.targetUnitId = t;
     rules.decimalPlaces = decimalPlaces;
+    rules.locale = QLocale::c();
     return rules;
 }
 
@@ -79,6 +80,7 @@ private slots:
     void textOfRecord();
     void grossToNet();
     void grossToNetAsIsFromTheExtendedQuotient();
+    void numbersUseTheRegionalSeparator();
     void grossToNetNeedsAWorkingConversion();
     void nullMultiplierFailsOnlyWhenUsed();
     void readsRecordsWhateverTheCase();
@@ -192,6 +194,10 @@ void TimeSeriesPlacementTest::textOfRecord()
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, text);
     QVERIFY(!value.comment);
+    // Only a number written with decimal places goes to the grid as a number.
+    const bool byFloatFormat = !decimalPlaces.isNull() && numericVariable
+                               && stringValue.isNull() && !text.endsWith(u')');
+    QCOMPARE(value.number.has_value(), byFloatFormat);
 }
 
 void TimeSeriesPlacementTest::grossToNet()
@@ -204,6 +210,7 @@ void TimeSeriesPlacementTest::grossToNet()
 
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, u"100.00"_s);
+    QCOMPARE(value.number, 100.0);
     QCOMPARE(value.comment, u"Converted from GCV to NCV. Original value is: 0.095"_s);
 
     record.calorificValue = u"NCV"_s;
@@ -224,7 +231,20 @@ void TimeSeriesPlacementTest::grossToNetAsIsFromTheExtendedQuotient()
 
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, u"6.8421052631579"_s);
+    QVERIFY(!value.number);
     QCOMPARE(value.comment, u"Converted from GCV to NCV. Original value is: 6.5"_s);
+}
+
+void TimeSeriesPlacementTest::numbersUseTheRegionalSeparator()
+{
+    TimeSeriesValueRules valueRules = rules(std::nullopt);
+    valueRules.locale = QLocale(QLocale::German, QLocale::Germany);
+    const TimeSeriesRecord stored = numeric(u"Austria"_s, u"1995"_s, 12.5);
+    QCOMPARE(TimeSeriesCellValueOf(stored, valueRules, conversions()).text, u"12,5"_s);
+    const TimeSeriesRecord unconverted = numeric(u"Austria"_s, u"1995"_s, 0.25, 99);
+    QCOMPARE(TimeSeriesCellValueOf(unconverted, valueRules, conversions()).text, u"0,25 (kt)"_s);
+    valueRules.decimalPlaces = 2;
+    QCOMPARE(TimeSeriesCellValueOf(stored, valueRules, conversions()).text, u"12,50"_s);
 }
 
 void TimeSeriesPlacementTest::grossToNetNeedsAWorkingConversion()
