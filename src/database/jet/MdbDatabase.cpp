@@ -1,0 +1,107 @@
+#include "database/jet/MdbDatabase.h"
+
+#include "database/Error.h"
+#include "database/jet/Damaged.h"
+#include "database/jet/Bytes.h"
+#include "database/jet/Header.h"
+
+#include "database/jet/MdbHandles.h"
+
+#include <algorithm>
+
+namespace jet {
+
+struct MdbDatabase::Handle {
+    MdbHandlePtr mdb;
+};
+
+MdbDatabase::MdbDatabase(Bytes file) : file_(file), handle_(std::make_unique<Handle>())
+{
+    // fmemopen in read mode: libmdb never writes through this pointer.
+    handle_->mdb.reset(mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
+    if (!handle_->mdb)
+        throw DatabaseError(QStringLiteral("The database file cannot be opened by the reader."));
+    if (mdb_read_catalog(handle_->mdb.get(), MDB_TABLE) == nullptr)
+        throwDamaged(QStringLiteral("its catalog cannot be read"));
+}
+
+MdbDatabase::~MdbDatabase() = default;
+
+namespace {
+
+TableLayout layoutOf(const MdbTableDef& table)
+{
+    TableLayout layout;
+    layout.name = QString::fromUtf8(table.name);
+    layout.varColumnCount = table.num_var_cols;
+    for (unsigned i = 0; i < table.num_cols; ++i) {
+        const auto* column = static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
+        ColumnLayout out;
+        out.name = QString::fromUtf8(column->name);
+        out.type = column->col_type;
+        out.number = static_cast<unsigned>(column->col_num);
+        out.varIndex = column->var_col_num;
+        out.fixedOffset = static_cast<unsigned>(column->fixed_offset);
+        out.size = static_cast<unsigned>(column->col_size);
+        out.fixed = column->is_fixed != 0;
+        // libmdb's names for the two bytes are the other way round: the precision is
+        // descriptor byte 11, the scale byte 12, which libmdb calls col_prec.
+        out.scale = column->col_prec;
+        layout.columns.push_back(std::move(out));
+    }
+    return layout;
+}
+
+} // namespace
+
+std::vector<UserTable> MdbDatabase::userTables() const
+{
+    const auto pageCount = static_cast<std::uint32_t>(file_.size() / pageSize);
+    std::vector<UserTable> tables;
+    GPtrArray* catalog = handle_->mdb->catalog;
+    for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+        if (entry->object_type != MDB_TABLE || !mdb_is_user_table(entry))
+            continue;
+        if (entry->table_pg == 0 || entry->table_pg >= pageCount)
+            throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(QString::fromUtf8(entry->object_name)));
+        MdbTablePtr table(mdb_read_table(entry));
+        if (!table || mdb_read_columns(table.get()) == nullptr)
+            throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(QString::fromUtf8(entry->object_name)));
+
+        UserTable user;
+        user.layout = layoutOf(*table);
+        user.definitionPage = static_cast<std::uint32_t>(entry->table_pg);
+        const auto owns = [&](std::uint32_t page) {
+            const std::uint8_t* bytes = file_.data() + static_cast<std::size_t>(page) * pageSize;
+            return bytes[0] == 0x01 && readU32(bytes + 4) == user.definitionPage;
+        };
+        // The usage map lists the table's pages in ascending order; a page that
+        // another table owns is passed over, as libmdb itself does.
+        std::uint32_t previous = 0;
+        for (;;) {
+            const gint32 page = mdb_map_find_next(handle_->mdb.get(), table->usage_map, static_cast<unsigned>(table->map_sz), previous);
+            if (page < 0) { // a map of a kind libmdb does not know: every page is looked at
+                user.dataPages.clear();
+                for (std::uint32_t number = 1; number < pageCount; ++number)
+                    if (owns(number))
+                        user.dataPages.push_back(number);
+                break;
+            }
+            if (page == 0)
+                break;
+            const auto number = static_cast<std::uint32_t>(page);
+            if (number <= previous)
+                throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order").arg(user.layout.name));
+            if (number >= pageCount)
+                break;
+            if (owns(number))
+                user.dataPages.push_back(number);
+            previous = number;
+        }
+        tables.push_back(std::move(user));
+    }
+    return tables;
+}
+
+} // namespace jet

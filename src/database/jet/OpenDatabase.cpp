@@ -1,0 +1,50 @@
+#include "database/jet/OpenDatabase.h"
+
+#include "database/Error.h"
+#include "database/jet/FileImage.h"
+#include "database/jet/Header.h"
+#include "database/jet/MdbDatabase.h"
+#include "database/jet/PageFile.h"
+#include "database/jet/ProgramIndexes.h"
+#include "database/jet/SqliteEngine.h"
+#include "database/jet/TableImport.h"
+
+#include <QDir>
+
+namespace jet {
+
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName)
+{
+    const Header header = readHeader(file, fileName);
+    if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
+        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: its size is not a whole number of pages.").arg(fileName));
+    if (header.pageKey != 0)
+        throw DatabaseError(QStringLiteral("The database file \"%1\" is encrypted, which this program does not read.").arg(fileName));
+    checkPassword(header, password);
+
+    const PageFile pages(file);
+    const MdbDatabase mdb(file);
+    const std::vector<UserTable> tables = mdb.userTables();
+
+    SqlitePtr db = createJetDatabase();
+    execute(db.get(), "BEGIN");
+    std::vector<TableLayout> layouts;
+    for (const UserTable& table : tables) {
+        importTable(db.get(), table, pages);
+        layouts.push_back(table.layout);
+    }
+    createProgramIndexes(db.get(), layouts);
+    execute(db.get(), "COMMIT");
+
+    auto engine = std::make_unique<SqliteEngine>(std::move(db));
+    engine->makeReadOnly();
+    return engine;
+}
+
+std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password)
+{
+    const FileImage image = FileImage::map(path);
+    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path));
+}
+
+} // namespace jet

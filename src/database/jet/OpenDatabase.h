@@ -1,0 +1,13 @@
+#pragma once
+
+#include "database/jet/Bytes.h"
+#include "database/jet/Engine.h"
+
+namespace jet {
+
+// Opens a Jet 4 database from its bytes: the header and the password first, then the
+// file's structures checked and every user table imported. fileName is only shown
+// in messages. Throws DatabaseError.
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName);
+
+} // namespace jet

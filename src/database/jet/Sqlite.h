@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string_view>
+
+namespace jet {
+
+struct SqliteCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using SqlitePtr = std::unique_ptr<sqlite3, SqliteCloser>;
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// Throws DatabaseError with the engine's message.
+[[noreturn]] void throwSqliteError(sqlite3* db);
+
+// Prepares exactly one statement; text after it (other than blanks, comments and a
+// final ';') is refused.
+StatementPtr prepareOne(sqlite3* db, std::string_view utf8);
+void execute(sqlite3* db, std::string_view utf8);
+
+// A table or column name as a quoted identifier: "na""me".
+QString quoteName(const QString& name);
+
+} // namespace jet
