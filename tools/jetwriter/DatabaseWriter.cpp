@@ -59,6 +59,9 @@ void DatabaseWriter::flushDataPage()
 {
     if (page_.empty())
         return;
+    if (file_.pageCount() >= maxPages)
+        throw WriteError("table \"" + current_->definition.name
+                         + "\": the database would grow over 2 GB, the most a Jet 4 file holds");
     file_.append(page_.page());
     ++current_->dataPageCount;
     page_.reset(current_->tdefPage);
