@@ -7,7 +7,9 @@
 #include "jetwriter/Convert.h"
 #include "search/ComposedQuery.h"
 #include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
+#include "timeseries/TimeSeriesPlacement.h"
 #include "timeseries/TimeSeriesQuery.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
@@ -102,6 +104,13 @@ int run(int argc, char** argv)
 
     const double queryAlone =
         medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const TimeSeriesGridIndex index = TimeSeriesGridIndexOf(grid);
+    const double placementAlone = medianSeconds(repeats, [&] {
+        PlaceTimeSeriesRecords(module.qSearch.rows(), index, inputs.rules, conversions,
+                               [](const TimeSeriesPlacement&) {});
+    });
+    const double indexAlone = medianSeconds(repeats, [&] { (void)TimeSeriesGridIndexOf(grid); });
+    const double sizingAlone = medianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
     const double wholeSearch = medianSeconds(repeats, [&] {
         RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
     });
@@ -113,6 +122,9 @@ int run(int argc, char** argv)
     std::printf("time-series search, %lld records into a %d x %d grid, median of %d runs\n",
                 static_cast<long long>(records), grid.colCount(), grid.rowCountValue(), repeats);
     std::printf("  query alone:                 %8.1f ms (baseline)\n", queryAlone * 1000);
+    std::printf("  parts measured alone: placing the records %.1f ms,", placementAlone * 1000);
+    std::printf(" indexing the grid %.1f ms,", indexAlone * 1000);
+    std::printf(" sizing the columns %.1f ms\n", sizingAlone * 1000);
     std::printf("  whole search, 2 decimals:    %8.1f ms  ratio %.2f (goal at most 2)\n",
                 wholeSearch * 1000, wholeSearch / queryAlone);
     std::printf("  whole search, as is:         %8.1f ms  ratio %.2f (goal at most 2)\n",

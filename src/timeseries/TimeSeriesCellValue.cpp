@@ -1,23 +1,42 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
 #include "database/Error.h"
+#include "search/DecimalPlaces.h"
 #include "timeseries/TimeSeriesRecord.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
 #include "widgets/FloatFormat.h"
 #include "widgets/NumberText.h"
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The grid's float format for n decimal places, parsed once for each n.
+const FloatFormat& floatFormatFor(int decimalPlaces)
+{
+    static const std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> formats = [] {
+        std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> parsed;
+        for (int places = 0; places <= maxDecimalPlaces; ++places)
+            parsed[static_cast<size_t>(places)] = FloatFormat::parse(TimeSeriesFloatFormat(places));
+        return parsed;
+    }();
+    if (decimalPlaces < 0 || decimalPlaces > maxDecimalPlaces)
+        throw Error(u"%1 decimal places cannot be shown."_s.arg(decimalPlaces));
+    return *formats[static_cast<size_t>(decimalPlaces)];
+}
+
+} // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules)
 {
     if (!rules.decimalPlaces)
         return {generalNumberText(value, rules.locale), std::nullopt, std::nullopt};
     const double number = static_cast<double>(value);
-    const auto format = FloatFormat::parse(TimeSeriesFloatFormat(*rules.decimalPlaces));
-    if (!format)
-        throw Error(u"%1 decimal places cannot be shown."_s.arg(*rules.decimalPlaces));
-    return {format->format(number, rules.locale), number, std::nullopt};
+    return {floatFormatFor(*rules.decimalPlaces).format(number, rules.locale), number,
+            std::nullopt};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,

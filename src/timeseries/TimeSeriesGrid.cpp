@@ -66,10 +66,8 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
                                               inputs.hasOwnUnit, inputs.submissionYear));
     PlaceTimeSeriesRecords(search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
                            [&grid](const TimeSeriesPlacement& placed) {
-                               if (placed.value.number)
-                                   grid.setFloat(placed.column, placed.row, *placed.value.number);
-                               else
-                                   grid.setCellText(placed.column, placed.row, placed.value.text);
+                               // A number's text is already in the grid's float format.
+                               grid.setCellText(placed.column, placed.row, placed.value.text);
                                if (placed.value.comment)
                                    grid.setComment(placed.column, placed.row, *placed.value.comment);
                            });
