@@ -68,7 +68,7 @@ qint64 fieldInteger(const QVariant& value)
     if (value.isNull()) return 0;
     if (isWholeNumber(value)) return value.toLongLong();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        const double number = std::round(value.toDouble());
+        const double number = std::nearbyint(value.toDouble()); // halves to even
         // Doubles up to 2^63 are exact, so this bound keeps the conversion defined.
         constexpr double limit = 9223372036854775808.0;
         if (!(number >= -limit && number < limit))

@@ -84,3 +84,25 @@ QList<QStringList> parseTabSeparatedText(const QString& text)
     }
     return rows;
 }
+
+namespace {
+
+CellTextFunction withHeader(const QStringList& header, const CellTextFunction& cellText)
+{
+    return [&header, &cellText](qsizetype row, int column) {
+        return row == 0 ? header.value(column) : cellText(row - 1, column);
+    };
+}
+
+} // namespace
+
+QString tabSeparatedTable(const QStringList& header, qsizetype rowCount,
+                          const CellTextFunction& cellText)
+{
+    return tabSeparatedText(rowCount + 1, static_cast<int>(header.size()), withHeader(header, cellText));
+}
+
+QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText)
+{
+    return htmlTableText(rowCount + 1, static_cast<int>(header.size()), withHeader(header, cellText));
+}

@@ -22,3 +22,8 @@ QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunctio
 
 // Reads text in the form above back into rows of fields (a last empty line is dropped).
 QList<QStringList> parseTabSeparatedText(const QString& text);
+
+// A header line, then the rows: the grid's copy of its selected rows.
+QString tabSeparatedTable(const QStringList& header, qsizetype rowCount,
+                          const CellTextFunction& cellText);
+QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText);

@@ -15,6 +15,9 @@ FileImage FileImage::map(const QString& path)
         throw DatabaseError(QStringLiteral("The database file \"%1\" does not exist.").arg(shown));
     if (info.isDir())
         throw DatabaseError(QStringLiteral("\"%1\" is a folder, not a database file.").arg(shown));
+    // A pipe or a device would block or never end.
+    if (!info.isFile())
+        throw DatabaseError(QStringLiteral("\"%1\" is not a regular file, not a database file.").arg(shown));
 
     FileImage image;
     image.file_ = std::make_unique<QFile>(path);

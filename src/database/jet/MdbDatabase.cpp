@@ -4,6 +4,8 @@
 #include "database/jet/Damaged.h"
 #include "database/jet/Bytes.h"
 #include "database/jet/Header.h"
+#include "database/jet/PageFile.h"
+#include "database/jet/TableDefinition.h"
 
 #include "database/jet/MdbHandles.h"
 
@@ -15,7 +17,7 @@ struct MdbDatabase::Handle {
     MdbHandlePtr mdb;
 };
 
-MdbDatabase::MdbDatabase(Bytes file) : file_(file), handle_(std::make_unique<Handle>())
+MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages) : file_(file), pages_(pages), handle_(std::make_unique<Handle>())
 {
     // fmemopen in read mode: libmdb never writes through this pointer.
     handle_->mdb.reset(mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
@@ -65,9 +67,11 @@ std::vector<UserTable> MdbDatabase::userTables() const
             continue;
         if (entry->table_pg == 0 || entry->table_pg >= pageCount)
             throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(QString::fromUtf8(entry->object_name)));
+        const QString name = QString::fromUtf8(entry->object_name);
+        const TableDefinition checked = readTableDefinition(pages_, static_cast<std::uint32_t>(entry->table_pg));
         MdbTablePtr table(mdb_read_table(entry));
-        if (!table || mdb_read_columns(table.get()) == nullptr)
-            throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(QString::fromUtf8(entry->object_name)));
+        if (!table || mdb_read_columns(table.get()) == nullptr || table->num_cols != checked.layout.columns.size())
+            throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
 
         UserTable user;
         user.layout = layoutOf(*table);

@@ -1,6 +1,7 @@
 #include "database/jet/OpenDatabase.h"
 
 #include "database/Error.h"
+#include "database/jet/CatalogCheck.h"
 #include "database/jet/FileImage.h"
 #include "database/jet/Header.h"
 #include "database/jet/MdbDatabase.h"
@@ -23,7 +24,8 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
     checkPassword(header, password);
 
     const PageFile pages(file);
-    const MdbDatabase mdb(file);
+    checkCatalog(pages);
+    const MdbDatabase mdb(file, pages);
     const std::vector<UserTable> tables = mdb.userTables();
 
     SqlitePtr db = createJetDatabase();
