@@ -141,6 +141,14 @@ void TestJetBadInput::clearError_data()
     QByteArray indexes = good;
     writeU32(indexes, definition * pageSize + 0x33, 0xFFFFFFF0);
     QTest::newRow("index count") << variant("indexes.mdb", indexes) << QStringLiteral("indexes");
+
+    // Found by the fuzzer: a table's property list (in the catalog, on a file of a real
+    // engine) with a chunk of length 0, on which libmdb's parser never returns.
+    QByteArray properties = readFile(QStringLiteral(TALVENOR_ACCESS2000_DIR "/delTestV2000.mdb"));
+    const qsizetype blob = properties.indexOf(QByteArrayView("MR2\0", 4));
+    QVERIFY(blob > 0);
+    writeU32(properties, blob + 4, 0);
+    QTest::newRow("property chunk of length 0") << variant("properties.mdb", properties) << QStringLiteral("property list");
 }
 
 void TestJetBadInput::clearError()

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+
 namespace jet {
 
 FileImage FileImage::map(const QString& path)
@@ -34,6 +36,12 @@ FileImage FileImage::map(const QString& path)
                                 .arg(shown, image.file_->errorString()));
     image.bytes_ = Bytes(data, static_cast<std::size_t>(size));
     return image;
+}
+
+void FileImage::releasePages() const
+{
+    if (file_ && !bytes_.empty())
+        madvise(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size(), MADV_DONTNEED);
 }
 
 FileImage FileImage::fromBytes(QByteArray bytes)

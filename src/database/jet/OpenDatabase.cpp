@@ -14,7 +14,8 @@
 
 namespace jet {
 
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName)
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName,
+                                          const std::function<void()>& afterImport)
 {
     const Header header = readHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
@@ -35,6 +36,8 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
         importTable(db.get(), table, pages);
         layouts.push_back(table.layout);
     }
+    if (afterImport)
+        afterImport();
     createProgramIndexes(db.get(), layouts);
     execute(db.get(), "COMMIT");
 
@@ -46,7 +49,7 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
 std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password)
 {
     const FileImage image = FileImage::map(path);
-    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path));
+    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path), [&image] { image.releasePages(); });
 }
 
 } // namespace jet
