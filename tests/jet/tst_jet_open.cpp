@@ -47,6 +47,7 @@ private slots:
     void importedTextsUseJetCollation();
     void programIndexesExist();
     void navigationTreeUnion();
+    void nonAsciiNames();
 
 private:
     QTemporaryDir dir_;
@@ -208,6 +209,16 @@ void TestJetOpen::navigationTreeUnion()
     QCOMPARE(result.at(1, 1).toString(), QStringLiteral("1.A - CO2"));
     QCOMPARE(result.at(2, 1).toString(), QStringLiteral("1 - Energy"));
     QVERIFY(result.at(2, 2).isNull());
+}
+
+void TestJetOpen::nonAsciiNames()
+{
+    const QString path = makeMdbFromSql(dir_.path(), QStringLiteral("names.mdb"),
+                                        QStringLiteral("CREATE TABLE \"Größe\" (\"Maß\" INTEGER, \"naïve\" VARCHAR(10));"
+                                                       "INSERT INTO \"Größe\" VALUES (1, 'Türkiye');"));
+    const QueryResult result = jet::Engine::open(path, QString())->query(QStringLiteral("SELECT [Maß], [naïve] FROM [Größe]"));
+    QCOMPARE(result.columns, (QStringList{QStringLiteral("Maß"), QStringLiteral("naïve")}));
+    QCOMPARE(result.at(0, 1).toString(), QStringLiteral("Türkiye"));
 }
 
 QTEST_GUILESS_MAIN(TestJetOpen)
