@@ -19,7 +19,7 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
 {
     const Header header = readHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
-        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: its size is not a whole number of pages.").arg(fileName));
+        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: it ends inside its pages.").arg(fileName));
     if (header.pageKey != 0)
         throw DatabaseError(QStringLiteral("The database file \"%1\" is encrypted, which this program does not read.").arg(fileName));
     checkPassword(header, password);
