@@ -2,6 +2,7 @@
 
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/UnitConversionTable.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -14,6 +15,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class StringGrid;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
@@ -75,6 +77,23 @@ public:
     QAction* Timeseries1 = nullptr;
     QMenu* ools1 = nullptr;
     QAction* Options1 = nullptr;
+
+    // Search modes and the time-series search (TForm1SearchModes.cpp,
+    // TForm1TimeSeriesSearch.cpp).
+    void Normal1Click();
+    void Timeseries1Click();
+    // Lays the new time-series grid out for the submission year chosen now; sets
+    // PartyCount.
+    void LayoutTimeSeriesGrid(StringGrid& grid);
+    // The time-series branch of the search command: refuses "ALL" as submission year,
+    // otherwise runs TSsearch.
+    void TimeSeriesSearchBranch();
+    void TSsearch();
+    // The unit-conversion table, read once from the data module at the window's creation.
+    UnitConversionTable unitConversions;
+
+private:
+    void connectSearchModes();
 
 private:
     void buildPanels();
