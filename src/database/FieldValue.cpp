@@ -68,7 +68,7 @@ qint64 fieldInteger(const QVariant& value)
     if (value.isNull()) return 0;
     if (isWholeNumber(value)) return value.toLongLong();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        const double number = std::round(value.toDouble());
+        const double number = std::nearbyint(value.toDouble()); // halves to even
         // Doubles up to 2^63 are exact, so this bound keeps the conversion defined.
         constexpr double limit = 9223372036854775808.0;
         if (!(number >= -limit && number < limit))
@@ -97,6 +97,10 @@ double fieldFloat(const QVariant& value)
 
 bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase)
 {
+    // The common case of ids, without the general conversions.
+    if (cell.typeId() == QMetaType::LongLong && key.typeId() == QMetaType::LongLong)
+        return *static_cast<const qint64*>(cell.constData()) ==
+               *static_cast<const qint64*>(key.constData());
     if (cell.isNull() || key.isNull()) return cell.isNull() && key.isNull();
     if (isText(cell) && isText(key))
         return cell.toString().compare(key.toString(), textCase) == 0;

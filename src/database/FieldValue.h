@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // How a dataset reads one cell (see QueryResult for the kinds of value). A null reads
-// as an empty text, 0 or 0.0. Throw DatabaseError for a text that is no number.
+// as an empty text, 0 or 0.0; a fraction read as an integer is rounded, halves to even.
+// Throw DatabaseError for a text that is no number.
 QString fieldText(const QVariant& value);
 qint64 fieldInteger(const QVariant& value);
 double fieldFloat(const QVariant& value);

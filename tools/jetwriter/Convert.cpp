@@ -60,7 +60,7 @@ std::string readFile(const std::string& path)
 void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const WriterOptions& options)
 {
-    Connection db = open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Connection db = open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     char* message = nullptr;
     if (sqlite3_exec(db.get(), sqlText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(db.get());
@@ -88,7 +88,7 @@ void convertSqliteFile(const std::string& sqlitePath, const std::string& outputP
         if (std::string(magic, sizeof magic) != std::string("SQLite format 3\0", 16))
             throw WriteError(sqlitePath + " is neither a SQLite database nor a .sql script");
     }
-    Connection db = open(sqlitePath, SQLITE_OPEN_READONLY);
+    Connection db = open(sqlitePath, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
     write(db.get(), outputPath, options);
 }
 

@@ -64,6 +64,8 @@ void PageFile::failIo(const std::string& what) const
 
 std::uint32_t PageFile::append(const Page& page)
 {
+    if (pageCount_ >= maxPages)
+        throw WriteError("the database would grow over 2 GB, the most a Jet 4 file holds");
     if (buffer_.size() >= bufferPages * pageSize)
         flush();
     buffer_.insert(buffer_.end(), page.begin(), page.end());

@@ -20,7 +20,13 @@ void printUsage(std::ostream& out)
 {
     out << "usage: talvenor-mkdb [--password-file FILE] INPUT OUTPUT.mdb\n"
            "  INPUT  a SQLite database file, or a SQL script whose name ends in .sql\n"
-           "  FILE   holds the database password (UTF-8, at most 20 characters)\n";
+           "  FILE   holds the database password (UTF-8, at most 20 characters)\n"
+           "Every table is copied with its rows in rowid order. Declared types:\n"
+           "  INTEGER, INT -> Long Integer    SMALLINT -> Integer    TINYINT -> Byte\n"
+           "  BOOLEAN -> Yes/No (NULL is No)  REAL, DOUBLE, FLOAT -> Double\n"
+           "  DATETIME, DATE -> Date/Time ('YYYY-MM-DD[ HH:MM:SS]' or days since 1899-12-30)\n"
+           "  VARCHAR(n), CHAR(n) -> Text (n), n <= 255    TEXT -> Text (255)\n"
+           "Exit status: 0 written, 1 conversion error (nothing written), 2 usage error.\n";
 }
 
 std::u16string readPassword(const std::string& path)

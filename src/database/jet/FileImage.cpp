@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/mman.h>
+
 namespace jet {
 
 FileImage FileImage::map(const QString& path)
@@ -15,6 +17,9 @@ FileImage FileImage::map(const QString& path)
         throw DatabaseError(QStringLiteral("The database file \"%1\" does not exist.").arg(shown));
     if (info.isDir())
         throw DatabaseError(QStringLiteral("\"%1\" is a folder, not a database file.").arg(shown));
+    // A pipe or a device would block or never end.
+    if (!info.isFile())
+        throw DatabaseError(QStringLiteral("\"%1\" is not a regular file, not a database file.").arg(shown));
 
     FileImage image;
     image.file_ = std::make_unique<QFile>(path);
@@ -31,6 +36,12 @@ FileImage FileImage::map(const QString& path)
                                 .arg(shown, image.file_->errorString()));
     image.bytes_ = Bytes(data, static_cast<std::size_t>(size));
     return image;
+}
+
+void FileImage::releasePages() const
+{
+    if (file_ && !bytes_.empty())
+        madvise(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size(), MADV_DONTNEED);
 }
 
 FileImage FileImage::fromBytes(QByteArray bytes)

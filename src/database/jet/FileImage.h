@@ -21,6 +21,9 @@ public:
 
     Bytes bytes() const { return bytes_; }
 
+    // Gives the mapped pages back to the system; a later read maps them in again.
+    void releasePages() const;
+
 private:
     std::unique_ptr<QFile> file_; // owns the mapping
     QByteArray data_;

@@ -1,6 +1,7 @@
 #include "database/jet/OpenDatabase.h"
 
 #include "database/Error.h"
+#include "database/jet/CatalogCheck.h"
 #include "database/jet/FileImage.h"
 #include "database/jet/Header.h"
 #include "database/jet/MdbDatabase.h"
@@ -13,17 +14,19 @@
 
 namespace jet {
 
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName)
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName,
+                                          const std::function<void()>& afterImport)
 {
     const Header header = readHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
-        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: its size is not a whole number of pages.").arg(fileName));
+        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: it ends inside its pages.").arg(fileName));
     if (header.pageKey != 0)
         throw DatabaseError(QStringLiteral("The database file \"%1\" is encrypted, which this program does not read.").arg(fileName));
     checkPassword(header, password);
 
     const PageFile pages(file);
-    const MdbDatabase mdb(file);
+    checkCatalog(pages);
+    const MdbDatabase mdb(file, pages);
     const std::vector<UserTable> tables = mdb.userTables();
 
     SqlitePtr db = createJetDatabase();
@@ -33,6 +36,8 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
         importTable(db.get(), table, pages);
         layouts.push_back(table.layout);
     }
+    if (afterImport)
+        afterImport();
     createProgramIndexes(db.get(), layouts);
     execute(db.get(), "COMMIT");
 
@@ -44,7 +49,7 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
 std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password)
 {
     const FileImage image = FileImage::map(path);
-    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path));
+    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path), [&image] { image.releasePages(); });
 }
 
 } // namespace jet

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// Small edits of Jet 4 files for the bad-input tests: the pages of a file as bytes,
+// and where its user tables live.
+namespace jetedit {
+
+constexpr int pageSize = 4096;
+
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+std::uint32_t readU32(const QByteArray& bytes, qsizetype at);
+void writeU32(QByteArray& bytes, qsizetype at, std::uint32_t value);
+
+// The definition page of the first user table (type 0x4E), and its data pages in order.
+int firstUserTableDefinition(const QByteArray& file);
+std::vector<int> dataPagesOf(const QByteArray& file, int definitionPage);
+
+} // namespace jetedit
