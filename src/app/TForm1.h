@@ -76,7 +76,19 @@ public:
     QMenu* ools1 = nullptr;
     QAction* Options1 = nullptr;
 
+    // Normal search and the result table (TForm1Search.cpp).
+    void btSearchClick();
+    void grVarsDblClick(); // after the list's click has profiled the variable
+    // The search command: refuses without a selected variable, then runs the branch of
+    // the search mode.
+    void Search();
+    void NormalSearch();
+    // The time-series branch of Search (the time-series search).
+    void TSsearch();
+
 private:
+    void connectSearch();
+
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();

@@ -18,6 +18,7 @@ void TForm1::FormCreate()
     fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")), -1);
 
     setResultView(new TfrDXGrid);
+    connectSearch();
 
     const QString dataSource = dataSourceText(dm->ADOConnection1.connectionString());
     setApplicationTitle(designCaption());
