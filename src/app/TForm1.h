@@ -103,6 +103,14 @@ public:
     // GCV-to-NCV option is taken as it stands now.
     const VariableProfile& profileForSearch();
 
+    // Normal search and the result table (TForm1Search.cpp).
+    void btSearchClick();
+    void grVarsDblClick(); // after the list's click has profiled the variable
+    // The search command: refuses without a selected variable, then runs the branch of
+    // the search mode.
+    void Search();
+    void NormalSearch();
+
     // Search modes and the time-series search (TForm1SearchModes.cpp,
     // TForm1TimeSeriesSearch.cpp).
     void Normal1Click();
@@ -121,6 +129,8 @@ private:
     void connectSearchModes();
 
 private:
+    void connectSearch();
+
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();

@@ -6,7 +6,6 @@
 #include "app/FilterLists.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "navigation/FillUnitBoxes.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
@@ -51,8 +50,7 @@ void TForm1::Timeseries1Click()
     if (cbSubmYear->currentText() == allEntry())
         cbSubmYear->setCurrentIndex(cbSubmYear->count() - 1);
     LayoutTimeSeriesGrid(*frame->AdvStringGrid1);
-    FillUnitBoxes(dm->qrVars, dm->qUnits, variableProfile.HasOwnUnit, variableProfile.CanShowCo2Eq,
-                  true, *cbUnit, *chkCO2eq);
+    FillUnitChoices();
 }
 
 void TForm1::LayoutTimeSeriesGrid(StringGrid& grid)

@@ -36,7 +36,7 @@ void TForm1::TSsearch()
 
     // The box's own flag: hidden while the mode does not offer it.
     const bool co2BoxVisible = !chkCO2eq->isHidden();
-    const VariableProfile& profile = variableProfile;
+    const VariableProfile& profile = profileForSearch();
     TimeSeriesSearchInputs inputs;
     inputs.variableId = dm->qrVars.asInteger(u"ID"_s);
     inputs.variableName = dm->qrVars.asString(u"name"_s);

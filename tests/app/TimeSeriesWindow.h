@@ -1,8 +1,7 @@
 #pragma once
 
 // The main window on a fixture database, made the way the program makes it: the data
-// module, the options dialog and the window, the window's creation run; the variable
-// list is that of the navigation tree's first node.
+// module, the options dialog and the window, the window's creation run.
 
 #include "MdbFixture.h"
 
@@ -10,15 +9,14 @@
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Tdm.h"
-#include "navigation/FillUnitBoxes.h"
-#include "navigation/VariableList.h"
-#include "navigation/VariableProfile.h"
 #include "timeseries/TfrTSGrid.h"
+#include "widgets/DataGrid.h"
 #include "widgets/StringGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +39,9 @@ public:
         window_ = std::make_unique<TForm1>();
         options_ = std::make_unique<TfrmOptions>(window_.get());
         window_->FormCreate();
-        RefreshVariableList(module_->qrNavigationTree, module_->qrVars);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get()))
+            throw std::runtime_error("the main window is not shown");
     }
     ~TimeSeriesWindow()
     {
@@ -64,22 +64,20 @@ public:
     // A click on the variable with this ID in the variable list.
     void clickVariable(qint64 id)
     {
+        // The list follows the dataset's current row; the click then lands on that row.
         QVERIFY(module_->qrVars.locate(QStringLiteral("ID"), {id}));
-        runGuarded([this] {
-            ProfileVariable(window_->variableProfile, module_->qrVars, module_->qSearch,
-                            options_->convertGcvToNcv());
-            if (window_->SearchMode == QStringLiteral("TimeSeries"))
-                FillUnitBoxes(module_->qrVars, module_->qUnits,
-                              window_->variableProfile.HasOwnUnit,
-                              window_->variableProfile.CanShowCo2Eq, true, *window_->cbUnit,
-                              *window_->chkCO2eq);
-        });
+        QTreeView& list = *window_->grVars->view();
+        list.scrollTo(list.currentIndex());
+        const QRect row = list.visualRect(list.currentIndex());
+        QVERIFY(row.isValid());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(module_->qrVars.asInteger(QStringLiteral("ID")), id);
     }
 
     // The Search button.
     void search()
     {
-        runGuarded([this] { window_->TimeSeriesSearchBranch(); });
+        window_->btSearch->click();
     }
 
     // An entry typed into the options dialog's decimal-places box, then Enter.

@@ -5,6 +5,7 @@
 
 #include "app/RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
 
 #include <QAction>
 #include <QLabel>
@@ -247,11 +248,19 @@ void SearchModesTest::normalWhileNormalMakesANewEmptyView()
 {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
-    QPointer<QFrame> before = form.ResultView;
+    window.clickVariable(ch4Emissions);
+    window.search();
+    QPointer<TfrDXGrid> before = qobject_cast<TfrDXGrid*>(form.ResultView);
     QVERIFY(!before.isNull());
+    QVERIFY(before->isSetUp());
+    QVERIFY(before->dxDBGrid1->view()->model()->rowCount() > 0);
+
     form.Normal1->trigger();
     QVERIFY(before.isNull());
-    QVERIFY(qobject_cast<TfrDXGrid*>(form.ResultView) != nullptr);
+    auto* after = qobject_cast<TfrDXGrid*>(form.ResultView);
+    QVERIFY(after != nullptr);
+    QVERIFY(!after->isSetUp());
+    QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);
     QVERIFY(form.Normal1->isChecked());
     QVERIFY(!form.Timeseries1->isChecked());
     QCOMPARE(form.SearchMode, u"Normal"_s);
