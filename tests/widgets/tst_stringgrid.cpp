@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,7 @@ private slots:
     void copyRangeWithMouse();
     void cutAndPasteChangeOnlyTheView();
     void selectionColours();
+    void batchedUpdates();
 
 private:
     StringGrid* grid_ = nullptr;
@@ -275,6 +277,33 @@ void StringGridTest::selectionColours()
     QVERIFY(image.pixelColor(cell.left() + 2, cell.bottom() - 2) != QColor(Qt::red));
     const QRect plain = grid_->visualRect(grid_->model()->index(0, 1));
     QVERIFY(image.pixelColor(plain.right() - 1, plain.top() + 1) != QColor(Qt::red));
+}
+
+void StringGridTest::batchedUpdates()
+{
+    QSignalSpy changes(grid_->model(), &QAbstractItemModel::dataChanged);
+    {
+        const StringGrid::UpdateGuard outer(*grid_);
+        {
+            const StringGrid::UpdateGuard inner(*grid_);
+            grid_->setCellText(2, 3, u"a"_s);
+            grid_->setComment(5, 4, u"b"_s);
+        }
+        grid_->setAlignment(1, 7, Qt::AlignRight);
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(grid_->cellText(2, 3), u"a"_s); // written at once, told later
+    }
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), grid_->model()->index(3, 1));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), grid_->model()->index(7, 5));
+    {
+        const StringGrid::UpdateGuard shrinking(*grid_);
+        grid_->setCellText(10, 40, u"x"_s);
+        grid_->setRowCount(5);
+    }
+    QCOMPARE(changes.size(), 1); // nothing of the change is left to tell
+    grid_->setCellText(0, 0, u"c"_s);
+    QCOMPARE(changes.size(), 2);
 }
 
 QTEST_MAIN(StringGridTest)
