@@ -66,6 +66,7 @@ private slots:
     void noSortUntilHeaderClick();
     void headerClicksSort();
     void groupByDroppingHeaders();
+    void dragHeaderWithTheMouse();
     void ungroupByDroppingBackAndByKey();
     void dropsFromAnotherGridAreRefused();
     void selectAndCopyWithMouse();
@@ -270,6 +271,25 @@ void DataGridTest::groupByDroppingHeaders()
     clickHeader(1);
     QCOMPARE(grid_->groupingModel()->index(0, 0).data().toString(), u"Year: 1991 (1)"_s);
     grid_->grab();
+}
+
+void DataGridTest::dragHeaderWithTheMouse()
+{
+    // The offscreen platform ends every drag at once without a drop; what is checked
+    // here is that a drag is no click and that the header takes clicks after it.
+    source_->setRows(resultRows());
+    show();
+    GridHeader* header = grid_->header();
+    const QPoint start(header->sectionViewportPosition(1) + 20, 8);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 0), header->viewport()->mapToGlobal(start + QPoint(30, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    QVERIFY(grid_->sortKeys().isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickHeader(0);
+    QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}}));
 }
 
 void DataGridTest::ungroupByDroppingBackAndByKey()
