@@ -225,12 +225,16 @@ void StringGrid::pasteAtSelection()
     const int top = range.isEmpty() ? 0 : range.top;
     qsizetype widest = 0;
     for (const QStringList& row : rows) widest = std::max(widest, row.size());
-    // Paste grows the grid to hold the text; the counts stay within int.
-    constexpr qsizetype maxCells = 1 << 20;
-    const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), maxCells);
-    const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxCells);
-    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
+    // A paste grows the grid to hold the text, but a huge clipboard text does not make
+    // a grid of more than maxPastedCells: what lies beyond is left out.
+    constexpr qsizetype maxPastedCells = qsizetype(1) << 20;
+    constexpr qsizetype maxColumns = 1024;
+    const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxColumns);
+    const qsizetype cellBudget = std::max<qsizetype>(maxPastedCells, qsizetype(rowCountValue()) * colCount());
+    const qsizetype columns = std::max<qsizetype>(neededColumns, colCount());
+    const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), cellBudget / columns);
     if (neededColumns > colCount()) setColCount(static_cast<int>(neededColumns));
+    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
     const UpdateGuard batch(*this);
     for (qsizetype r = 0; r < rows.size() && top + r < rowCountValue(); ++r)
         for (qsizetype c = 0; c < rows[r].size() && left + c < colCount(); ++c)

@@ -254,6 +254,16 @@ void StringGridTest::cutAndPasteChangeOnlyTheView()
     QCOMPARE(grid_->cellText(3, 1), u"3"_s);
     QCOMPARE(grid_->cellText(2, 2), u"5\n6"_s);
     QCOMPARE(grid_->cellText(3, 2), u"7"_s);
+
+    // A huge text grows the grid only so far.
+    QGuiApplication::clipboard()->setText(QString(5000, u'\t') + u"1\n"_s.repeated(2000));
+    grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    QTest::keyClick(grid_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid_->colCount(), 1024);
+    QVERIFY(qsizetype(grid_->rowCountValue()) * grid_->colCount() <= qsizetype(1) << 20);
+    QCOMPARE(grid_->cellText(0, 1), u"1"_s);
+    QCOMPARE(grid_->cellText(1, 1), u"1"_s); // from the paste before: only pasted cells change
+    QCOMPARE(grid_->cellText(1, 0), QString());
 }
 
 void StringGridTest::selectionColours()
