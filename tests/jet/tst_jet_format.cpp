@@ -4,6 +4,7 @@
 #include "database/jet/Header.h"
 #include "database/jet/LongValue.h"
 #include "database/jet/PageFile.h"
+#include "database/jet/PropertyBlobCheck.h"
 #include "database/jet/Rc4.h"
 #include "database/jet/RowCracker.h"
 #include "database/jet/TextDecoding.h"
@@ -100,6 +101,8 @@ private slots:
     void rowsCrackedByLayout();
     void rowsThatDoNotFit_data();
     void rowsThatDoNotFit();
+    void propertyBlobs_data();
+    void propertyBlobs();
 };
 
 void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
@@ -245,6 +248,76 @@ void TestJetFormat::rowsThatDoNotFit()
                       jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
     QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+}
+
+namespace {
+
+void appendU16(std::string& out, unsigned value)
+{
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+void appendU32(std::string& out, std::uint32_t value)
+{
+    appendU16(out, value & 0xFFFF);
+    appendU16(out, value >> 16);
+}
+
+std::string chunk(unsigned type, const std::string& content, std::uint32_t length = 0)
+{
+    std::string out;
+    appendU32(out, length != 0 ? length : static_cast<std::uint32_t>(6 + content.size()));
+    appendU16(out, type);
+    return out + content;
+}
+
+// Names "A" and "B" (UTF-16), then a block (no name) with one text property per index.
+std::string blob(std::initializer_list<unsigned> indexes, std::uint32_t namesLength = 0)
+{
+    std::string names;
+    for (const char* name : {"A\0", "B\0"}) {
+        appendU16(names, 2);
+        names.append(name, 2);
+    }
+    std::string block;
+    appendU32(block, 6);
+    appendU16(block, 0);
+    for (const unsigned index : indexes) {
+        appendU16(block, 10); // record length: header and a 2-byte value
+        block.push_back(0);
+        block.push_back(static_cast<char>(jet::TextType));
+        appendU16(block, index);
+        appendU16(block, 2);
+        block.append("x\0", 2);
+    }
+    return std::string("MR2\0", 4) + chunk(0x80, names, namesLength) + chunk(0x00, block);
+}
+
+} // namespace
+
+void TestJetFormat::propertyBlobs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sound");
+    const auto bytes = [](const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+    QTest::newRow("two properties") << bytes(blob({0, 1})) << true;
+    QTest::newRow("another format") << bytes("XYZ\0junk") << true;
+    QTest::newRow("chunk of length 0") << bytes(blob({0}, 0xFFFFFFFF).substr(0, 4) + std::string(6, '\0')) << false;
+    QTest::newRow("chunk longer than the blob") << bytes(blob({0}, 5000)) << false;
+    QTest::newRow("name given twice") << bytes(blob({1, 1})) << false;
+    QTest::newRow("cut inside a chunk header") << bytes(blob({0}) + "ab") << false;
+}
+
+void TestJetFormat::propertyBlobs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sound);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (sound)
+        jet::checkPropertyBlob(view);
+    else
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPropertyBlob(view));
 }
 
 QTEST_GUILESS_MAIN(TestJetFormat)
