@@ -61,7 +61,8 @@ public:
     bool locate(const QString& keyFields, const QVariantList& keyValues);
 
     // The result fields (names separated by ';') of the first row whose key field
-    // equals the value, without moving the current row; nullopt when none matches.
+    // equals the value, texts compared exactly, without moving the current row;
+    // nullopt when none matches.
     std::optional<QVariantList> lookup(const QString& keyField, const QVariant& keyValue,
                                        const QString& resultFields) const;
 
@@ -74,6 +75,10 @@ signals:
     void currentRowChanged(qsizetype row);
 
 private:
+    int requireField(const QString& name) const; // throws DatabaseError naming the field
+    qsizetype findRow(const QString& keyFields, const QVariantList& keyValues,
+                      Qt::CaseSensitivity textCase) const;
+
     Connection& connection_;
     QString name_;
     QStringList sql_;

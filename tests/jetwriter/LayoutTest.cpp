@@ -2,11 +2,13 @@
 #include "TestSuites.h"
 
 #include "jetwriter/DataPage.h"
+#include "jetwriter/DateTime.h"
 #include "jetwriter/RowEncoder.h"
 #include "jetwriter/UsageMap.h"
 
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 using namespace jetwriter;
@@ -45,6 +47,8 @@ private slots:
     void inlineMapFurtherOn();
     void referenceMapOverBitmapPages();
     void dataPageLimits();
+    void isoDates_data();
+    void isoDates();
 };
 
 void LayoutTest::rowWithTextAsAccessLaysItOut()
@@ -143,6 +147,38 @@ void LayoutTest::dataPageLimits()
     std::vector<std::uint8_t> large(4080, 0);
     QVERIFY(big.fits(4080));
     QVERIFY(!big.fits(4081));
+}
+
+void LayoutTest::isoDates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("days"); // NaN: refused
+    const double refused = std::nan("");
+    QTest::newRow("epoch") << "1899-12-30" << 0.0;
+    QTest::newRow("Access example") << "1974-09-21" << 27293.0;
+    QTest::newRow("leap day with time") << "2024-02-29 06:00:00" << 45351.25;
+    QTest::newRow("T separator, minutes only") << "2024-02-29T18:00" << 45351.75;
+    QTest::newRow("fractional seconds") << "1900-01-01 00:00:00.5" << 2.0 + 0.5 / 86400;
+    QTest::newRow("before the epoch keeps a positive time") << "1899-12-29 06:00:00" << -1.25;
+    QTest::newRow("not a leap year") << "2023-02-29" << refused;
+    QTest::newRow("month 13") << "2023-13-01" << refused;
+    QTest::newRow("hour 24") << "2023-01-01 24:00:00" << refused;
+    QTest::newRow("trailing text") << "2023-01-01 12:00:00Z" << refused;
+    QTest::newRow("year only") << "1988" << refused;
+    QTest::newRow("empty") << "" << refused;
+}
+
+void LayoutTest::isoDates()
+{
+    QFETCH(QString, text);
+    QFETCH(double, days);
+    const std::optional<double> parsed = parseIsoDateTime(text.toStdString());
+    if (std::isnan(days)) {
+        QVERIFY(!parsed);
+    } else {
+        QVERIFY(parsed);
+        QCOMPARE(*parsed, days);
+    }
 }
 
 int runLayoutTests(int argc, char** argv)

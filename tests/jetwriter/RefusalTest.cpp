@@ -109,6 +109,8 @@ void RefusalTest::refusedWithTableAndColumn_data()
         << "not a number";
     QTest::newRow("not a date") << QStringLiteral("CREATE TABLE T (d DATETIME); INSERT INTO T VALUES ('2024-02-30');")
                                 << "T" << "d" << "not a date";
+    QTest::newRow("date past 9999") << QStringLiteral("CREATE TABLE T (d DATETIME); INSERT INTO T VALUES (3e6);")
+                                    << "T" << "d" << "outside the dates Jet holds";
     QTest::newRow("binary value") << QStringLiteral("CREATE TABLE T (t TEXT); INSERT INTO T VALUES (x'00ff');")
                                   << "T" << "t" << "binary value";
     QTest::newRow("leading U+FEFF with a zero low byte")

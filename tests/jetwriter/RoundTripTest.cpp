@@ -264,7 +264,7 @@ void RoundTripTest::manyTablesInOrder()
 void RoundTripTest::fixtureScript()
 {
     QTemporaryDir dir;
-    const QString path = makeMdbFromFixture(dir.path(), QStringLiteral("writer-sample"), QStringLiteral("pw"));
+    MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("writer-sample"), QStringLiteral("pw")));
     QCOMPARE(path, dir.filePath(QStringLiteral("writer-sample.mdb")));
     QCOMPARE(readRows(path, QStringLiteral("Party")),
              (QStringList{QStringLiteral("1 | Bulgaria | 1988"), QStringLiteral("2 | Hungary | 1985-87"),

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
+
+#include <exception>
 
 // Real .mdb files for tests, made by our Jet 4 writer from small SQL scripts.
 //
@@ -17,3 +20,14 @@ QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
 
 // tests/fixtures/FIXTURENAME.sql as text.
 QString readFixtureSql(const QString& fixtureName);
+
+// Declares QString VARIABLE holding the result of CALL (one of the functions above); when the
+// writer refuses, fails the current test with its message instead of aborting the program:
+//   MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("parties")));
+#define MDB_FIXTURE(variable, call)                                                                \
+    QString variable;                                                                              \
+    try {                                                                                          \
+        variable = (call);                                                                         \
+    } catch (const std::exception& fixtureError) {                                                 \
+        QFAIL(fixtureError.what());                                                                \
+    }

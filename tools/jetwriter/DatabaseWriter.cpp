@@ -89,70 +89,81 @@ void DatabaseWriter::finish()
     finished_ = true;
 }
 
-void DatabaseWriter::writeCatalogAndMaps()
+DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows()
 {
-    // The catalog's rows, in data pages owned by page 2, after the last user table.
     WrittenTable catalog;
     catalog.definition = catalogTable();
     catalog.tdefPage = catalogTdefPage;
     catalog.firstDataPage = file_.pageCount();
-    {
-        std::vector<UserTableEntry> userTables;
-        for (const WrittenTable& table : tables_)
-            userTables.push_back({table.definition.name, table.tdefPage});
-        const RowEncoder encoder(catalog.definition);
-        DataPage page(catalogTdefPage);
-        for (const CatalogEntry& entry : catalogEntries(userTables)) {
-            const Value values[] = {Value::ofInteger(entry.id), Value::ofInteger(entry.parentId),
-                                    Value::ofText(entry.name), Value::ofInteger(entry.type),
-                                    Value::ofInteger(entry.flags), Value::null()};
-            const std::size_t length = encoder.encode(values, rowBuffer_.data(), ++catalog.rowCount);
-            if (!page.fits(length)) {
-                file_.append(page.page());
-                ++catalog.dataPageCount;
-                page.reset(catalogTdefPage);
-            }
-            page.add(rowBuffer_.data(), length);
+    std::vector<UserTableEntry> userTables;
+    for (const WrittenTable& table : tables_)
+        userTables.push_back({table.definition.name, table.tdefPage});
+    const RowEncoder encoder(catalog.definition);
+    DataPage page(catalogTdefPage);
+    for (const CatalogEntry& entry : catalogEntries(userTables)) {
+        const Value values[] = {Value::ofInteger(entry.id), Value::ofInteger(entry.parentId),
+                                Value::ofText(entry.name), Value::ofInteger(entry.type),
+                                Value::ofInteger(entry.flags), Value::null()};
+        const std::size_t length = encoder.encode(values, rowBuffer_.data(), ++catalog.rowCount);
+        if (!page.fits(length)) {
+            file_.append(page.page());
+            ++catalog.dataPageCount;
+            page.reset(catalogTdefPage);
         }
-        file_.append(page.page());
-        ++catalog.dataPageCount;
+        page.add(rowBuffer_.data(), length);
     }
+    file_.append(page.page());
+    ++catalog.dataPageCount;
+    return catalog;
+}
 
-    // Owned-pages maps (and their bitmap pages), then the pages holding the map rows.
-    std::vector<WrittenTable*> all{&catalog};
-    for (WrittenTable& table : tables_)
-        all.push_back(&table);
+std::vector<DatabaseWriter::MapPointers>
+DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables)
+{
+    // Bitmap pages of type-1 maps first, so that each map row knows where they are.
     std::vector<std::vector<std::uint8_t>> ownedMaps;
-    for (const WrittenTable* table : all) {
+    for (const WrittenTable* table : tables) {
         UsageMapRow map = pageRangeMap(table->firstDataPage, table->dataPageCount, file_.pageCount());
         for (const Page& bitmap : map.bitmapPages)
             file_.append(bitmap);
         ownedMaps.push_back(std::move(map.row));
     }
+
+    // Then the rows themselves, in data pages of owner 0; a row's page is the next one appended.
     const std::vector<std::uint8_t> freeMap = emptyMap();
     DataPage mapPage(0);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> pointers; // owned, free
-    for (const std::vector<std::uint8_t>& owned : ownedMaps) {
-        std::uint32_t ptrs[2] = {};
-        const std::vector<std::uint8_t>* rows[2] = {&owned, &freeMap};
-        for (int i = 0; i < 2; ++i) {
-            if (!mapPage.fits(rows[i]->size())) {
-                file_.append(mapPage.page());
-                mapPage.reset(0);
-            }
-            ptrs[i] = rowPointer(file_.pageCount(), mapPage.add(rows[i]->data(), rows[i]->size()));
+    const auto addRow = [&](const std::vector<std::uint8_t>& row) {
+        if (!mapPage.fits(row.size())) {
+            file_.append(mapPage.page());
+            mapPage.reset(0);
         }
-        pointers.emplace_back(ptrs[0], ptrs[1]);
+        return rowPointer(file_.pageCount(), mapPage.add(row.data(), row.size()));
+    };
+    std::vector<MapPointers> pointers;
+    for (const std::vector<std::uint8_t>& owned : ownedMaps) {
+        MapPointers table;
+        table.ownedPages = addRow(owned);
+        table.freeSpace = addRow(freeMap);
+        pointers.push_back(table);
     }
     file_.append(mapPage.page());
+    return pointers;
+}
 
+void DatabaseWriter::writeCatalogAndMaps()
+{
+    const WrittenTable catalog = writeCatalogRows();
+    std::vector<const WrittenTable*> all{&catalog};
+    for (const WrittenTable& table : tables_)
+        all.push_back(&table);
+    const std::vector<MapPointers> pointers = writeUsageMaps(all);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const TdefInfo info{i == 0 ? TableKind::System : TableKind::User, all[i]->rowCount,
-                            pointers[i].first, pointers[i].second};
+                            pointers[i].ownedPages, pointers[i].freeSpace};
         file_.writeAt(all[i]->tdefPage, makeTdefPage(all[i]->definition, info));
     }
 
-    // Page 1: the database-wide usage map as a data page of its own.
+    // Page 1: the database-wide usage map, an empty type-0 map in a data page of its own.
     DataPage globalMap(1);
     const std::vector<std::uint8_t> empty = emptyMap();
     globalMap.add(empty.data(), empty.size());

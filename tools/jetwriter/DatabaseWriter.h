@@ -54,8 +54,16 @@ private:
         std::uint32_t rowCount = 0;
     };
 
+    struct MapPointers
+    {
+        std::uint32_t ownedPages = 0;
+        std::uint32_t freeSpace = 0;
+    };
+
     void flushDataPage();
     void writeCatalogAndMaps();
+    WrittenTable writeCatalogRows();
+    std::vector<MapPointers> writeUsageMaps(const std::vector<const WrittenTable*>& tables);
 
     WriterOptions options_;
     double creationDate_ = 0;

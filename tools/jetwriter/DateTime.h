@@ -14,6 +14,14 @@ std::optional<double> parseIsoDateTime(std::string_view text);
 // the time as a positive fraction on a negative day count (-1.25 = 1899-12-29 06:00).
 double jetDate(int year, int month, int day, double secondsOfDay);
 
+// The dates Jet holds: 100-01-01 to 9999-12-31 23:59:59.
+inline constexpr double minJetDate = -657434.0;
+inline constexpr double maxJetDate = 2958465.999988426;
+inline bool isJetDate(double days)
+{
+    return days >= minJetDate && days <= maxJetDate; // false for NaN
+}
+
 // The current time as a Jet date (UTC).
 double currentJetDate();
 

@@ -1,6 +1,7 @@
 #include "Header.h"
 
 #include "Bytes.h"
+#include "DateTime.h"
 #include "Error.h"
 #include "Rc4.h"
 
@@ -15,6 +16,9 @@ Page makeHeaderPage(const std::optional<std::u16string>& password, double creati
     if (secret.size() > maxPasswordLength)
         throw WriteError("the database password is longer than "
                          + std::to_string(maxPasswordLength) + " characters");
+
+    if (!isJetDate(creationDate) || creationDate < 0)
+        throw WriteError("the creation date is not a Jet date after 1899-12-30");
 
     Page page{};
     page[1] = 0x01;

@@ -158,6 +158,9 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                 } else {
                     days = number();
                 }
+                if (!isJetDate(days))
+                    fail(c, rowNumber, describe(value)
+                                           + " is outside the dates Jet holds (100-01-01 to 9999-12-31)");
                 putDouble(at, days);
             }
             break;

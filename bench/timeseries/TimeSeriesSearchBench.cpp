@@ -1,0 +1,143 @@
+// The time-series search on a large inventory (200 parties, 60 inventory years: 12,000
+// cells), from the start of the search to the filled and sized grid, against the same
+// time-series query run alone on the same open connection in the same run.
+//   bench-timeseries-search [REPEATS]
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "jetwriter/Convert.h"
+#include "search/ComposedQuery.h"
+#include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesGridIndex.h"
+#include "timeseries/TimeSeriesLayout.h"
+#include "timeseries/TimeSeriesPlacement.h"
+#include "timeseries/TimeSeriesQuery.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/UnitConversionTable.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double medianSeconds(int repeats, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+QStringList partyNames(const Dataset& parties)
+{
+    QStringList names;
+    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
+        names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
+    return names;
+}
+
+} // namespace
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    QTemporaryDir folder;
+    QFile script(QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot prepare the benchmark database\n");
+        return 1;
+    }
+    const QString password = u"Bench42"_s;
+    jetwriter::convertSqlScript(script.readAll().toStdString(),
+                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
+                                password.toStdU16String());
+    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
+        .setValue(u"DatabasePassword"_s, password);
+
+    Tdm module(folder.path());
+    module.DataModuleCreate();
+    const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
+
+    StringGrid grid;
+    grid.resize(1200, 800);
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2051"_s));
+
+    TimeSeriesSearchInputs inputs;
+    inputs.variableId = 3;
+    inputs.variableName = u"Variable 3"_s;
+    inputs.valueKind = u"DOUBLE"_s;
+    inputs.hasOwnUnit = false;
+    inputs.submissionYear = u"2051"_s;
+    inputs.rules.numeric = true;
+    inputs.rules.targetUnitId = 2;
+    inputs.rules.decimalPlaces = 2;
+    inputs.rules.convertGcvToNcv = true;
+    inputs.rules.ncvFactor = 0.95;
+    inputs.unitLabel = TimeSeriesUnitLabel(u"t"_s, false, false);
+    const ComposedQuery query = TimeSeriesQuery(inputs.variableId, inputs.valueKind,
+                                                inputs.hasOwnUnit, inputs.submissionYear);
+
+    // One of each first, so that neither pays for a first use.
+    OpenComposedQuery(module.qSearch, query);
+    RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
+    const qsizetype records = module.qSearch.rows().rowCount();
+
+    const double queryAlone =
+        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const TimeSeriesGridIndex index = TimeSeriesGridIndexOf(grid);
+    const double placementAlone = medianSeconds(repeats, [&] {
+        PlaceTimeSeriesRecords(module.qSearch.rows(), index, inputs.rules, conversions,
+                               [](const TimeSeriesPlacement&) {});
+    });
+    const double indexAlone = medianSeconds(repeats, [&] { (void)TimeSeriesGridIndexOf(grid); });
+    const double sizingAlone = medianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
+    const double wholeSearch = medianSeconds(repeats, [&] {
+        RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
+    });
+    inputs.rules.decimalPlaces = std::nullopt;
+    const double wholeSearchAsIs = medianSeconds(repeats, [&] {
+        RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
+    });
+
+    std::printf("time-series search, %lld records into a %d x %d grid, median of %d runs\n",
+                static_cast<long long>(records), grid.colCount(), grid.rowCountValue(), repeats);
+    std::printf("  query alone:                 %8.1f ms (baseline)\n", queryAlone * 1000);
+    std::printf("  parts measured alone: placing the records %.1f ms,", placementAlone * 1000);
+    std::printf(" indexing the grid %.1f ms,", indexAlone * 1000);
+    std::printf(" sizing the columns %.1f ms\n", sizingAlone * 1000);
+    std::printf("  whole search, 2 decimals:    %8.1f ms  ratio %.2f (goal at most 2)\n",
+                wholeSearch * 1000, wholeSearch / queryAlone);
+    std::printf("  whole search, as is:         %8.1f ms  ratio %.2f (goal at most 2)\n",
+                wholeSearchAsIs * 1000, wholeSearchAsIs / queryAlone);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-timeseries-search: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The setting that gives the database password. It is never shown, logged or put
+// into an error text. The program holds no password of its own: without the setting
+// the password is empty, and a protected database refuses the connection.
+inline constexpr char16_t DatabasePasswordKey[] = u"DatabasePassword";
+inline constexpr char16_t DatabasePasswordDefault[] = u"";
+
+// Reads the setting from an ini-format settings file (Qt's ini format: a value that
+// holds ',', ';', '"' or '\\' is written in double quotes); the default when the file
+// or the key is missing.
+QString readDatabasePassword(const QString& settingsFile);

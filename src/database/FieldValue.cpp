@@ -1,0 +1,114 @@
+#include "database/FieldValue.h"
+
+#include "database/Error.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWholeNumber(const QVariant& value)
+{
+    return isNumber(value) && value.typeId() != QMetaType::Double &&
+           value.typeId() != QMetaType::Float;
+}
+
+bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+
+std::optional<double> textAsNumber(const QString& text)
+{
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+QString fieldText(const QVariant& value)
+{
+    if (value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    case QMetaType::QByteArray:
+        return QString::fromLatin1(value.toByteArray().toHex());
+    default:
+        return value.toString();
+    }
+}
+
+qint64 fieldInteger(const QVariant& value)
+{
+    if (value.isNull()) return 0;
+    if (isWholeNumber(value)) return value.toLongLong();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        const double number = std::nearbyint(value.toDouble()); // halves to even
+        // Doubles up to 2^63 are exact, so this bound keeps the conversion defined.
+        constexpr double limit = 9223372036854775808.0;
+        if (!(number >= -limit && number < limit))
+            throw DatabaseError(QStringLiteral("'%1' is not a valid integer value")
+                                    .arg(fieldText(value)));
+        return static_cast<qint64>(number);
+    }
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid integer value").arg(value.toString()));
+    return number;
+}
+
+double fieldFloat(const QVariant& value)
+{
+    if (value.isNull()) return 0.0;
+    if (isNumber(value)) return value.toDouble();
+    const std::optional<double> number = textAsNumber(value.toString());
+    if (!number)
+        throw DatabaseError(
+            QStringLiteral("'%1' is not a valid floating point value").arg(value.toString()));
+    return *number;
+}
+
+bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase)
+{
+    if (cell.isNull() || key.isNull()) return cell.isNull() && key.isNull();
+    if (isText(cell) && isText(key))
+        return cell.toString().compare(key.toString(), textCase) == 0;
+    if (isWholeNumber(cell) && isWholeNumber(key)) return cell.toLongLong() == key.toLongLong();
+    if (isNumber(cell) && isNumber(key)) return cell.toDouble() == key.toDouble();
+    if (isNumber(cell) && isText(key)) {
+        const std::optional<double> number = textAsNumber(key.toString());
+        return number && *number == cell.toDouble();
+    }
+    if (isText(cell) && isNumber(key)) {
+        const std::optional<double> number = textAsNumber(cell.toString());
+        return number && *number == key.toDouble();
+    }
+    return cell == key;
+}

@@ -1,0 +1,65 @@
+#include "database/Tdm.h"
+
+#include "database/ConnectionString.h"
+#include "database/DatabaseFile.h"
+#include "database/DatabaseSettings.h"
+#include "database/QueryCatalogue.h"
+
+#include <QCoreApplication>
+
+Tdm* dm = nullptr;
+
+QString dataModuleConnectionString(const QString& databasePath, const QString& password)
+{
+    return buildConnectionString({
+        {QStringLiteral("Provider"), QStringLiteral("Microsoft.Jet.OLEDB.4.0")},
+        {QStringLiteral("Password"), QString()},
+        {QStringLiteral("User ID"), QStringLiteral("Admin")},
+        {QStringLiteral("Data Source"), databasePath},
+        {QStringLiteral("Jet OLEDB:Database Password"), password},
+    });
+}
+
+Tdm::Tdm(const QString& programFolder, QObject* parent)
+    : QObject(parent), programFolder_(programFolder),
+      qrVars(ADOConnection1, QStringLiteral("qrVars")),
+      qSearch(ADOConnection1, QStringLiteral("qSearch")),
+      qrNavigationTree(ADOConnection1, QStringLiteral("qrNavigationTree")),
+      qrParty(ADOConnection1, QStringLiteral("qrParty")),
+      qrInvYear(ADOConnection1, QStringLiteral("qrInvYear")),
+      qrSubmYear(ADOConnection1, QStringLiteral("qrSubmYear")),
+      qryghgunit(ADOConnection1, QStringLiteral("qryghgunit")),
+      qUnits(ADOConnection1, QStringLiteral("qUnits"))
+{
+    dm = this;
+    dsNavigationTree.setDataSet(&qrNavigationTree);
+    dsVars.setDataSet(&qrVars);
+    dsSearch.setDataSet(&qSearch);
+    qrVars.sql() = startupVariableQuery();
+    qrNavigationTree.sql() = navigationTreeQuery();
+    qrParty.sql() = partyQuery();
+    qrInvYear.sql() = inventoryYearQuery();
+    qrSubmYear.sql() = submissionYearQuery();
+    qryghgunit.sql() = unitConversionQuery();
+}
+
+Tdm::Tdm() : Tdm(QCoreApplication::applicationDirPath()) {}
+
+Tdm::~Tdm()
+{
+    for (Dataset* dataset : {&qrVars, &qSearch, &qrNavigationTree, &qrParty, &qrInvYear,
+                             &qrSubmYear, &qryghgunit, &qUnits})
+        dataset->close();
+    ADOConnection1.close();
+    if (dm == this) dm = nullptr;
+}
+
+void Tdm::DataModuleCreate()
+{
+    ADOConnection1.setConnectionString(dataModuleConnectionString(
+        databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
+    ADOConnection1.open();
+    for (Dataset* dataset : {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars,
+                             &qryghgunit})
+        dataset->open();
+}

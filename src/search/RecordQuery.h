@@ -1,0 +1,23 @@
+#pragma once
+
+#include "search/ComposedQuery.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// What the record query of a normal search is made from, read at the moment of the search.
+struct RecordQueryChoices {
+    qint64 variableId = 0;
+    QString valueKind;                    // "DOUBLE" for numeric variables, else text values
+    bool hasOwnUnit = false;              // every record shown in the variable's own unit
+    QString decimalPlaces = QStringLiteral("As is"); // "As is" or a whole number 0 to 10
+    QString party = QStringLiteral("ALL"); // "ALL" or a party name
+    QString inventoryYear = QStringLiteral("ALL"); // "ALL", "Base year" or an inventory year
+    QString submissionYear = QStringLiteral("ALL"); // "ALL" or a submission year
+};
+
+// The record query: every record of the variable that passes the three choices, ordered
+// by party, inventory year and information-source type. Party, inventory year and
+// submission year are bound as :InvYear, :SubmissionYear and :Party in that order; the
+// decimal places enter the text only as a checked whole number (Error otherwise).
+ComposedQuery RecordQuery(const RecordQueryChoices& choices);

@@ -1,0 +1,65 @@
+#include "timeseries/TimeSeriesCellValue.h"
+
+#include "database/Error.h"
+#include "search/DecimalPlaces.h"
+#include "timeseries/TimeSeriesRecord.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/UnitConversionTable.h"
+#include "widgets/FloatFormat.h"
+#include "widgets/NumberText.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The grid's float format for n decimal places, parsed once for each n.
+const FloatFormat& floatFormatFor(int decimalPlaces)
+{
+    static const std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> formats = [] {
+        std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> parsed;
+        for (int places = 0; places <= maxDecimalPlaces; ++places)
+            parsed[static_cast<size_t>(places)] = FloatFormat::parse(TimeSeriesFloatFormat(places));
+        return parsed;
+    }();
+    if (decimalPlaces < 0 || decimalPlaces > maxDecimalPlaces)
+        throw Error(u"%1 decimal places cannot be shown."_s.arg(decimalPlaces));
+    return *formats[static_cast<size_t>(decimalPlaces)];
+}
+
+} // namespace
+
+TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules)
+{
+    if (!rules.decimalPlaces)
+        return {generalNumberText(value, rules.locale), std::nullopt, std::nullopt};
+    const double number = static_cast<double>(value);
+    return {floatFormatFor(*rules.decimalPlaces).format(number, rules.locale), number,
+            std::nullopt};
+}
+
+TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
+                                          const TimeSeriesValueRules& rules,
+                                          const UnitConversionTable& conversions)
+{
+    if (!rules.numeric || !record.stringValue.isNull())
+        return {record.stringValue.toString(), std::nullopt, std::nullopt};
+
+    const double stored = record.numValue.toDouble();
+    const double converted =
+        ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored, rules.co2);
+    const bool failed = converted == 0.0 && stored != 0.0;
+
+    if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
+        const long double net = static_cast<long double>(converted) / rules.ncvFactor;
+        TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
+        value.comment = u"Converted from GCV to NCV. Original value is: "_s
+                        + generalNumberText(stored, rules.locale);
+        return value;
+    }
+    if (failed)
+        return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
+                std::nullopt, std::nullopt};
+    return TimeSeriesNumber(converted, rules);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "timeseries/UnitConversion.h"
+
+#include <QLocale>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class UnitConversionTable;
+struct TimeSeriesRecord;
+
+// What turns the records of one time-series search into cell texts.
+struct TimeSeriesValueRules {
+    bool numeric = false;         // the variable's ValueKind is "DOUBLE"
+    bool convertGcvToNcv = false; // the variable is an IEF of a main fuel type, option on
+    double ncvFactor = 0.0;
+    qint64 targetUnitId = 0; // the unit id of the chosen unit
+    Co2Equivalence co2;
+    std::optional<int> decimalPlaces; // nullopt for "As is"
+    QLocale locale;                   // the user's regional settings: decimal separator
+};
+
+struct TimeSeriesCellValue {
+    QString text;
+    // With a number of decimal places, the value written by the number rule: the grid
+    // is given it as a number, and shows it in its float format ("%.<n>f"), as `text`.
+    std::optional<double> number;
+    std::optional<QString> comment; // set only by a gross-to-net conversion
+};
+
+// The text (and comment) of a record's cell: a text value or notation key as it is; else
+// the value converted to the target unit, divided by the NCV factor for a GCV submission,
+// written by the number rule; or, when no conversion exists, the stored value and its
+// unit name in parentheses. A conversion row with a null multiplier raises Error.
+TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
+                                          const TimeSeriesValueRules& rules,
+                                          const UnitConversionTable& conversions);
+
+// The number rule: the general text form with "As is", else exactly n decimal places.
+// A value formed in extended precision is rounded to a double only for the latter.
+TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules);

@@ -1,0 +1,81 @@
+#include "timeseries/TimeSeriesGrid.h"
+
+#include "database/Dataset.h"
+#include "database/Error.h"
+#include "search/ComposedQuery.h"
+#include "timeseries/TimeSeriesGridIndex.h"
+#include "timeseries/TimeSeriesLayout.h"
+#include "timeseries/TimeSeriesPlacement.h"
+#include "timeseries/TimeSeriesQuery.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
+#include "widgets/StringGrid.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int headerRow = 2;
+
+void forEachDataCell(const StringGrid& grid, const std::function<void(int, int)>& visit)
+{
+    const GridArea area = TimeSeriesDataArea(grid.rowCountValue(), grid.colCount());
+    for (int row = area.firstRow; row <= area.lastRow; ++row)
+        for (int column = area.firstColumn; column <= area.lastColumn; ++column)
+            visit(column, row);
+}
+
+} // namespace
+
+void ApplyTimeSeriesLayout(StringGrid& grid, const TimeSeriesLayout& layout)
+{
+    grid.setRowCount(layout.rowCount);
+    grid.setColCount(layout.columnCount);
+    if (!layout.error.isEmpty())
+        throw Error(layout.error);
+    for (const GridCellText& cell : layout.cells) {
+        grid.setCellText(cell.column, cell.row, cell.text);
+        if (cell.alignment)
+            grid.setAlignment(cell.column, cell.row, cell.alignment);
+    }
+    grid.autoSizeColumns(0, 0);
+}
+
+TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid)
+{
+    QStringList partyColumn;
+    for (int row = 0; row < grid.rowCountValue(); ++row)
+        partyColumn << grid.cellText(0, row);
+    QStringList headers;
+    for (int column = 0; column < grid.colCount(); ++column)
+        headers << (grid.rowCountValue() > headerRow ? grid.cellText(column, headerRow)
+                                                     : QString());
+    return TimeSeriesGridIndex(partyColumn, headers);
+}
+
+void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
+                         const UnitConversionTable& conversions)
+{
+    if (inputs.rules.decimalPlaces)
+        grid.setFloatFormat(TimeSeriesFloatFormat(*inputs.rules.decimalPlaces));
+    forEachDataCell(grid, [&grid](int column, int row) {
+        grid.setCellText(column, row, QString());
+        grid.removeComment(column, row);
+    });
+
+    OpenComposedQuery(search, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
+                                              inputs.hasOwnUnit, inputs.submissionYear));
+    PlaceTimeSeriesRecords(search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
+                           [&grid](const TimeSeriesPlacement& placed) {
+                               // A number's text is already in the grid's float format.
+                               grid.setCellText(placed.column, placed.row, placed.value.text);
+                               if (placed.value.comment)
+                                   grid.setComment(placed.column, placed.row, *placed.value.comment);
+                           });
+
+    grid.autoSizeColumns(1, 0);
+    forEachDataCell(grid, [&grid](int column, int row) {
+        grid.setAlignment(column, row, Qt::AlignRight);
+    });
+    grid.setCellText(0, 0, inputs.variableName);
+    grid.setCellText(0, 1, inputs.unitLabel);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The five parties whose base year lies before 1990, with that year's inventory-year
+// text; their records go under the "Base year" column. Compared exactly.
+bool IsBaseYearException(const QString& party, const QString& inventoryYear);
+
+// Finds the grid cell of a record from the texts of the party column and the header row,
+// by the rule of a full scan in which the last match wins, without scanning per record.
+class TimeSeriesGridIndex {
+public:
+    // partyColumn: the texts of cells (0, r) for r from 0 to RowCount - 1;
+    // headerRow: the texts of cells (c, 2) for c from 0 to ColCount - 1.
+    TimeSeriesGridIndex(const QStringList& partyColumn, const QStringList& headerRow);
+
+    // The last row from 2 on whose party cell equals the party; 0 when there is none.
+    int row(const QString& party) const;
+    // The last column from 1 on headed by the inventory year, or headed "Base year" when
+    // the party and year are a base-year exception; 0 when there is none.
+    int column(const QString& party, const QString& inventoryYear) const;
+
+private:
+    QHash<QString, int> rows_;
+    QHash<QString, int> columns_;
+    int baseYearColumn_ = 0;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "search/ComposedQuery.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The time-series query: the "Latest submission value" records of the variable in one
+// submission year, ordered by party and inventory year, with the columns id, party,
+// Syear, Iyear, CalorificValue, unitname, then for a numeric variable ("DOUBLE")
+// num_value, StringValue (the notation key), Unit and UnitId, and for a text variable
+// StringValue (the text value). The submission year is bound as :SubmissionYear.
+ComposedQuery TimeSeriesQuery(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+                              const QString& submissionYear);

@@ -1,0 +1,48 @@
+#include "widgets/CellText.h"
+
+#include "widgets/NumberText.h"
+
+#include <QDateTime>
+
+QString cellText(const QVariant& value, const QLocale& locale)
+{
+    if (value.isNull()) return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return generalNumberText(value.toDouble(), locale);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toString();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDateTime: {
+        const QDateTime time = value.toDateTime();
+        return time.time() == QTime(0, 0) ? locale.toString(time.date(), QLocale::ShortFormat)
+                                          : locale.toString(time, QLocale::ShortFormat);
+    }
+    case QMetaType::QDate:
+        return locale.toString(value.toDate(), QLocale::ShortFormat);
+    case QMetaType::QByteArray:
+        return QStringLiteral("(binary)");
+    default:
+        return value.toString();
+    }
+}
+
+bool isNumericValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,331 @@
+#include "widgets/DataGrid.h"
+
+#include "widgets/CurrentRowLink.h"
+#include "widgets/DatasetRowSource.h"
+#include "widgets/GridHeader.h"
+#include "widgets/GroupPanel.h"
+#include "widgets/RowTableModel.h"
+#include "widgets/TabSeparatedText.h"
+#include "widgets/TextWidthCache.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+void DataGridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        emit copyRequested();
+        event->accept();
+        return;
+    }
+    const bool activates = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                            event->key() == Qt::Key_Space) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (activates && currentIndex().isValid()) {
+        emit keyActivated(currentIndex());
+        event->accept();
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+DataGrid::DataGrid(DataSource* dataSource, QWidget* parent) : QWidget(parent)
+{
+    setUp(new DatasetRowSource(dataSource, this));
+}
+
+DataGrid::DataGrid(RowSource* source, QWidget* parent) : QWidget(parent)
+{
+    setUp(source);
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setUp(RowSource* source)
+{
+    source_ = source;
+    table_ = new RowTableModel(source, this);
+    grouping_ = new GroupingModel(table_, this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    groupPanel_ = new GroupPanel(this, this);
+    groupPanel_->hide();
+    view_ = new DataGridView(this);
+    layout->addWidget(groupPanel_);
+    layout->addWidget(view_, 1);
+    setFocusProxy(view_);
+
+    header_ = new GridHeader(this, [this](int section) { return table_->fieldOfColumn(section); }, view_);
+    view_->setHeader(header_);
+    view_->setModel(grouping_);
+    view_->setUniformRowHeights(true);
+    view_->setRootIsDecorated(false);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setAllColumnsShowFocus(true);
+    // The view's own sorting would sort at once by the first column; the grid sorts
+    // only when the user asks, so the header stays clickable without it.
+    view_->setSortingEnabled(false);
+    header_->setSectionsClickable(true);
+    view_->setDragDropMode(QAbstractItemView::NoDragDrop);
+    view_->setTextElideMode(Qt::ElideRight);
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    delegate_ = new DataGridDelegate(grouping_, view_);
+    view_->setItemDelegate(delegate_);
+
+    connect(header_, &GridHeader::sortClicked, this, &DataGrid::sortByColumn);
+    connect(header_, &GridHeader::ungroupDropped, this, &DataGrid::ungroup);
+    connect(groupPanel_, &GroupPanel::groupDropped, this, &DataGrid::groupDropped);
+    connect(groupPanel_, &GroupPanel::ungroupRequested, this, &DataGrid::ungroup);
+    connect(grouping_, &GroupingModel::arrangementChanged, this, &DataGrid::arrangementChanged);
+    connect(table_, &RowTableModel::columnsChanged, this, &DataGrid::arrangementChanged);
+    connect(grouping_, &QAbstractItemModel::modelReset, this, &DataGrid::afterReset);
+
+    link_ = new CurrentRowLink(
+        view_, source, [this](const QModelIndex& index) { return grouping_->sourceRow(index); },
+        [this](qsizetype row) { return grouping_->indexOfSourceRow(row); });
+    link_->showSourceRow();
+
+    connect(view_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const qsizetype row = grouping_->sourceRow(index);
+        if (row >= 0) emit rowClicked(row);
+    });
+    connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const qsizetype row = grouping_->sourceRow(index);
+        if (row >= 0) emit rowDoubleClicked(row);
+    });
+    connect(view_, &DataGridView::keyActivated, this, [this](const QModelIndex& index) {
+        if (grouping_->isGroup(index)) {
+            view_->setExpanded(index, !view_->isExpanded(index));
+            return;
+        }
+        const qsizetype row = grouping_->sourceRow(index);
+        if (row >= 0) emit rowClicked(row);
+    });
+    connect(view_, &DataGridView::copyRequested, this, &DataGrid::copySelectedRows);
+}
+
+void DataGrid::setColumns(const QList<DataGridColumn>& columns)
+{
+    table_->setColumns(columns);
+}
+
+void DataGrid::setColumnsFromFields(const QStringList& hiddenFields)
+{
+    table_->setColumnsFromFields(hiddenFields);
+}
+
+QList<DataGridColumn> DataGrid::columns() const
+{
+    return table_->columns();
+}
+
+QStringList DataGrid::visibleCaptions() const
+{
+    QStringList captions;
+    for (int c = 0; c < table_->columnCount(); ++c)
+        captions.append(table_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    return captions;
+}
+
+void DataGrid::setGroupPanelVisible(bool visible)
+{
+    groupPanel_->setVisible(visible);
+}
+
+bool DataGrid::isGroupPanelVisible() const
+{
+    return !groupPanel_->isHidden();
+}
+
+void DataGrid::setMultiSelect(bool multiSelect)
+{
+    view_->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
+                                        : QAbstractItemView::SingleSelection);
+}
+
+void DataGrid::setRowHeight(int height)
+{
+    delegate_->setRowHeight(height);
+    view_->doItemsLayout();
+}
+
+void DataGrid::setRowFontHook(RowFontHook hook)
+{
+    delegate_->setRowFontHook(std::move(hook));
+    view_->viewport()->update();
+}
+
+const QList<SortKey>& DataGrid::sortKeys() const
+{
+    return grouping_->sortKeys();
+}
+
+void DataGrid::setSortKeys(const QList<SortKey>& keys)
+{
+    grouping_->setSortKeys(keys);
+}
+
+const QStringList& DataGrid::groupFields() const
+{
+    return grouping_->groupFields();
+}
+
+void DataGrid::setGroupFields(const QStringList& fields)
+{
+    grouping_->setGroupFields(fields);
+}
+
+void DataGrid::sortByColumn(int column, Qt::KeyboardModifiers modifiers)
+{
+    const QString field = table_->fieldOfColumn(column);
+    if (field.isEmpty()) return;
+    QList<SortKey> keys = grouping_->sortKeys();
+    const auto found = std::find_if(keys.begin(), keys.end(), [&](const SortKey& key) {
+        return key.field.compare(field, Qt::CaseInsensitive) == 0;
+    });
+    const auto reversed = [](Qt::SortOrder order) {
+        return order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
+    if (modifiers & Qt::ControlModifier) {
+        if (found != keys.end()) keys.erase(found);
+    } else if (modifiers & Qt::ShiftModifier) {
+        if (found != keys.end()) found->order = reversed(found->order);
+        else keys.append({field, Qt::AscendingOrder});
+    } else {
+        const Qt::SortOrder order = found != keys.end() ? reversed(found->order) : Qt::AscendingOrder;
+        keys = {{field, order}};
+    }
+    grouping_->setSortKeys(keys);
+}
+
+void DataGrid::arrangementChanged()
+{
+    std::vector<GridHeader::SortMark> marks;
+    for (const SortKey& key : grouping_->sortKeys()) {
+        const int column = table_->columnOfField(key.field);
+        if (column >= 0) marks.push_back({column, key.order});
+    }
+    header_->setSortMarks(marks);
+    QStringList captions;
+    for (const QString& field : grouping_->groupFields())
+        captions.append(table_->headerData(table_->columnOfField(field), Qt::Horizontal, Qt::DisplayRole)
+                            .toString());
+    groupPanel_->setGroups(grouping_->groupFields(), captions);
+}
+
+void DataGrid::groupDropped(const QString& field, int level)
+{
+    if (table_->columnOfField(field) < 0) return;
+    QStringList fields = grouping_->groupFields();
+    fields.removeAll(field);
+    fields.insert(std::clamp<qsizetype>(level, 0, fields.size()), field);
+    grouping_->setGroupFields(fields);
+}
+
+void DataGrid::ungroup(const QString& field)
+{
+    QStringList fields = grouping_->groupFields();
+    if (fields.removeAll(field) > 0) grouping_->setGroupFields(fields);
+}
+
+void DataGrid::afterReset()
+{
+    const bool grouped = !grouping_->groupFields().isEmpty();
+    view_->setRootIsDecorated(grouped);
+    if (!grouped) return;
+    for (const QModelIndex& group : grouping_->groupIndexes())
+        view_->setFirstColumnSpanned(group.row(), group.parent(), true);
+    view_->expandAll();
+}
+
+void DataGrid::fitColumnWidths()
+{
+    if (!cellWidths_ || cellWidths_->font() != view_->font())
+        cellWidths_ = std::make_unique<TextWidthCache>(view_->font());
+    if (!headerWidths_ || headerWidths_->font() != header_->font())
+        headerWidths_ = std::make_unique<TextWidthCache>(header_->font());
+    const int cellPadding =
+        2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 4;
+    const int headerPadding =
+        2 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_) + 4 +
+        GridHeader::sortMarkWidth;
+    const qsizetype rowCount = table_->sourceRowCount();
+    const int groupIndent = grouping_->groupFields().isEmpty()
+        ? 0
+        : view_->indentation() * static_cast<int>(grouping_->groupFields().size() + 1);
+    for (int column = 0; column < table_->columnCount(); ++column) {
+        int cells = 0;
+        for (qsizetype row = 0; row < rowCount; ++row) {
+            const QString text = table_->displayText(row, column);
+            if (!text.isEmpty()) cells = std::max(cells, cellWidths_->width(text));
+        }
+        int width = std::max(cells + cellPadding,
+                             headerWidths_->width(table_->headerData(column, Qt::Horizontal,
+                                                                     Qt::DisplayRole)
+                                                      .toString()) +
+                                 headerPadding);
+        if (column == 0) width += groupIndent;
+        view_->setColumnWidth(column, width);
+    }
+}
+
+std::vector<qsizetype> DataGrid::selectedRows() const
+{
+    const qsizetype rowCount = table_->sourceRowCount();
+    std::vector<char> marked(static_cast<size_t>(rowCount), 0);
+    std::vector<qsizetype> under;
+    bool any = false;
+    for (const QItemSelectionRange& range : view_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            under.clear();
+            grouping_->appendRowsUnder(grouping_->index(row, 0, range.parent()), under);
+            for (qsizetype source : under) {
+                marked[static_cast<size_t>(source)] = 1;
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        const qsizetype focused = focusedRow();
+        if (focused >= 0) marked[static_cast<size_t>(focused)] = 1;
+    }
+    std::vector<qsizetype> rows;
+    for (qsizetype source : grouping_->rowsInOrder())
+        if (marked[static_cast<size_t>(source)]) rows.push_back(source);
+    return rows;
+}
+
+QString DataGrid::selectedRowsText() const
+{
+    const std::vector<qsizetype> rows = selectedRows();
+    return tabSeparatedTable(visibleCaptions(), static_cast<qsizetype>(rows.size()),
+                             [&](qsizetype row, int column) {
+                                 return table_->displayText(rows[static_cast<size_t>(row)], column);
+                             });
+}
+
+void DataGrid::copySelectedRows() const
+{
+    const std::vector<qsizetype> rows = selectedRows();
+    if (rows.empty()) return;
+    const QStringList header = visibleCaptions();
+    const auto cell = [&](qsizetype row, int column) {
+        return table_->displayText(rows[static_cast<size_t>(row)], column);
+    };
+    auto* mime = new QMimeData;
+    mime->setText(tabSeparatedTable(header, static_cast<qsizetype>(rows.size()), cell));
+    mime->setHtml(htmlTable(header, static_cast<qsizetype>(rows.size()), cell));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+qsizetype DataGrid::focusedRow() const
+{
+    return grouping_->sourceRow(view_->currentIndex());
+}

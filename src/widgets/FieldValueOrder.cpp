@@ -1,0 +1,71 @@
+#include "widgets/FieldValueOrder.h"
+
+#include <QCollator>
+#include <QDateTime>
+
+namespace {
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isWhole(const QVariant& v)
+{
+    return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+        v.typeId() == QMetaType::Bool;
+}
+
+int kindRank(const QVariant& v)
+{
+    if (v.isNull()) return 0;
+    if (isNumber(v)) return 1;
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return 2;
+    if (v.typeId() == QMetaType::QString) return 3;
+    return 4;
+}
+
+template <typename T> int threeWay(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+const QCollator& textCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+} // namespace
+
+int compareFieldValues(const QVariant& a, const QVariant& b)
+{
+    const int rankA = kindRank(a);
+    const int rankB = kindRank(b);
+    if (rankA != rankB) return threeWay(rankA, rankB);
+    switch (rankA) {
+    case 0:
+        return 0;
+    case 1:
+        if (isWhole(a) && isWhole(b)) return threeWay(a.toLongLong(), b.toLongLong());
+        return threeWay(a.toDouble(), b.toDouble());
+    case 2:
+        return threeWay(a.toDateTime(), b.toDateTime());
+    case 3:
+        return textCollator().compare(a.toString(), b.toString());
+    default:
+        return threeWay(a.toByteArray(), b.toByteArray());
+    }
+}

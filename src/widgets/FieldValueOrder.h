@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QVariant>
+
+// The order in which views sort field values: nulls first, numbers by value, texts
+// by the user's collation without regard to letter case (texts that differ only in
+// case are equal, as the database compares them), dates by time; values of
+// different kinds by kind. Returns <0, 0 or >0.
+int compareFieldValues(const QVariant& a, const QVariant& b);

@@ -1,0 +1,54 @@
+#include "widgets/StatePictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+
+namespace {
+
+QImage draw(int index)
+{
+    QImage image(StatePictures::size, StatePictures::size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    switch (index) {
+    case 0: { // folder
+        painter.setPen(QColor(150, 110, 20));
+        painter.setBrush(QColor(240, 200, 80));
+        QPainterPath folder;
+        folder.moveTo(1.5, 3.5);
+        folder.lineTo(6.5, 3.5);
+        folder.lineTo(8.0, 5.0);
+        folder.lineTo(14.5, 5.0);
+        folder.lineTo(14.5, 13.5);
+        folder.lineTo(1.5, 13.5);
+        folder.closeSubpath();
+        painter.drawPath(folder);
+        break;
+    }
+    case 1: { // diamond
+        painter.setPen(QColor(30, 70, 150));
+        painter.setBrush(QColor(90, 140, 220));
+        const QPointF points[] = {{8, 2}, {14, 8}, {8, 14}, {2, 8}};
+        painter.drawPolygon(points, 4);
+        break;
+    }
+    default: // leaf dot
+        painter.setPen(QColor(30, 110, 40));
+        painter.setBrush(QColor(90, 180, 90));
+        painter.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+        break;
+    }
+    return image;
+}
+
+} // namespace
+
+QImage StatePictures::picture(int index)
+{
+    if (index < 0 || index >= count) return {};
+    static const std::array<QImage, count> pictures{draw(0), draw(1), draw(2)};
+    return pictures[static_cast<size_t>(index)];
+}

@@ -1,0 +1,245 @@
+#include "widgets/StringGrid.h"
+
+#include "widgets/StringGridDelegate.h"
+#include "widgets/StringGridModel.h"
+#include "widgets/TabSeparatedText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+constexpr int cellMargin = 4; // on each side of the text
+const QString defaultFloatFormat = QStringLiteral("%.2f");
+
+QFont gridFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+struct Range {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool isEmpty() const { return right < left || bottom < top; }
+};
+
+Range selectedRange(const QItemSelectionModel* selection)
+{
+    Range range;
+    const QItemSelection ranges = selection->selection();
+    if (ranges.isEmpty()) {
+        const QModelIndex current = selection->currentIndex();
+        if (current.isValid())
+            range = {current.column(), current.row(), current.column(), current.row()};
+        return range;
+    }
+    range = {ranges.front().left(), ranges.front().top(), ranges.front().right(),
+             ranges.front().bottom()};
+    for (const QItemSelectionRange& r : ranges) {
+        range.left = std::min(range.left, r.left());
+        range.top = std::min(range.top, r.top());
+        range.right = std::max(range.right, r.right());
+        range.bottom = std::max(range.bottom, r.bottom());
+    }
+    return range;
+}
+
+} // namespace
+
+const QColor StringGrid::selectionColor = QColor(182, 202, 234);
+
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent), model_(new StringGridModel(this)), floatFormatText_(defaultFloatFormat),
+      floatFormat_(*FloatFormat::parse(defaultFloatFormat))
+{
+    setModel(model_);
+    setItemDelegate(new StringGridDelegate(this));
+    setFont(gridFont());
+
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setDefaultSectionSize(defaultColumnWidth);
+    horizontalHeader()->setMinimumSectionSize(2 * cellMargin + 1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionsMovable(false);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fixedRowHeight);
+
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setCornerButtonEnabled(false);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: #c0c0c0; }"));
+
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, selectionColor);
+        colours.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    setPalette(colours);
+    model_->setColCount(15);
+    model_->setRowCount(45);
+}
+
+StringGrid::~StringGrid() = default;
+
+int StringGrid::colCount() const { return model_->colCount(); }
+int StringGrid::rowCountValue() const { return model_->rowCountValue(); }
+void StringGrid::setColCount(int count) { model_->setColCount(count); }
+void StringGrid::setRowCount(int count) { model_->setRowCount(count); }
+
+QString StringGrid::cellText(int column, int row) const { return model_->cellText(column, row); }
+void StringGrid::setCellText(int column, int row, const QString& text)
+{
+    model_->setCellText(column, row, text);
+}
+Qt::Alignment StringGrid::alignment(int column, int row) const
+{
+    return model_->alignment(column, row);
+}
+void StringGrid::setAlignment(int column, int row, Qt::Alignment horizontal)
+{
+    model_->setAlignment(column, row, horizontal);
+}
+QString StringGrid::comment(int column, int row) const { return model_->comment(column, row); }
+void StringGrid::setComment(int column, int row, const QString& text)
+{
+    model_->setComment(column, row, text);
+}
+void StringGrid::removeComment(int column, int row) { model_->removeComment(column, row); }
+
+bool StringGrid::setFloatFormat(const QString& format)
+{
+    const auto parsed = FloatFormat::parse(format);
+    if (!parsed) return false;
+    floatFormat_ = *parsed;
+    floatFormatText_ = format;
+    return true;
+}
+
+QString StringGrid::formatFloat(double value) const { return floatFormat_.format(value, locale()); }
+
+void StringGrid::setFloat(int column, int row, double value)
+{
+    setCellText(column, row, formatFloat(value));
+}
+
+int StringGrid::contentWidth(int column) const
+{
+    const QFontMetrics metrics(font());
+    QHash<QString, int> measured; // one measurement per distinct text
+    int widest = 0;
+    for (int row = 0; row < model_->rowCountValue(); ++row) {
+        const QString text = model_->cellText(column, row);
+        if (text.isEmpty()) continue;
+        auto found = measured.constFind(text);
+        if (found == measured.constEnd()) {
+            int width = 0;
+            for (const QString& line : text.split(u'\n'))
+                width = std::max(width, metrics.horizontalAdvance(line));
+            found = measured.insert(text, width);
+        }
+        widest = std::max(widest, *found);
+    }
+    return widest;
+}
+
+void StringGrid::autoSizeColumn(int column, int extraWidth)
+{
+    if (column < 0 || column >= colCount()) return;
+    // The grid line takes one pixel of the column.
+    setColumnWidth(column, contentWidth(column) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+}
+
+void StringGrid::autoSizeColumns(int fromColumn, int extraWidth)
+{
+    for (int column = std::max(fromColumn, 0); column < colCount(); ++column)
+        autoSizeColumn(column, extraWidth);
+}
+
+QString StringGrid::selectedRangeText() const
+{
+    const Range range = selectedRange(selectionModel());
+    if (range.isEmpty()) return {};
+    return tabSeparatedText(range.bottom - range.top + 1, range.right - range.left + 1,
+                            [&](qsizetype row, int column) {
+                                return model_->cellText(range.left + column,
+                                                        range.top + static_cast<int>(row));
+                            });
+}
+
+void StringGrid::copySelection() const
+{
+    const Range range = selectedRange(selectionModel());
+    if (range.isEmpty()) return;
+    auto* mime = new QMimeData;
+    mime->setText(selectedRangeText());
+    mime->setHtml(htmlTableText(range.bottom - range.top + 1, range.right - range.left + 1,
+                                [&](qsizetype row, int column) {
+                                    return model_->cellText(range.left + column,
+                                                            range.top + static_cast<int>(row));
+                                }));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void StringGrid::cutSelection()
+{
+    const Range range = selectedRange(selectionModel());
+    if (range.isEmpty()) return;
+    copySelection();
+    for (int row = range.top; row <= range.bottom; ++row)
+        for (int column = range.left; column <= range.right; ++column)
+            model_->setCellText(column, row, QString());
+}
+
+void StringGrid::pasteAtSelection()
+{
+    const Range range = selectedRange(selectionModel());
+    const QList<QStringList> rows = parseTabSeparatedText(QGuiApplication::clipboard()->text());
+    if (rows.isEmpty()) return;
+    const int left = range.isEmpty() ? 0 : range.left;
+    const int top = range.isEmpty() ? 0 : range.top;
+    qsizetype widest = 0;
+    for (const QStringList& row : rows) widest = std::max(widest, row.size());
+    // Paste grows the grid to hold the text; the counts stay within int.
+    constexpr qsizetype maxCells = 1 << 20;
+    const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), maxCells);
+    const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxCells);
+    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
+    if (neededColumns > colCount()) setColCount(static_cast<int>(neededColumns));
+    for (qsizetype r = 0; r < rows.size() && top + r < rowCountValue(); ++r)
+        for (qsizetype c = 0; c < rows[r].size() && left + c < colCount(); ++c)
+            model_->setCellText(left + static_cast<int>(c), top + static_cast<int>(r), rows[r][c]);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        copySelection();
+        event->accept();
+    } else if (event == QKeySequence::Cut) {
+        cutSelection();
+        event->accept();
+    } else if (event == QKeySequence::Paste) {
+        pasteAtSelection();
+        event->accept();
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}

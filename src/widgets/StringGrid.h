@@ -1,0 +1,68 @@
+#pragma once
+
+#include "widgets/FloatFormat.h"
+
+#include <QTableView>
+
+class StringGridModel;
+
+// A grid of text cells for laid-out results such as a party-by-year table. Cells are
+// addressed as (column, row) from 0; every row and column is an ordinary cell (no
+// frozen headers). Rows are 21 pixels high, lines 1-pixel light grey, the font 8-point
+// Tahoma or the nearest the system has; text sits at the top of its cell and wraps.
+// The user selects a rectangular range and copies it (Ctrl+C, as tab-separated text);
+// cut and paste change only what the grid shows. Nothing can be edited in place, and
+// rows and columns cannot be resized or moved by the user. Texts show as plain text.
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int fixedRowHeight = 21;
+    static constexpr int defaultColumnWidth = 64;
+    static const QColor selectionColor; // red 182, green 202, blue 234
+
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    int colCount() const;
+    int rowCountValue() const;
+    void setColCount(int count); // below 1 becomes 1
+    void setRowCount(int count);
+
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString& text);
+    Qt::Alignment alignment(int column, int row) const;
+    void setAlignment(int column, int row, Qt::Alignment horizontal);
+    QString comment(int column, int row) const;
+    void setComment(int column, int row, const QString& comment);
+    void removeComment(int column, int row);
+
+    // The printf-style format of numeric cells, "%.2f" at first. A text that is no such
+    // format is refused (false) and the format stays as it was.
+    QString floatFormat() const { return floatFormatText_; }
+    bool setFloatFormat(const QString& format);
+    QString formatFloat(double value) const; // the value in the float format
+    void setFloat(int column, int row, double value);
+
+    // Each column (from the first, or from fromColumn) as wide as its widest text plus
+    // the cell margins and extraWidth.
+    void autoSizeColumns(int fromColumn = 0, int extraWidth = 0);
+    void autoSizeColumn(int column, int extraWidth = 0);
+
+    // The selected range as text, one line per row, cells separated by tabs.
+    QString selectedRangeText() const;
+    void copySelection() const;
+    void cutSelection();
+    void pasteAtSelection(); // may add rows and columns to hold the pasted text
+
+    StringGridModel* gridModel() const { return model_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int contentWidth(int column) const;
+
+    StringGridModel* model_;
+    QString floatFormatText_;
+    FloatFormat floatFormat_;
+};

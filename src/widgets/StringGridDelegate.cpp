@@ -1,0 +1,26 @@
+#include "widgets/StringGridDelegate.h"
+
+#include "widgets/StringGridModel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+
+    if (index.data(StringGridModel::CommentRole).toString().isEmpty()) return;
+    const QRect cell = option.rect;
+    QPainterPath mark;
+    mark.moveTo(cell.right() + 1 - commentMarkSize, cell.top());
+    mark.lineTo(cell.right() + 1, cell.top());
+    mark.lineTo(cell.right() + 1, cell.top() + commentMarkSize);
+    mark.closeSubpath();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillPath(mark, Qt::red);
+    painter->restore();
+}

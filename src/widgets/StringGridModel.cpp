@@ -1,0 +1,138 @@
+#include "widgets/StringGridModel.h"
+
+#include <QTextDocument>
+
+
+StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StringGridModel::setColCount(int count)
+{
+    count = std::max(count, 1);
+    if (count == colCount_) return;
+    const bool growing = count > colCount_;
+    if (growing) beginInsertColumns({}, colCount_, count - 1);
+    else beginRemoveColumns({}, count, colCount_ - 1);
+    colCount_ = count;
+    for (auto& row : rows_) row.resize(static_cast<size_t>(count));
+    if (growing) endInsertColumns();
+    else endRemoveColumns();
+}
+
+void StringGridModel::setRowCount(int count)
+{
+    count = std::max(count, 0);
+    const int current = rowCountValue();
+    if (count == current) return;
+    const bool growing = count > current;
+    if (growing) beginInsertRows({}, current, count - 1);
+    else beginRemoveRows({}, count, current - 1);
+    rows_.resize(static_cast<size_t>(count), std::vector<Cell>(static_cast<size_t>(colCount_)));
+    if (growing) endInsertRows();
+    else endRemoveRows();
+}
+
+bool StringGridModel::contains(int column, int row) const
+{
+    return column >= 0 && column < colCount_ && row >= 0 && row < rowCountValue();
+}
+
+StringGridModel::Cell& StringGridModel::cellAt(int column, int row)
+{
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+void StringGridModel::changed(int column, int row, const QList<int>& roles)
+{
+    const QModelIndex cell = index(row, column);
+    emit dataChanged(cell, cell, roles);
+}
+
+QString StringGridModel::cellText(int column, int row) const
+{
+    return contains(column, row) ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text
+                                 : QString();
+}
+
+void StringGridModel::setCellText(int column, int row, const QString& text)
+{
+    if (!contains(column, row)) return;
+    Cell& cell = cellAt(column, row);
+    if (cell.text == text) return;
+    cell.text = text;
+    changed(column, row, {Qt::DisplayRole});
+}
+
+Qt::Alignment StringGridModel::alignment(int column, int row) const
+{
+    return contains(column, row)
+        ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].alignment
+        : Qt::Alignment(Qt::AlignLeft);
+}
+
+void StringGridModel::setAlignment(int column, int row, Qt::Alignment horizontal)
+{
+    if (!contains(column, row)) return;
+    Cell& cell = cellAt(column, row);
+    horizontal &= Qt::AlignHorizontal_Mask;
+    if (cell.alignment == horizontal) return;
+    cell.alignment = horizontal;
+    changed(column, row, {Qt::TextAlignmentRole});
+}
+
+QString StringGridModel::comment(int column, int row) const
+{
+    return contains(column, row)
+        ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].comment
+        : QString();
+}
+
+void StringGridModel::setComment(int column, int row, const QString& text)
+{
+    if (!contains(column, row)) return;
+    Cell& cell = cellAt(column, row);
+    if (cell.comment == text) return;
+    cell.comment = text;
+    changed(column, row, {Qt::ToolTipRole, CommentRole});
+}
+
+void StringGridModel::removeComment(int column, int row)
+{
+    setComment(column, row, QString());
+}
+
+int StringGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rowCountValue();
+}
+
+int StringGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : colCount_;
+}
+
+QVariant StringGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const Cell& cell = rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell.text;
+    case Qt::TextAlignmentRole:
+        return (cell.alignment | Qt::AlignTop).toInt();
+    case Qt::ToolTipRole:
+        // Tooltips take text that looks like markup as rich text: escape it so that a
+        // comment always shows as written.
+        return cell.comment.isEmpty() ? QVariant()
+                                      : QVariant(Qt::convertFromPlainText(cell.comment, Qt::WhiteSpaceNormal));
+    case CommentRole:
+        return cell.comment;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}

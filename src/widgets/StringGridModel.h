@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+
+#include <vector>
+
+// The cells of a string grid: text, horizontal alignment and comment per cell, with
+// cells addressed as (column, row) from 0. Reads and writes outside the grid do
+// nothing (a read gives an empty text). Cells are read-only to the user.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int CommentRole = Qt::UserRole + 1; // the comment as stored
+
+    explicit StringGridModel(QObject* parent = nullptr);
+
+    int colCount() const { return colCount_; }
+    int rowCountValue() const { return static_cast<int>(rows_.size()); }
+    void setColCount(int count); // a count below 1 becomes 1
+    void setRowCount(int count); // a count below 0 becomes 0
+
+    QString cellText(int column, int row) const;
+    void setCellText(int column, int row, const QString& text);
+    Qt::Alignment alignment(int column, int row) const;
+    void setAlignment(int column, int row, Qt::Alignment horizontal);
+    QString comment(int column, int row) const;
+    void setComment(int column, int row, const QString& comment);
+    void removeComment(int column, int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Cell {
+        QString text;
+        QString comment;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+    bool contains(int column, int row) const;
+    Cell& cellAt(int column, int row);
+    void changed(int column, int row, const QList<int>& roles);
+
+    int colCount_ = 1;
+    std::vector<std::vector<Cell>> rows_;
+};

@@ -1,0 +1,281 @@
+// The string grid on the offscreen platform: cells, alignment, comments, the float
+// format, column sizing, range selection and the clipboard.
+#include "widgets/StringGrid.h"
+#include "widgets/StringGridModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void countsAndAddressing();
+    void cellsOutsideTheGridAreIgnored();
+    void alignmentAndComments();
+    void commentTooltipIsPlainText();
+    void looksAndBehaviour();
+    void floatFormat();
+    void autoSize();
+    void copyRangeWithKeyboard();
+    void copyRangeWithMouse();
+    void cutAndPasteChangeOnlyTheView();
+    void selectionColours();
+
+private:
+    StringGrid* grid_ = nullptr;
+    QAbstractItemModelTester* tester_ = nullptr;
+};
+
+void StringGridTest::init()
+{
+    grid_ = new StringGrid;
+    tester_ = new QAbstractItemModelTester(grid_->model(),
+                                           QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                           grid_);
+    grid_->resize(800, 600);
+    grid_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(grid_));
+}
+
+void StringGridTest::cleanup()
+{
+    delete grid_;
+    grid_ = nullptr;
+}
+
+void StringGridTest::countsAndAddressing()
+{
+    QCOMPARE(grid_->colCount(), 15);
+    QCOMPARE(grid_->rowCountValue(), 45);
+    grid_->setColCount(23);
+    grid_->setRowCount(5);
+    QCOMPARE(grid_->model()->columnCount(), 23);
+    QCOMPARE(grid_->model()->rowCount(), 5);
+    grid_->setCellText(22, 2, u"2010"_s);
+    grid_->setCellText(0, 4, u"Austria"_s);
+    QCOMPARE(grid_->cellText(22, 2), u"2010"_s);
+    QCOMPARE(grid_->model()->index(2, 22).data().toString(), u"2010"_s); // (column, row)
+    QCOMPARE(grid_->model()->index(4, 0).data().toString(), u"Austria"_s);
+
+    grid_->setColCount(0);
+    QCOMPARE(grid_->colCount(), 1);
+    QCOMPARE(grid_->cellText(0, 4), u"Austria"_s);
+    grid_->setColCount(3);
+    QCOMPARE(grid_->cellText(2, 2), QString()); // a column that comes back is empty
+    grid_->setRowCount(-3);
+    QCOMPARE(grid_->rowCountValue(), 0);
+}
+
+void StringGridTest::cellsOutsideTheGridAreIgnored()
+{
+    grid_->setColCount(2);
+    grid_->setRowCount(2);
+    grid_->setCellText(2, 0, u"x"_s);
+    grid_->setCellText(0, -1, u"x"_s);
+    grid_->setAlignment(5, 5, Qt::AlignRight);
+    grid_->setComment(-1, 0, u"c"_s);
+    QCOMPARE(grid_->cellText(2, 0), QString());
+    QCOMPARE(grid_->cellText(0, 2), QString());
+    QCOMPARE(grid_->alignment(5, 5), Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(grid_->comment(-1, 0), QString());
+}
+
+void StringGridTest::alignmentAndComments()
+{
+    grid_->setCellText(1, 2, u"Base year"_s);
+    grid_->setAlignment(1, 2, Qt::AlignHCenter);
+    grid_->setAlignment(3, 4, Qt::AlignRight);
+    const auto alignmentOf = [this](int column, int row) {
+        return grid_->model()->index(row, column).data(Qt::TextAlignmentRole).toInt();
+    };
+    QCOMPARE(alignmentOf(1, 2), int(Qt::AlignHCenter | Qt::AlignTop));
+    QCOMPARE(alignmentOf(3, 4), int(Qt::AlignRight | Qt::AlignTop));
+    QCOMPARE(alignmentOf(0, 0), int(Qt::AlignLeft | Qt::AlignTop));
+
+    grid_->setComment(3, 4, u"Converted from GCV to NCV. Original value is: 95"_s);
+    QCOMPARE(grid_->comment(3, 4), u"Converted from GCV to NCV. Original value is: 95"_s);
+    QVERIFY(grid_->model()->index(4, 3).data(Qt::ToolTipRole).toString().contains(u"Original value is: 95"_s));
+    QVERIFY(grid_->model()->index(4, 2).data(Qt::ToolTipRole).isNull());
+    grid_->setCellText(3, 4, u"100.00"_s);
+    grid_->removeComment(3, 4);
+    QCOMPARE(grid_->comment(3, 4), QString());
+    QCOMPARE(grid_->cellText(3, 4), u"100.00"_s); // removing a comment leaves the text
+    QVERIFY(grid_->model()->index(4, 3).data(Qt::ToolTipRole).isNull());
+}
+
+void StringGridTest::commentTooltipIsPlainText()
+{
+    grid_->setCellText(0, 3, u"<b>Party</b>"_s);
+    grid_->setComment(0, 3, u"<i>note</i> & more"_s);
+    QCOMPARE(grid_->model()->index(3, 0).data().toString(), u"<b>Party</b>"_s);
+    const QString tip = grid_->model()->index(3, 0).data(Qt::ToolTipRole).toString();
+    QVERIFY(tip.contains(u"&lt;i&gt;note&lt;/i&gt; &amp; more"_s));
+    QVERIFY(!tip.contains(u"<i>"_s));
+}
+
+void StringGridTest::looksAndBehaviour()
+{
+    QCOMPARE(grid_->rowHeight(0), 21);
+    grid_->setRowCount(60);
+    QCOMPARE(grid_->rowHeight(59), 21);
+    QCOMPARE(grid_->font().pointSize(), 8);
+    QVERIFY(grid_->horizontalHeader()->isHidden());
+    QVERIFY(grid_->verticalHeader()->isHidden());
+    QCOMPARE(grid_->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QCOMPARE(grid_->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QVERIFY(!grid_->horizontalHeader()->sectionsMovable());
+    QVERIFY(!grid_->verticalHeader()->sectionsMovable());
+    QCOMPARE(grid_->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!(grid_->model()->flags(grid_->model()->index(0, 0)) & Qt::ItemIsEditable));
+    QVERIFY(grid_->wordWrap());
+    QVERIFY(grid_->showGrid());
+
+    // Typing into a cell changes nothing.
+    grid_->setCurrentIndex(grid_->model()->index(3, 1));
+    QTest::keyClicks(grid_, u"123"_s);
+    QTest::keyClick(grid_, Qt::Key_F2);
+    QCOMPARE(grid_->cellText(1, 3), QString());
+}
+
+void StringGridTest::floatFormat()
+{
+    QCOMPARE(grid_->floatFormat(), u"%.2f"_s);
+    grid_->setLocale(QLocale::c());
+    grid_->setFloat(1, 3, 100.0);
+    QCOMPARE(grid_->cellText(1, 3), u"100.00"_s);
+    QVERIFY(grid_->setFloatFormat(u"%.0f"_s));
+    grid_->setFloat(1, 3, 2.6);
+    QCOMPARE(grid_->cellText(1, 3), u"3"_s);
+    QVERIFY(!grid_->setFloatFormat(u"%s%n"_s));
+    QCOMPARE(grid_->floatFormat(), u"%.0f"_s);
+    grid_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(grid_->setFloatFormat(u"%.3f"_s));
+    QCOMPARE(grid_->formatFloat(1234.5), u"1234,500"_s);
+}
+
+void StringGridTest::autoSize()
+{
+    grid_->setColCount(3);
+    grid_->setRowCount(3);
+    grid_->setCellText(0, 0, u"A long party name of some length"_s);
+    grid_->setCellText(0, 1, u"Short"_s);
+    grid_->setCellText(1, 1, u"1990"_s);
+    grid_->setCellText(2, 0, u"line one\nthe much longer line two"_s);
+    const QFontMetrics metrics(grid_->font());
+    grid_->autoSizeColumns();
+    const int longWidth = metrics.horizontalAdvance(u"A long party name of some length"_s);
+    QVERIFY(grid_->columnWidth(0) > longWidth);
+    QVERIFY(grid_->columnWidth(0) < longWidth + 20);
+    QVERIFY(grid_->columnWidth(1) > metrics.horizontalAdvance(u"1990"_s));
+    QVERIFY(grid_->columnWidth(1) < grid_->columnWidth(0));
+    QVERIFY(grid_->columnWidth(2) > metrics.horizontalAdvance(u"the much longer line two"_s));
+
+    // A column can become narrower, and one column sizes alone.
+    grid_->setCellText(0, 0, u"x"_s);
+    grid_->setCellText(1, 1, u"a much wider cell text than before"_s);
+    const int before = grid_->columnWidth(0);
+    grid_->autoSizeColumn(1, 10);
+    QCOMPARE(grid_->columnWidth(0), before);
+    QVERIFY(grid_->columnWidth(1) > metrics.horizontalAdvance(u"a much wider cell text than before"_s) + 10);
+    grid_->autoSizeColumns(0);
+    QVERIFY(grid_->columnWidth(0) < before);
+    QVERIFY(grid_->columnWidth(0) > 0);
+}
+
+void StringGridTest::copyRangeWithKeyboard()
+{
+    grid_->setColCount(4);
+    grid_->setRowCount(4);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            grid_->setCellText(column, row, u"%1,%2"_s.arg(column).arg(row));
+    grid_->setCellText(2, 2, u"tab\there"_s);
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(1, 1));
+    QTest::keyClick(grid_, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid_, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"1,1\t2,1\n1,2\t\"tab\there\"\n"_s);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+void StringGridTest::copyRangeWithMouse()
+{
+    grid_->setColCount(3);
+    grid_->setRowCount(3);
+    grid_->setCellText(0, 0, u"a"_s);
+    grid_->setCellText(1, 0, u"b"_s);
+    grid_->setCellText(0, 1, u"c"_s);
+    grid_->setCellText(1, 1, u"d"_s);
+    QWidget* viewport = grid_->viewport();
+    const QPoint from = grid_->visualRect(grid_->model()->index(0, 0)).center();
+    const QPoint to = grid_->visualRect(grid_->model()->index(1, 1)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    QCOMPARE(grid_->selectedRangeText(), u"a\tb\nc\td\n"_s);
+    QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"a\tb\nc\td\n"_s);
+}
+
+void StringGridTest::cutAndPasteChangeOnlyTheView()
+{
+    grid_->setColCount(2);
+    grid_->setRowCount(2);
+    grid_->setCellText(0, 0, u"a"_s);
+    grid_->setCellText(1, 0, u"b"_s);
+    grid_->setFocus();
+    grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    QTest::keyClick(grid_, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid_, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"a\tb\n"_s);
+    QCOMPARE(grid_->cellText(0, 0), QString());
+    QCOMPARE(grid_->cellText(1, 0), QString());
+
+    // A paste grows the grid to hold the text.
+    QGuiApplication::clipboard()->setText(u"1\t2\t3\n4\t\"5\n6\"\t7\n"_s);
+    grid_->setCurrentIndex(grid_->model()->index(1, 1));
+    QTest::keyClick(grid_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid_->colCount(), 4);
+    QCOMPARE(grid_->rowCountValue(), 3);
+    QCOMPARE(grid_->cellText(1, 1), u"1"_s);
+    QCOMPARE(grid_->cellText(3, 1), u"3"_s);
+    QCOMPARE(grid_->cellText(2, 2), u"5\n6"_s);
+    QCOMPARE(grid_->cellText(3, 2), u"7"_s);
+}
+
+void StringGridTest::selectionColours()
+{
+    QCOMPARE(grid_->palette().color(QPalette::Active, QPalette::Highlight), QColor(182, 202, 234));
+    QCOMPARE(grid_->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(182, 202, 234));
+    QCOMPARE(grid_->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
+    QCOMPARE(grid_->selectionMode(), QAbstractItemView::ContiguousSelection);
+
+    // The comment mark is drawn red in the top right corner of the cell.
+    grid_->setColCount(2);
+    grid_->setRowCount(2);
+    grid_->setColumnWidth(1, 60);
+    grid_->setComment(1, 1, u"note"_s);
+    grid_->clearSelection();
+    grid_->setCurrentIndex({});
+    QTest::qWait(1);
+    const QRect cell = grid_->visualRect(grid_->model()->index(1, 1));
+    const QImage image = grid_->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(cell.right() - 1, cell.top() + 1), QColor(Qt::red));
+    QVERIFY(image.pixelColor(cell.left() + 2, cell.bottom() - 2) != QColor(Qt::red));
+    const QRect plain = grid_->visualRect(grid_->model()->index(0, 1));
+    QVERIFY(image.pixelColor(plain.right() - 1, plain.top() + 1) != QColor(Qt::red));
+}
+
+QTEST_MAIN(StringGridTest)
+#include "tst_stringgrid.moc"

@@ -1,0 +1,174 @@
+// The pure text functions of the views: the general number form, the float format and
+// tab-separated clipboard text.
+#include "widgets/FloatFormat.h"
+#include "widgets/NumberText.h"
+#include "widgets/TabSeparatedText.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void generalNumberText_data();
+    void generalNumberText();
+    void generalNumberTextUsesLocaleSeparator();
+    void generalNumberTextOfExtendedValue();
+    void floatFormat_data();
+    void floatFormat();
+    void floatFormatRefuses_data();
+    void floatFormatRefuses();
+    void tabSeparatedFieldQuoting_data();
+    void tabSeparatedFieldQuoting();
+    void tabSeparatedTextRoundTrip();
+    void htmlTableEscapes();
+};
+
+void TextsTest::generalNumberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, double value, const char* text) {
+        QTest::newRow(name) << value << QString::fromLatin1(text);
+    };
+    row("zero", 0.0, "0");
+    row("negative zero", -0.0, "0");
+    row("whole", 42.0, "42");
+    row("half", 2.5, "2.5");
+    row("negative", -12.5, "-12.5");
+    row("0.1 times 3", 0.1 * 3, "0.3");
+    row("one tenth", 0.1, "0.1");
+    row("smallest fixed", 0.0001, "0.0001");
+    row("below fixed", 0.00005, "5E-5");
+    row("below fixed with digits", 0.000012345, "1.2345E-5");
+    row("negative exponent form", -0.00005, "-5E-5");
+    row("15 integer digits", 123456789012345.0, "123456789012345");
+    row("16 integer digits", 1234567890123456.0, "1.23456789012346E15");
+    row("large", 1.5e20, "1.5E20");
+    row("rounded to 15 digits", 1.23456789012345678, "1.23456789012346");
+    row("rounds up to fixed", 0.000099999999999999999, "0.0001");
+    row("one third", 1.0 / 3.0, "0.333333333333333");
+    row("tiny", 1e-300, "1E-300");
+    row("ten", 10.0, "10");
+    row("thousand and a bit", 1000.25, "1000.25");
+}
+
+void TextsTest::generalNumberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(::generalNumberText(value, QLocale::c()), text);
+}
+
+void TextsTest::generalNumberTextUsesLocaleSeparator()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(::generalNumberText(1234.5, german), QStringLiteral("1234,5"));
+    QCOMPARE(::generalNumberText(0.00005, german), QStringLiteral("5E-5"));
+    QCOMPARE(::generalNumberText(1.25e-7, german), QStringLiteral("1,25E-7"));
+}
+
+void TextsTest::generalNumberTextOfExtendedValue()
+{
+    const long double quotient = static_cast<long double>(95.0) / static_cast<long double>(0.95);
+    QCOMPARE(::generalNumberText(quotient, QLocale::c()), QStringLiteral("100"));
+}
+
+void TextsTest::floatFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two places") << u"%.2f"_s << 100.0 << u"100.00"_s;
+    QTest::newRow("rounds") << u"%.2f"_s << 2.345 << u"2.35"_s;
+    QTest::newRow("no places") << u"%.0f"_s << 12.5 << u"12"_s;
+    QTest::newRow("zero") << u"%.2f"_s << 0.0 << u"0.00"_s;
+    QTest::newRow("negative") << u"%.3f"_s << -1.5 << u"-1.500"_s;
+    QTest::newRow("ten places") << u"%.10f"_s << 0.1 << u"0.1000000000"_s;
+    QTest::newRow("no thousands separator") << u"%.1f"_s << 1234567.0 << u"1234567.0"_s;
+    QTest::newRow("default precision") << u"%f"_s << 1.0 << u"1.000000"_s;
+    QTest::newRow("width") << u"%8.2f"_s << 3.0 << u"    3.00"_s;
+    QTest::newRow("left width") << u"%-6.1f|"_s << 3.0 << u"3.0   |"_s;
+    QTest::newRow("zero padding") << u"%06.1f"_s << -3.0 << u"-003.0"_s;
+    QTest::newRow("plus sign") << u"%+.1f"_s << 3.0 << u"+3.0"_s;
+    QTest::newRow("literal text") << u"%.1f %%"_s << 50.0 << u"50.0 %"_s;
+    QTest::newRow("exponent") << u"%.2e"_s << 12345.0 << u"1.23e+04"_s;
+}
+
+void TextsTest::floatFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const auto parsed = FloatFormat::parse(format);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->format(value, QLocale::c()), text);
+}
+
+void TextsTest::floatFormatRefuses_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("no conversion") << u"value"_s;
+    QTest::newRow("string conversion") << u"%s"_s;
+    QTest::newRow("pointer conversion") << u"%p"_s;
+    QTest::newRow("writes count") << u"%n"_s;
+    QTest::newRow("two conversions") << u"%.2f %.2f"_s;
+    QTest::newRow("star width") << u"%*.2f"_s;
+    QTest::newRow("huge width") << u"%999999999.2f"_s;
+    QTest::newRow("huge precision") << u"%.999f"_s;
+    QTest::newRow("lone percent after") << u"%.2f %"_s;
+}
+
+void TextsTest::floatFormatRefuses()
+{
+    QFETCH(QString, format);
+    QVERIFY(!FloatFormat::parse(format));
+}
+
+void TextsTest::tabSeparatedFieldQuoting_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << u"Austria"_s << u"Austria"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("tab") << u"a\tb"_s << u"\"a\tb\""_s;
+    QTest::newRow("newline") << u"a\nb"_s << u"\"a\nb\""_s;
+    QTest::newRow("carriage return") << u"a\rb"_s << u"\"a\rb\""_s;
+    QTest::newRow("quote") << u"say \"hi\""_s << u"\"say \"\"hi\"\"\""_s;
+    QTest::newRow("comma stays") << u"1,5"_s << u"1,5"_s;
+}
+
+void TextsTest::tabSeparatedFieldQuoting()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, field);
+    QCOMPARE(tabSeparatedField(value), field);
+}
+
+void TextsTest::tabSeparatedTextRoundTrip()
+{
+    const QList<QStringList> rows{{u"Party"_s, u"Value"_s},
+                                  {u"Côte d'Ivoire"_s, u"1.5"_s},
+                                  {u"a\tb"_s, u"line\nbreak \"quoted\""_s},
+                                  {QString(), u"x"_s}};
+    const QString text = tabSeparatedText(rows.size(), 2, [&](qsizetype row, int column) {
+        return rows[row][column];
+    });
+    QCOMPARE(text, u"Party\tValue\nCôte d'Ivoire\t1.5\n\"a\tb\"\t\"line\nbreak \"\"quoted\"\"\"\n\tx\n"_s);
+    QCOMPARE(parseTabSeparatedText(text), rows);
+    QCOMPARE(parseTabSeparatedText(u"1\t2\r\n3\t4"_s),
+             (QList<QStringList>{{u"1"_s, u"2"_s}, {u"3"_s, u"4"_s}}));
+}
+
+void TextsTest::htmlTableEscapes()
+{
+    const QString html = htmlTableText(1, 2, [](qsizetype, int column) {
+        return column == 0 ? u"<b>x</b>"_s : u"a & b"_s;
+    });
+    QCOMPARE(html, u"<table><tr><td>&lt;b&gt;x&lt;/b&gt;</td><td>a &amp; b</td></tr></table>"_s);
+}
+
+QTEST_GUILESS_MAIN(TextsTest)
+#include "tst_texts.moc"
