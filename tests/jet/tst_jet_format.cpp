@@ -8,6 +8,7 @@
 #include "database/jet/Rc4.h"
 #include "database/jet/RowCracker.h"
 #include "database/jet/TextDecoding.h"
+#include "database/jet/ValueDecoding.h"
 
 #include <QtTest>
 
@@ -103,6 +104,8 @@ private slots:
     void rowsThatDoNotFit();
     void propertyBlobs_data();
     void propertyBlobs();
+    void fixedValues_data();
+    void fixedValues();
 };
 
 void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
@@ -318,6 +321,55 @@ void TestJetFormat::propertyBlobs()
         jet::checkPropertyBlob(view);
     else
         QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPropertyBlob(view));
+}
+
+void TestJetFormat::fixedValues_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected"); // "i:", "r:" or "t:" and the value
+    const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
+    QTest::newRow("Currency") << int(jet::CurrencyType) << 0 << hex("0100000000000000") << QStringLiteral("r:0.0001");
+    QTest::newRow("negative Currency") << int(jet::CurrencyType) << 0 << hex("2efd69b6ffffffff") << QStringLiteral("r:-123456.789");
+    QTest::newRow("Numeric whole") << int(jet::NumericType) << 0 << hex("80000000000000000000000000d2040000") << QStringLiteral("i:-1234");
+    QTest::newRow("Numeric with scale") << int(jet::NumericType) << 2 << hex("00000000000000000000000000d2040000") << QStringLiteral("r:12.34");
+    QTest::newRow("Numeric beyond 64 bits") << int(jet::NumericType) << 0 << hex("0000000000010000000000000000000000")
+                                            << QStringLiteral("r:1.8446744073709552e+19");
+    QTest::newRow("Single") << int(jet::SingleType) << 0 << hex("0000c03f") << QStringLiteral("r:1.5");
+    QTest::newRow("Byte") << int(jet::ByteType) << 0 << hex("ff") << QStringLiteral("i:255");
+    QTest::newRow("GUID") << int(jet::GuidType) << 0 << hex("33221100554477668899aabbccddeeff")
+                          << QStringLiteral("t:{00112233-4455-6677-8899-AABBCCDDEEFF}");
+    QTest::newRow("date and time") << int(jet::DateTimeType) << 0 << hex("0000000040a7da40") << QStringLiteral("t:1974-09-21 00:00:00");
+    // Before 1899-12-30 the whole part counts back and the time still runs forward.
+    QTest::newRow("date before 1900") << int(jet::DateTimeType) << 0 << hex("000000000000f8bf") << QStringLiteral("t:1899-12-29 12:00:00");
+    QTest::newRow("milliseconds") << int(jet::DateTimeType) << 0 << hex("b63374635324e33f") << QStringLiteral("t:1899-12-30 14:21:23.123");
+}
+
+void TestJetFormat::fixedValues()
+{
+    QFETCH(int, type);
+    QFETCH(int, scale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    jet::ColumnLayout column;
+    column.type = type;
+    column.scale = scale;
+    column.fixed = true;
+    const std::vector<std::uint8_t> stored(bytes.begin(), bytes.end());
+    jet::FieldBytes field{jet::Bytes(stored.data(), stored.size()), true};
+    const std::vector<std::uint8_t> noPages(jet::pageSize, 0);
+    const jet::PageFile pages(jet::Bytes(noPages.data(), noPages.size()));
+    jet::FieldValue value;
+    jet::decodeField(column, field, pages, value);
+    QString actual;
+    if (value.kind == jet::FieldValue::Integer)
+        actual = QStringLiteral("i:%1").arg(value.integer);
+    else if (value.kind == jet::FieldValue::Real)
+        actual = QStringLiteral("r:") + QString::number(value.real, 'g', 17);
+    else if (value.kind == jet::FieldValue::Text)
+        actual = QStringLiteral("t:") + QString::fromStdString(value.bytes);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_GUILESS_MAIN(TestJetFormat)
