@@ -1,14 +1,10 @@
-#include <QApplication>
-#include <QMainWindow>
-#include <QScreen>
+#include "app/GuardedApplication.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Talvenor"));
-    // Without a window manager a maximise request does nothing: fill the screen first.
-    window.setGeometry(window.screen()->availableGeometry());
-    window.showMaximized();
-    return app.exec();
+    GuardedApplication application(argc, argv);
+    // The database is looked for beside the executable, whatever the working folder.
+    Startup startup(QCoreApplication::applicationDirPath());
+    return startup.run();
 }

@@ -8,6 +8,7 @@
 inline constexpr char16_t DatabasePasswordKey[] = u"DatabasePassword";
 inline constexpr char16_t DatabasePasswordDefault[] = u"";
 
-// Reads the setting from an ini-format settings file; the default when the file or
-// the key is missing.
+// Reads the setting from an ini-format settings file (Qt's ini format: a value that
+// holds ',', ';', '"' or '\\' is written in double quotes); the default when the file
+// or the key is missing.
 QString readDatabasePassword(const QString& settingsFile);

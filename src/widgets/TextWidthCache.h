@@ -5,21 +5,24 @@
 #include <QHash>
 #include <QString>
 
-// Text widths in one font, each distinct text measured once.
+#include <array>
+
+// Text widths in one font for fitting columns. Each distinct text is measured once;
+// short texts of printable ASCII (most numbers, codes and years) are summed from a
+// table of character widths instead, which ignores kerning and so errs, if at all,
+// on the wide side.
 class TextWidthCache {
 public:
-    explicit TextWidthCache(const QFont& font = QFont()) : font_(font), metrics_(font) {}
+    explicit TextWidthCache(const QFont& font = QFont());
 
     const QFont& font() const { return font_; }
-    int width(const QString& text)
-    {
-        auto found = widths_.constFind(text);
-        if (found == widths_.constEnd()) found = widths_.insert(text, metrics_.horizontalAdvance(text));
-        return *found;
-    }
+    int width(const QString& text);
 
 private:
+    static constexpr int summedLength = 64;
+
     QFont font_;
     QFontMetrics metrics_;
+    std::array<int, 128> charWidths_{}; // -1 until measured
     QHash<QString, int> widths_;
 };

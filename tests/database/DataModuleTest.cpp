@@ -275,10 +275,15 @@ private slots:
         sql.replace(u"CREATE TABLE Party "_s, u"CREATE TABLE Country "_s);
         sql.replace(u"INSERT INTO Party "_s, u"INSERT INTO Country "_s);
         makeMdbFromSql(folder, u"Talvenor.mdb"_s, sql, Password);
-        writeSettings(folder, u"[General]\nDatabasePassword="_s + Password + u'\n');
+        writePasswordSetting(folder, Password);
         Tdm module(folder);
         OpenLog log(module);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, module.DataModuleCreate());
+        try {
+            module.DataModuleCreate();
+            QFAIL("all fixed queries opened");
+        } catch (const DatabaseError& error) {
+            QVERIFY2(error.text().contains(u"party"_s, Qt::CaseInsensitive), qPrintable(error.text()));
+        }
         QCOMPARE(log.names, QStringList({u"qrInvYear"_s, u"qrNavigationTree"_s}));
         QVERIFY(module.ADOConnection1.isOpen());
         QVERIFY(!module.qrParty.isOpen());

@@ -31,14 +31,19 @@ void writeSettings(const QString& folder, const QString& iniText)
     file.write(iniText.toUtf8());
 }
 
+void writePasswordSetting(const QString& folder, const QString& password)
+{
+    QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("DatabasePassword"), password);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw std::runtime_error("cannot write the settings file");
+}
+
 void placeProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword)
 {
     makeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), readFixtureSql(fixtureName),
                    databasePassword);
-    QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("DatabasePassword"), settingPassword);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw std::runtime_error("cannot write the settings file");
+    writePasswordSetting(folder, settingPassword);
 }

@@ -16,3 +16,4 @@ void openNamedFixture(Connection& connection, const QString& directory, const QS
 void placeProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword);
 void writeSettings(const QString& folder, const QString& iniText);
+void writePasswordSetting(const QString& folder, const QString& password);

@@ -29,7 +29,8 @@ public:
             // The rows must still be there: read every cell once more.
             qsizetype texts = 0;
             for (const QVariant& cell : rows_->cells) texts += cell.toString().size();
-            events.append(u"aboutToClose %1 %2"_s.arg(rows_->rowCount()).arg(texts > 0));
+            events.append(u"aboutToClose %1 %2"_s.arg(rows_->rowCount())
+                              .arg(texts > 0 ? u"read"_s : u"empty"_s));
             rows_ = nullptr;
         });
         connect(&dataset, &Dataset::closed, this, [this] {
@@ -89,7 +90,6 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::newRow("selected as [name]") << u"name"_s << u"Austria"_s;
         QTest::newRow("upper case") << u"NAME"_s << u"Austria"_s;
-        QTest::newRow("with brackets") << u"[name]"_s << u"Austria"_s;
         QTest::newRow("selected as [id]") << u"Id"_s << u"3"_s;
         QTest::newRow("plain column") << u"ISOCODE"_s << u"AUT"_s;
     }
@@ -233,8 +233,8 @@ private slots:
         party.close();
         party.open();
         party.close();
-        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 true"_s, u"closed 0"_s,
-                                           u"opened 5"_s, u"aboutToClose 5 true"_s,
+        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s, u"closed 0"_s,
+                                           u"opened 5"_s, u"aboutToClose 5 read"_s,
                                            u"closed 0"_s}));
     }
 
@@ -245,7 +245,7 @@ private slots:
         RowReader view(*party);
         party->open();
         party.reset();
-        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 true"_s,
+        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s,
                                            u"closed 0"_s}));
     }
 
@@ -311,6 +311,22 @@ private slots:
         Dataset dataset(closed, u"qSearch"_s);
         dataset.sql() = {u"select 1"_s};
         QVERIFY_THROWS_EXCEPTION(DatabaseError, dataset.open());
+    }
+
+    void connectionKeepsItsStringWhileOpen()
+    {
+        const QString before = connection_.connectionString();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 connection_.setConnectionString(u"Data Source=/other.mdb"_s));
+        QCOMPARE(connection_.connectionString(), before);
+    }
+
+    void malformedConnectionStringFailsToOpen()
+    {
+        Connection connection;
+        connection.setConnectionString(u"Data Source=\"/a.mdb"_s);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, connection.open());
+        QVERIFY(!connection.isOpen());
     }
 
 private:

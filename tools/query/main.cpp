@@ -20,6 +20,7 @@
 namespace {
 
 struct Arguments {
+    bool help = false;
     std::optional<QString> passwordFile;
     QueryParameters parameters;
     QString database;
@@ -42,6 +43,10 @@ Arguments parseArguments(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         const bool hasValue = i + 1 < arguments.size();
+        if (argument == u"--help" || argument == u"-h") {
+            parsed.help = true;
+            return parsed;
+        }
         if (argument == u"--password-file") {
             if (!hasValue) fail(Usage);
             parsed.passwordFile = arguments.at(++i);
@@ -89,6 +94,10 @@ void write(std::FILE* stream, const QString& text)
 int run(const QStringList& commandLine)
 {
     const Arguments arguments = parseArguments(commandLine);
+    if (arguments.help) {
+        write(stdout, Usage + u'\n');
+        return 0;
+    }
     const QString password =
         arguments.passwordFile
             ? readPasswordFile(*arguments.passwordFile)

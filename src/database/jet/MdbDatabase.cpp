@@ -58,54 +58,58 @@ TableLayout layoutOf(const MdbTableDef& table)
 
 std::vector<UserTable> MdbDatabase::userTables() const
 {
-    const auto pageCount = static_cast<std::uint32_t>(file_.size() / pageSize);
     std::vector<UserTable> tables;
     GPtrArray* catalog = handle_->mdb->catalog;
     for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
         if (entry->object_type != MDB_TABLE || !mdb_is_user_table(entry))
             continue;
-        if (entry->table_pg == 0 || entry->table_pg >= pageCount)
-            throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(QString::fromUtf8(entry->object_name)));
         const QString name = QString::fromUtf8(entry->object_name);
-        const TableDefinition checked = readTableDefinition(pages_, static_cast<std::uint32_t>(entry->table_pg));
+        if (entry->table_pg == 0 || entry->table_pg >= pages_.pageCount())
+            throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
+        const auto definitionPage = static_cast<std::uint32_t>(entry->table_pg);
+        const TableDefinition checked = readTableDefinition(pages_, definitionPage);
         MdbTablePtr table(mdb_read_table(entry));
         if (!table || mdb_read_columns(table.get()) == nullptr || table->num_cols != checked.layout.columns.size())
             throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
 
         UserTable user;
         user.layout = layoutOf(*table);
-        user.definitionPage = static_cast<std::uint32_t>(entry->table_pg);
-        const auto owns = [&](std::uint32_t page) {
-            const std::uint8_t* bytes = file_.data() + static_cast<std::size_t>(page) * pageSize;
-            return bytes[0] == 0x01 && readU32(bytes + 4) == user.definitionPage;
-        };
-        // The usage map lists the table's pages in ascending order; a page that
-        // another table owns is passed over, as libmdb itself does.
-        std::uint32_t previous = 0;
-        for (;;) {
-            const gint32 page = mdb_map_find_next(handle_->mdb.get(), table->usage_map, static_cast<unsigned>(table->map_sz), previous);
-            if (page < 0) { // a map of a kind libmdb does not know: every page is looked at
-                user.dataPages.clear();
-                for (std::uint32_t number = 1; number < pageCount; ++number)
-                    if (owns(number))
-                        user.dataPages.push_back(number);
-                break;
-            }
-            if (page == 0)
-                break;
-            const auto number = static_cast<std::uint32_t>(page);
-            if (number <= previous)
-                throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order").arg(user.layout.name));
-            if (number >= pageCount)
-                break;
-            if (owns(number))
-                user.dataPages.push_back(number);
-            previous = number;
-        }
+        user.definitionPage = definitionPage;
+        user.dataPages = dataPagesOf(*table, definitionPage);
         tables.push_back(std::move(user));
     }
     return tables;
+}
+
+std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table, std::uint32_t definitionPage) const
+{
+    const auto owned = [&](std::uint32_t number) {
+        const Bytes page = pages_.page(number);
+        return page[0] == DataPage && readU32(page.data() + 4) == definitionPage;
+    };
+    std::vector<std::uint32_t> pages;
+    // The usage map lists the table's pages in ascending order; a page that another
+    // table owns is passed over, as libmdb itself does.
+    std::uint32_t previous = 0;
+    for (;;) {
+        const gint32 next = mdb_map_find_next(handle_->mdb.get(), table.usage_map, static_cast<unsigned>(table.map_sz), previous);
+        if (next < 0) { // a map of a kind libmdb does not know: every page is looked at
+            pages.clear();
+            for (std::uint32_t number = 1; number < pages_.pageCount(); ++number)
+                if (owned(number))
+                    pages.push_back(number);
+            return pages;
+        }
+        const auto number = static_cast<std::uint32_t>(next);
+        if (number == 0 || number >= pages_.pageCount())
+            return pages;
+        if (number <= previous)
+            throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order").arg(QString::fromUtf8(table.name)));
+        if (owned(number))
+            pages.push_back(number);
+        previous = number;
+    }
 }
 
 } // namespace jet

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+struct S_MdbTableDef;
+
 namespace jet {
 
 // One user table as libmdb reads its definition: the layout of its rows and the data
@@ -33,6 +35,8 @@ public:
     std::vector<UserTable> userTables() const;
 
 private:
+    std::vector<std::uint32_t> dataPagesOf(S_MdbTableDef& table, std::uint32_t definitionPage) const;
+
     struct Handle;
     Bytes file_;
     const PageFile& pages_;

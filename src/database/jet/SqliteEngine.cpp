@@ -85,6 +85,9 @@ SqlitePtr createJetDatabase()
     if (code != SQLITE_OK)
         throw DatabaseError(QStringLiteral("The query engine cannot be started: %1").arg(QString::fromUtf8(sqlite3_errstr(code))));
     sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
+    // Building the indexes after the load sorts 5 million keys and more: let the sorter
+    // use a few worker threads.
+    execute(db.get(), "PRAGMA threads = 4");
     registerJetCollation(db.get());
     registerJetRound(db.get());
     return db;

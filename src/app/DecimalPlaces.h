@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The decimal-places option: "As is" (numbers as stored) or a whole number of digits
+// after the decimal point from 0 to 10.
+inline QString asIsDecimalPlaces()
+{
+    return QStringLiteral("As is");
+}
+
+// The entries of the decimal-places list: "As is", "0" ... "10".
+QStringList decimalPlacesChoices();
+
+// The option value an entry stands for, written as the readers expect it ("As is", or
+// decimal digits without sign or blanks); nullopt when the entry is none of these.
+// Blanks around the entry, leading zeros and the letter case of "As is" are forgiven.
+std::optional<QString> acceptedDecimalPlaces(const QString& entry);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The program's message boxes. Everything that tells the user something goes through
+// the installed Dialogs; the real one shows modal boxes, tests install a recorder.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A box with an information icon and an OK button.
+    virtual void information(const QString& text) = 0;
+    // A box with an error icon and an OK button.
+    virtual void error(const QString& text) = 0;
+    // A box with no icon and an OK button.
+    virtual void message(const QString& text) = 0;
+
+    // The dialogs in use: the installed ones, or the real message boxes.
+    static Dialogs& current();
+    // Makes `dialogs` the ones in use (nullptr: the real message boxes again) and
+    // returns the ones it replaces. The caller keeps ownership.
+    static Dialogs* install(Dialogs* dialogs);
+};
+
+// Installs a Dialogs for the lifetime of a scope and puts the previous ones back.
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(Dialogs& dialogs) : previous_(Dialogs::install(&dialogs)) {}
+    ~ScopedDialogs() { Dialogs::install(previous_); }
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+
+private:
+    Dialogs* previous_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+class Dataset;
+
+// The entry of each filter list that stands for no restriction.
+inline QString allEntry()
+{
+    return QStringLiteral("ALL");
+}
+
+// The items of a filter list: "ALL", then the field's text in every row of the dataset,
+// in the dataset's order. The dataset's current row is left where it was.
+QStringList filterListItems(Dataset& dataset, const QString& field);
+
+// Puts the items into the list and selects the one at `selected` (-1: the last). The
+// drop-down is made wide enough to show every item whole.
+void fillFilterList(QComboBox& list, const QStringList& items, int selected);

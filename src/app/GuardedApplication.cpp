@@ -1,0 +1,10 @@
+#include "app/GuardedApplication.h"
+
+#include "app/ErrorReport.h"
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    runGuarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

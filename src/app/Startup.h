@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TForm1;
+class TfrmOptions;
+class Tdm;
+
+// What the user is told when there is no database file beside the program.
+QString missingDatabaseMessage();
+
+// Whether the database file is in the program's folder: a file of that name, not a
+// folder. The working folder plays no part.
+bool databaseFileExists(const QString& programFolder);
+
+// The program's run: the check for the database file, then the data module, the main
+// window and the options dialog, made in this order, the message loop, and their
+// destruction in the opposite order.
+class Startup {
+public:
+    explicit Startup(const QString& programFolder);
+    ~Startup(); // the options dialog, the main window, the data module, in this order
+    Startup(const Startup&) = delete;
+    Startup& operator=(const Startup&) = delete;
+
+    // The whole run; returns the program's exit status.
+    int run();
+
+    // Every step before the message loop. A status when the program is to end now:
+    // 0 after the message about a missing database file, 1 after the error of a
+    // database that could not be opened.
+    std::optional<int> create();
+
+    // The steps that create() takes, in its order.
+    bool checkDatabaseFile(); // false: the message was shown
+    bool createDataModule();  // clears the application title; false: the error was shown
+    void createMainWindow();
+    void createOptionsDialog();
+
+private:
+    QString programFolder_;
+    std::unique_ptr<Tdm> dataModule_;
+    std::unique_ptr<TForm1> mainWindow_;
+    std::unique_ptr<TfrmOptions> optionsDialog_;
+};

@@ -1,0 +1,247 @@
+#include "app/TForm1.h"
+
+#include "app/DesignPanel.h"
+#include "app/ErrorReport.h"
+#include "app/TfrmOptions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The arrangement as designed, in pixels at the design font: the tree panel keeps its
+// width, the variable list and the filter panel widen, the result area takes the rest.
+constexpr int treeWidth = 369;
+constexpr int treeHeight = 289;
+constexpr int minimumTreeWidth = 160;
+constexpr int variableListHeight = 185;
+constexpr int filterPanelHeight = 105;
+constexpr int resultAreaGap = 7;
+constexpr int filterListWidth = 137;
+
+QFrame* makePanel(const QString& name, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+QComboBox* makeFilterList(const QString& name, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setMinimumWidth(filterListWidth);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return list;
+}
+
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// Hidden controls keep their place, so nothing moves when a search mode shows them.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
+QString TForm1::designCaption()
+{
+    return QStringLiteral("Talvenor v3.1");
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(designCaption());
+    buildPanels();
+    buildFilterPanel();
+    buildMenu();
+    // The designed client size, in the middle of the screen, until the window is
+    // maximised; never smaller than its contents need in the current font.
+    resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::buildPanels()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    // The tree keeps its designed width; on a screen too narrow for the whole window it
+    // gives up some of it rather than push the filter panel off the screen.
+    Panel1 = new DesignPanel(QSize(treeWidth, treeHeight), client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumSize(minimumTreeWidth, treeHeight);
+    Panel1->setMaximumWidth(treeWidth);
+    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    (new QVBoxLayout(Panel1))->setContentsMargins(0, 0, 0, 0);
+
+    Panel2 = makePanel(QStringLiteral("Panel2"), client);
+    Panel2->setMinimumHeight(variableListHeight);
+    Panel2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    (new QVBoxLayout(Panel2))->setContentsMargins(0, 0, 0, 0);
+
+    Panel4 = makePanel(QStringLiteral("Panel4"), client);
+    Panel4->setMinimumHeight(filterPanelHeight);
+    Panel4->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    Panel3 = makePanel(QStringLiteral("Panel3"), client);
+    Panel3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(Panel3))->setContentsMargins(0, 0, 0, 0);
+
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->setSpacing(0);
+    rightColumn->addWidget(Panel2);
+    rightColumn->addWidget(Panel4);
+
+    auto* topRow = new QHBoxLayout;
+    topRow->setSpacing(0);
+    topRow->addWidget(Panel1);
+    topRow->addLayout(rightColumn, 1);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(resultAreaGap);
+    layout->addLayout(topRow, 0);
+    layout->addWidget(Panel3, 1);
+}
+
+void TForm1::buildFilterPanel()
+{
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Party"), Panel4);
+    cbParty = makeFilterList(QStringLiteral("cbParty"), Panel4);
+    lblInvYear = makeLabel(QStringLiteral("lblInvYear"), QStringLiteral("Inventory year"), Panel4);
+    cbInvYear = makeFilterList(QStringLiteral("cbInvYear"), Panel4);
+    Label18 = makeLabel(QStringLiteral("Label18"), QStringLiteral("Submission year"), Panel4);
+    cbSubmYear = makeFilterList(QStringLiteral("cbSubmYear"), Panel4);
+    lblUnit = makeLabel(QStringLiteral("lblUnit"), QStringLiteral("Unit"), Panel4);
+    cbUnit = makeFilterList(QStringLiteral("cbUnit"), Panel4);
+
+    btSearch = new QPushButton(QStringLiteral("Search"), Panel4);
+    btSearch->setObjectName(QStringLiteral("btSearch"));
+    QFont bold = btSearch->font();
+    bold.setBold(true);
+    btSearch->setFont(bold);
+    btSearch->setMinimumSize(129, 33);
+
+    chkCO2eq = new QCheckBox(QStringLiteral("in CO2-eq"), Panel4);
+    chkCO2eq->setObjectName(QStringLiteral("chkCO2eq"));
+
+    Label7->setBuddy(cbParty);
+    lblInvYear->setBuddy(cbInvYear);
+    Label18->setBuddy(cbSubmYear);
+    lblUnit->setBuddy(cbUnit);
+
+    for (QWidget* widget : {static_cast<QWidget*>(lblUnit), static_cast<QWidget*>(cbUnit),
+                            static_cast<QWidget*>(chkCO2eq)}) {
+        keepPlaceWhenHidden(widget);
+        widget->hide();
+    }
+
+    auto* grid = new QGridLayout(Panel4);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(7);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(Label7, 0, 0);
+    grid->addWidget(lblInvYear, 0, 1);
+    grid->addWidget(cbParty, 1, 0);
+    grid->addWidget(cbInvYear, 1, 1);
+    grid->addWidget(btSearch, 0, 2, 2, 1, Qt::AlignVCenter);
+    grid->addWidget(Label18, 2, 0);
+    grid->addWidget(lblUnit, 2, 1);
+    grid->addWidget(cbSubmYear, 3, 0);
+    grid->addWidget(cbUnit, 3, 1);
+    grid->addWidget(chkCO2eq, 3, 2);
+    grid->setRowMinimumHeight(2, 18);
+    grid->setColumnMinimumWidth(2, 129 + 8);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(4, 1);
+    // The search column stands a little apart from the two lists.
+    grid->setColumnMinimumWidth(1, filterListWidth + 8);
+
+    setTabOrder(cbParty, cbInvYear);
+    setTabOrder(cbInvYear, cbSubmYear);
+    setTabOrder(cbSubmYear, cbUnit);
+    setTabOrder(cbUnit, btSearch);
+    setTabOrder(btSearch, chkCO2eq);
+}
+
+void TForm1::buildMenu()
+{
+    File1 = menuBar()->addMenu(QStringLiteral("&File"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Exit1->setShortcut(QKeySequence::Quit);
+
+    Searchmode1 = menuBar()->addMenu(QStringLiteral("&Search mode"));
+    Searchmode1->setObjectName(QStringLiteral("Searchmode1"));
+    searchModeGroup = new QActionGroup(this);
+    searchModeGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    Normal1 = Searchmode1->addAction(QStringLiteral("&Normal"));
+    Normal1->setObjectName(QStringLiteral("Normal1"));
+    Timeseries1 = Searchmode1->addAction(QStringLiteral("&Time series"));
+    Timeseries1->setObjectName(QStringLiteral("Timeseries1"));
+    for (QAction* item : {Normal1, Timeseries1}) {
+        item->setCheckable(true);
+        searchModeGroup->addAction(item);
+    }
+    Normal1->setChecked(true);
+
+    ools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
+    ools1->setObjectName(QStringLiteral("ools1"));
+    Options1 = ools1->addAction(QStringLiteral("&Options"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+
+    connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
+    connect(Options1, &QAction::triggered, this, guarded([this] { Options1Click(); }));
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::Options1Click()
+{
+    if (frmOptions != nullptr) frmOptions->showOptions();
+}
+
+void TForm1::setResultView(QFrame* view)
+{
+    delete ResultView;
+    ResultView = view;
+    if (view == nullptr) return;
+    view->setParent(Panel3);
+    Panel3->layout()->addWidget(view);
+    view->show();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "navigation/DimensionFilter.h"
+#include "navigation/VariableProfile.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The main window: the navigation tree, the variable list, the filter panel and the
+// result area, and the shared state of a query. Its handlers only wire the controls to
+// the functions of the subsystems.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The caption the window is designed with; also the application title once the
+    // window is created.
+    static QString designCaption();
+
+    // Builds the controls; reads no data.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The rest of the window's creation: fills the filter lists from the data module,
+    // places the first result view, sets the application title and the caption and
+    // maximises the window. An error ends it where it arises.
+    void FormCreate();
+
+    void Exit1Click();
+    void Options1Click();
+
+    // Replaces the view of the result area: `view` becomes the child of Panel3 that
+    // fills it, and the one before is destroyed.
+    void setResultView(QFrame* view);
+
+    // The shared state of a query.
+    QString SearchMode;
+    DimensionFilter dimensionFilter;
+    VariableProfile variableProfile;
+    QFrame* ResultView = nullptr;
+    int PartyCount = 0;
+
+    // The four panels: navigation tree, variable list, result area, filter panel.
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel4 = nullptr;
+
+    // The filter panel.
+    QLabel* Label7 = nullptr;
+    QComboBox* cbParty = nullptr;
+    QLabel* lblInvYear = nullptr;
+    QComboBox* cbInvYear = nullptr;
+    QLabel* Label18 = nullptr;
+    QComboBox* cbSubmYear = nullptr;
+    QLabel* lblUnit = nullptr;
+    QComboBox* cbUnit = nullptr;
+    QPushButton* btSearch = nullptr;
+    QCheckBox* chkCO2eq = nullptr;
+
+    // The menu.
+    QMenu* File1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Searchmode1 = nullptr;
+    QActionGroup* searchModeGroup = nullptr;
+    QAction* Normal1 = nullptr;
+    QAction* Timeseries1 = nullptr;
+    QMenu* ools1 = nullptr;
+    QAction* Options1 = nullptr;
+
+private:
+    void buildPanels();
+    void buildFilterPanel();
+    void buildMenu();
+};
+
+// The one main window, valid from the start of its creation to its end.
+extern TForm1* Form1;

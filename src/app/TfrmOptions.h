@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// The options dialog: the display and conversion options of the whole run. It is not
+// modal and keeps its values while hidden; nothing is stored between runs.
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmOptions(QWidget* parent = nullptr);
+    ~TfrmOptions() override;
+
+    // The decimal-places option as last accepted: "As is" or a whole number from 0 to
+    // 10 in decimal digits. Text still being typed in the box does not count.
+    QString decimalPlaces() const { return decimalPlaces_; }
+    // Whether IEF values of the main fuel types are converted from GCV to NCV.
+    bool convertGcvToNcv() const;
+    // Whether a double click on the result table opens the source workbook: always off.
+    bool openExcelFileOnDoubleClick() const;
+
+    // Shows the dialog without blocking, or brings it to the front when it is shown.
+    void showOptions();
+    void btCloseClick();
+
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QComboBox* cbDecimal = nullptr;
+    QCheckBox* chkGCV2NCV = nullptr;
+    QCheckBox* chkOpenXLfile = nullptr;
+    QPushButton* btClose = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Takes the entry in the box if it is allowed, otherwise puts back the last value.
+    void acceptDecimalEntry(const QString& entry);
+
+    QString decimalPlaces_;
+};
+
+// The one options dialog, valid from the start of its creation to its end.
+extern TfrmOptions* frmOptions;

@@ -1,0 +1,355 @@
+// Start-up: the check for the database file, the objects made in their order, the
+// filter lists and the caption, the end after a database that cannot be opened, and
+// the objects destroyed in their order.
+#include "ProgramFolder.h"
+#include "app/ApplicationTitle.h"
+#include "app/RecordingDialogs.h"
+#include "app/Startup.h"
+#include "app/TForm1.h"
+#include "app/TfrmOptions.h"
+#include "database/Tdm.h"
+#include "search/TfrDXGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString missingMessage = QStringLiteral(
+    "The database \"Talvenor.mdb\" was not found. Please make sure it is located in the same folder as the Talvenor");
+
+QStringList itemsOf(const QComboBox& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i) items.append(list.itemText(i));
+    return items;
+}
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) windows.append(widget);
+    }
+    return windows;
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void missingDatabaseEndsAfterTheMessage_data();
+    void missingDatabaseEndsAfterTheMessage();
+    void databaseBesideTheProgramIsFoundFromAnyWorkingFolder();
+    void objectsAreMadeInOrderAndTheWindowIsMaximised();
+    void titleIsEmptyUntilTheMainWindowIsMade();
+    void captionShowsTheReportedDataSource();
+    void filterLists_data();
+    void filterLists();
+    void databaseThatCannotBeOpenedEndsWithStatusOne_data();
+    void databaseThatCannotBeOpenedEndsWithStatusOne();
+    void objectsAreDestroyedInOrder();
+    void messageLoopEndsWhenTheMainWindowCloses_data();
+    void messageLoopEndsWhenTheMainWindowCloses();
+
+private:
+    RecordingDialogs dialogs_;
+    ScopedDialogs* installed_ = nullptr;
+};
+
+void StartupTest::init()
+{
+    dialogs_.boxes.clear();
+    installed_ = new ScopedDialogs(dialogs_);
+    setApplicationTitle(QStringLiteral("left from before"));
+}
+
+void StartupTest::cleanup()
+{
+    delete installed_;
+    installed_ = nullptr;
+    QVERIFY(dm == nullptr);
+    QVERIFY(Form1 == nullptr);
+    QVERIFY(frmOptions == nullptr);
+}
+
+void StartupTest::missingDatabaseEndsAfterTheMessage_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("no file anywhere") << QStringLiteral("none");
+    QTest::newRow("a file only in the working folder") << QStringLiteral("working folder");
+    QTest::newRow("a folder named like the file") << QStringLiteral("folder");
+}
+
+void StartupTest::missingDatabaseEndsAfterTheMessage()
+{
+    QFETCH(QString, situation);
+    ProgramFolder program;
+    ProgramFolder working;
+    if (situation == u"working folder") working.writeDatabase();
+    if (situation == u"folder") QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Talvenor.mdb")));
+    WorkingFolder inWorking(working.path());
+
+    {
+        Startup startup(program.path());
+        QCOMPARE(startup.run(), 0);
+        QVERIFY(dm == nullptr);
+        QVERIFY(Form1 == nullptr);
+        QVERIFY(frmOptions == nullptr);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Message);
+    QCOMPARE(dialogs_.boxes[0].text, missingMessage);
+}
+
+void StartupTest::databaseBesideTheProgramIsFoundFromAnyWorkingFolder()
+{
+    ProgramFolder program;
+    program.writeDatabase();
+    ProgramFolder working;
+    WorkingFolder inWorking(working.path());
+
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QVERIFY(dm != nullptr);
+    QVERIFY(dm->ADOConnection1.isOpen());
+    QCOMPARE(QFileInfo(dm->ADOConnection1.dataSource()), QFileInfo(program.databaseFile()));
+}
+
+void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised()
+{
+    ProgramFolder program;
+    program.writeDatabase();
+    Startup startup(program.path());
+    QVERIFY(startup.checkDatabaseFile());
+    QVERIFY(dm == nullptr);
+
+    QVERIFY(startup.createDataModule());
+    QVERIFY(dm != nullptr);
+    for (const Dataset* fixed : {&dm->qrInvYear, &dm->qrNavigationTree, &dm->qrParty, &dm->qrSubmYear,
+                                 &dm->qrVars, &dm->qryghgunit})
+        QVERIFY2(fixed->isOpen(), qPrintable(fixed->name()));
+    QVERIFY(Form1 == nullptr);
+
+    startup.createMainWindow();
+    QVERIFY(Form1 != nullptr);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form1->windowState().testFlag(Qt::WindowMaximized));
+    // With no window manager to maximise it, the window still fills the screen.
+    QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
+    QCOMPARE(Form1->SearchMode, QStringLiteral("Normal"));
+    QCOMPARE(Form1->PartyCount, 0);
+    auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->parentWidget(), Form1->Panel3);
+    QVERIFY(frmOptions == nullptr);
+
+    startup.createOptionsDialog();
+    QVERIFY(frmOptions != nullptr);
+    QVERIFY(!frmOptions->isVisible());
+    QVERIFY(dialogs_.boxes.isEmpty());
+
+    // The result view fills the result area.
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QCOMPARE(view->geometry(), Form1->Panel3->contentsRect());
+}
+
+void StartupTest::titleIsEmptyUntilTheMainWindowIsMade()
+{
+    ProgramFolder program;
+    program.writeDatabase();
+    Startup startup(program.path());
+    QVERIFY(startup.checkDatabaseFile());
+    QCOMPARE(applicationTitle(), QStringLiteral("left from before"));
+    QVERIFY(startup.createDataModule());
+    QCOMPARE(applicationTitle(), QString());
+    startup.createMainWindow();
+    QCOMPARE(applicationTitle(), QStringLiteral("Talvenor v3.1"));
+    // Qt adds nothing of its own to the window's title.
+    QCOMPARE(QGuiApplication::applicationDisplayName().isEmpty() ||
+                 !Form1->windowHandle()->title().endsWith(QGuiApplication::applicationDisplayName()),
+             true);
+    QCOMPARE(Form1->windowHandle()->title(), Form1->windowTitle());
+}
+
+void StartupTest::captionShowsTheReportedDataSource()
+{
+    ProgramFolder program;
+    program.writeDatabase();
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    const QString reported = dm->ADOConnection1.connectionString();
+    const QString source = dm->ADOConnection1.dataSource();
+    QVERIFY(reported.contains(QStringLiteral(";Data Source=") + source + QStringLiteral(";Mode=")));
+    QVERIFY(!reported.contains(ProgramFolder::password()));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Talvenor v3.1 -- Database: ") + source);
+    QCOMPARE(QFileInfo(source), QFileInfo(program.databaseFile()));
+}
+
+void StartupTest::filterLists_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("parties");
+    QTest::addColumn<QStringList>("inventoryYears");
+    QTest::addColumn<QStringList>("submissionYears");
+    QTest::addColumn<QString>("submissionYear");
+
+    const QString all = QStringLiteral("ALL");
+    const QStringList parties{all, QStringLiteral("Austria"), QStringLiteral("New Zealand"),
+                              QStringLiteral("Türkiye")};
+    const QStringList years{all, QStringLiteral("1990"), QStringLiteral("1991"), QStringLiteral("Base year")};
+    const QStringList submissions{all, QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2021")};
+
+    QTest::newRow("full catalogue") << QString() << parties << years << submissions << QStringLiteral("2021");
+    QTest::newRow("no parties") << QStringLiteral("DELETE FROM Party;") << QStringList{all} << years
+                                << submissions << QStringLiteral("2021");
+    QTest::newRow("no submissions") << QStringLiteral("DELETE FROM Infosource;") << parties << years
+                                    << QStringList{all} << all;
+    QTest::newRow("no inventory years") << QStringLiteral("DELETE FROM Inv_year;") << parties
+                                        << QStringList{all} << submissions << QStringLiteral("2021");
+}
+
+void StartupTest::filterLists()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, parties);
+    QFETCH(QStringList, inventoryYears);
+    QFETCH(QStringList, submissionYears);
+    QFETCH(QString, submissionYear);
+    ProgramFolder program;
+    program.writeDatabase(change);
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    QVERIFY(dialogs_.boxes.isEmpty());
+
+    QCOMPARE(itemsOf(*Form1->cbParty), parties);
+    QCOMPARE(Form1->cbParty->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*Form1->cbInvYear), inventoryYears);
+    QCOMPARE(Form1->cbInvYear->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*Form1->cbSubmYear), submissionYears);
+    QCOMPARE(Form1->cbSubmYear->currentText(), submissionYear);
+    QVERIFY(!Form1->cbParty->isEditable());
+    // Filling the lists leaves the datasets on their first rows.
+    QCOMPARE(dm->qrParty.currentRow(), dm->qrParty.recordCount() > 0 ? 0 : -1);
+}
+
+void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("text"); // empty: any text the engine gives
+    QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Not a valid password.");
+    QTest::newRow("no settings file") << QStringLiteral("no settings") << QStringLiteral("Not a valid password.");
+    QTest::newRow("not a database") << QStringLiteral("garbage") << QString();
+    QTest::newRow("empty file") << QStringLiteral("empty") << QString();
+    QTest::newRow("a fixed query fails") << QStringLiteral("no unit table") << QString();
+}
+
+void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, text);
+    ProgramFolder program;
+    if (situation == u"password") {
+        program.writeDatabase();
+        program.writeSettings(QStringLiteral("not the password"));
+    } else if (situation == u"no settings") {
+        program.writeDatabase();
+        QVERIFY(QFile::remove(QDir(program.path()).filePath(QStringLiteral("Talvenor.ini"))));
+    } else if (situation == u"garbage") {
+        program.writeFile(QStringLiteral("Talvenor.mdb"), QByteArray(8192, 'x'));
+    } else if (situation == u"empty") {
+        program.writeFile(QStringLiteral("Talvenor.mdb"), QByteArray());
+    } else {
+        program.writeDatabase(QStringLiteral("DROP TABLE UNIT_CONVERSION;"));
+    }
+
+    {
+        Startup startup(program.path());
+        QCOMPARE(startup.run(), 1);
+        QVERIFY(Form1 == nullptr);
+        QVERIFY(frmOptions == nullptr);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY(!dialogs_.boxes[0].text.isEmpty());
+    if (!text.isEmpty()) QCOMPARE(dialogs_.boxes[0].text, text);
+    QVERIFY(!dialogs_.boxes[0].text.contains(ProgramFolder::password()));
+    // The error arose while the data module was made, when the program had no title.
+    QCOMPARE(dialogs_.boxes[0].title, QString());
+}
+
+void StartupTest::objectsAreDestroyedInOrder()
+{
+    ProgramFolder program;
+    program.writeDatabase();
+    QStringList destroyed;
+    {
+        Startup startup(program.path());
+        QCOMPARE(startup.create(), std::nullopt);
+        auto record = [&destroyed](const QString& name) { return [&destroyed, name] { destroyed.append(name); }; };
+        connect(dm, &QObject::destroyed, this, record(QStringLiteral("dm")));
+        connect(Form1, &QObject::destroyed, this, record(QStringLiteral("Form1")));
+        connect(frmOptions, &QObject::destroyed, this, record(QStringLiteral("frmOptions")));
+    }
+    QCOMPARE(destroyed, (QStringList{QStringLiteral("frmOptions"), QStringLiteral("Form1"), QStringLiteral("dm")}));
+}
+
+void StartupTest::messageLoopEndsWhenTheMainWindowCloses_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::addColumn<bool>("optionsShown");
+    QTest::newRow("File, Exit") << true << false;
+    QTest::newRow("the window's close button") << false << false;
+    QTest::newRow("File, Exit with the options dialog shown") << true << true;
+}
+
+void StartupTest::messageLoopEndsWhenTheMainWindowCloses()
+{
+    QFETCH(bool, byExit);
+    QFETCH(bool, optionsShown);
+    ProgramFolder program;
+    program.writeDatabase();
+    bool closedByUs = false;
+    bool endedOtherwise = false;
+    // Once the loop runs, close the window as the user would.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (optionsShown) Form1->Options1->trigger();
+        closedByUs = true;
+        if (byExit)
+            Form1->Exit1->trigger();
+        else
+            Form1->close();
+    });
+    closer.start(0);
+    // Only a safety net against a loop that never ends; the test does not time anything.
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, this, [&] {
+        endedOtherwise = true;
+        QCoreApplication::quit();
+    });
+    safety.start(60000);
+
+    Startup startup(program.path());
+    QCOMPARE(startup.run(), 0);
+    QVERIFY(closedByUs);
+    QVERIFY(!endedOtherwise);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "database/Tdm.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The navigation fixture as the program's own database: Talvenor.mdb and its
+// settings file in a folder of their own, opened by a data module as at start-up.
+class NavigationDatabase {
+public:
+    NavigationDatabase(); // the fixture "navigation"
+    explicit NavigationDatabase(const QString& script);
+
+    Tdm& dm() { return *dm_; }
+
+    // Makes the tree node with this key the current row, as focusing it would.
+    void focusNode(qint64 key);
+    // Derives the filter for the node and rebuilds the list, as a click on it does.
+    void clickNode(qint64 key);
+    // Makes the variable with this ID the list's current row.
+    void selectVariable(qint64 id);
+    // The IDs of the list's rows, in order.
+    QList<qint64> variableIds();
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<Tdm> dm_;
+};
