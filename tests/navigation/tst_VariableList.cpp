@@ -7,6 +7,7 @@
 #include "navigation/VariableListQuery.h"
 #include "navigation/VariableRowStyle.h"
 
+#include <QFont>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,13 +124,28 @@ private slots:
     {
         NavigationDatabase db;
         QVERIFY(db.clickNode(3));
-        const Dataset& vars = db.dm().qrVars;
-        const int type = vars.fieldIndex(u"VARIABLE_TYPE"_s);
-        QStringList italic;
-        for (qsizetype row = 0; row < vars.rows().rowCount(); ++row)
-            italic << (DrawsInItalics(vars.rows().at(row, type)) ? u"italic"_s : u"normal"_s);
+        const QueryResult& rows = db.dm().qrVars.rows();
+        QStringList fonts;
+        for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+            QFont font;
+            font.setBold(true); // the grid's font, kept apart from the italics
+            grVarsCustomDraw(rows, row, font);
+            fonts << (font.italic() ? u"italic"_s : u"normal"_s) + (font.bold() ? u" bold"_s : u""_s);
+        }
         // Activity data, CH4 emissions, Country notes (CRF_CS_VAR), NMVOC emissions.
-        QCOMPARE(italic, (QStringList{u"normal"_s, u"normal"_s, u"italic"_s, u"normal"_s}));
+        QCOMPARE(fonts, (QStringList{u"normal bold"_s, u"normal bold"_s, u"italic bold"_s,
+                                     u"normal bold"_s}));
+    }
+
+    void rowsWithoutTheTypeColumnKeepTheirFont()
+    {
+        QueryResult rows;
+        rows.columns = QStringList{u"ID"_s, u"Name"_s};
+        rows.cells = {QVariant(qint64(1)), QVariant(u"CRF_CS_VAR"_s)};
+        QFont font;
+        grVarsCustomDraw(rows, 0, font);
+        grVarsCustomDraw(rows, 5, font); // a row that is not there
+        QVERIFY(!font.italic());
     }
 };
 
