@@ -4,13 +4,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool DrawsInItalics(const QVariant& variableType)
-{
+bool DrawsInItalics(const QVariant& variableType) {
     return !variableType.isNull() && variableType.toString() == u"CRF_CS_VAR"_s;
 }
 
-void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font)
-{
+void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font) {
     if (row < 0 || row >= rows.rowCount())
         return;
     for (int column = 0; column < rows.columnCount(); ++column) {
