@@ -66,6 +66,17 @@ private slots:
             QVERIFY2(db.dm().qrVars.fieldIndex(column) >= 0, qPrintable(column));
     }
 
+    // At start-up the tree's current row is its first row (node A), before any click.
+    void firstListIsThatOfTheFirstNode()
+    {
+        NavigationDatabase db;
+        QCOMPARE(db.dm().qrNavigationTree.currentRow(), 0);
+        QCOMPARE(db.dm().qrNavigationTree.asInteger(u"TreeNodeID"_s), 1);
+        QCOMPARE(RefreshVariableList(db.dm().qrNavigationTree, db.dm().qrVars),
+                 (DimensionFilter{11, -1, -1, -1, -1, -1}));
+        QCOMPARE(db.variableIds(), (QList<qint64>{107, 106}));
+    }
+
     void queryTextOfTheClick() {
         NavigationDatabase db;
         QVERIFY(db.clickNode(3));
