@@ -236,6 +236,10 @@ void TestJetDialect::unionRowsSorted()
     const QueryResult ordered = engine->query(
         QStringLiteral("SELECT id FROM Party WHERE id > 4 UNION SELECT id FROM Party WHERE id < 3 ORDER BY id DESC"));
     QCOMPARE(column(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")}));
+    // UNION ALL is not sorted; a UNION inside parentheses does not sort the whole.
+    QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT 2 UNION ALL SELECT 1")).needsUnionOrder);
+    QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT * FROM (SELECT 2 UNION SELECT 1) ORDER BY 1")).needsUnionOrder);
+    QVERIFY(jet::adaptStatement(QStringLiteral("SELECT 2 union SELECT 1")).needsUnionOrder);
 }
 
 void TestJetDialect::writesRefused_data()

@@ -46,6 +46,7 @@ private slots:
     void datesAreDates();
     void importedTextsUseJetCollation();
     void programIndexesExist();
+    void navigationTreeUnion();
 
 private:
     QTemporaryDir dir_;
@@ -164,6 +165,49 @@ void TestJetOpen::programIndexesExist()
     QCOMPARE(result.rowCount(), 3);
     for (qsizetype r = 0; r < result.rowCount(); ++r)
         QCOMPARE(result.at(r, 0).toString(), QStringLiteral("RECORD"));
+}
+
+void TestJetOpen::navigationTreeUnion()
+{
+    const QString path = makeMdbFromSql(dir_.path(), QStringLiteral("tree.mdb"), QStringLiteral(
+        "CREATE TABLE Dimension (ID INTEGER, Name VARCHAR(40));"
+        "INSERT INTO Dimension VALUES (692, 'Category'), (688, 'Gas');"
+        "CREATE TABLE DimensionInstance (ID INTEGER, Dimension_ID INTEGER, name VARCHAR(80), DIM_INST_UID VARCHAR(40));"
+        "INSERT INTO DimensionInstance VALUES (1, 692, 'Energy', '{A}'), (2, 692, 'Industrial processes', '{B}'), (3, 688, 'CO2', '{C}');"
+        "CREATE TABLE NavigationTree (TreenodeID INTEGER, parentID INTEGER, [Order] INTEGER, DIMENSIONINSTANCEUID VARCHAR(40),"
+        " prefix VARCHAR(10), TYPE INTEGER);"
+        "INSERT INTO NavigationTree VALUES (30, NULL, 1, '{a}', '1', 0), (10, 30, 2, '{B}', NULL, 1), (20, 30, 1, '{C}', '1.A', 2);"));
+    // The navigation tree's statement as the program writes it, blank lines and all.
+    const QStringList lines{
+        QStringLiteral("SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
+        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
+        QStringLiteral("D.Name, NT.TYPE"),
+        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
+        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
+        QStringLiteral("AND DI.Dimension_ID = D.ID"),
+        QStringLiteral("AND NT.prefix IS NOT NULL"),
+        QString(),
+        QStringLiteral("UNION"),
+        QString(),
+        QStringLiteral("SELECT  NT.TreenodeID, DI.name as TreeNode, NT.parentID,"),
+        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
+        QStringLiteral("D.Name, NT.TYPE"),
+        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
+        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
+        QStringLiteral("AND DI.Dimension_ID = D.ID"),
+        QStringLiteral("AND NT.prefix IS NULL"),
+    };
+    const QueryResult result = jet::Engine::open(path, QString())->query(lines.join(QLatin1Char('\n')));
+    QCOMPARE(result.columns, (QStringList{QStringLiteral("TreenodeID"), QStringLiteral("TreeNode"), QStringLiteral("parentID"),
+                                          QStringLiteral("Order"), QStringLiteral("DimensionInstanceID"), QStringLiteral("DimensionID"),
+                                          QStringLiteral("Name"), QStringLiteral("TYPE")}));
+    // Sorted by the first column; the join on the identifier ignores case ('{a}' = '{A}').
+    QCOMPARE(result.rowCount(), 3);
+    QCOMPARE(result.at(0, 0).toLongLong(), 10);
+    QCOMPARE(result.at(0, 1).toString(), QStringLiteral("Industrial processes"));
+    QCOMPARE(result.at(1, 1).toString(), QStringLiteral("1.A - CO2"));
+    QCOMPARE(result.at(2, 1).toString(), QStringLiteral("1 - Energy"));
+    QVERIFY(result.at(2, 2).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestJetOpen)

@@ -120,7 +120,10 @@ AdaptedStatement adaptStatement(const QString& jetText)
         else if (token.kind == TokenKind::CloseParen)
             --depth;
         if (depth == 0 && isWord(jetText, token, QLatin1StringView("UNION"))) {
-            topLevelUnion = true;
+            // UNION ALL keeps its rows as the selections give them; only UNION sorts.
+            const Token* next = neighbour(i, +1);
+            if (next == nullptr || !isWord(jetText, *next, QLatin1StringView("ALL")))
+                topLevelUnion = true;
             orderAfterUnion = false;
         } else if (depth == 0 && topLevelUnion && isWord(jetText, token, QLatin1StringView("ORDER"))) {
             orderAfterUnion = true;

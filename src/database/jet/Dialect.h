@@ -7,8 +7,8 @@ namespace jet {
 // A statement of the Jet dialect made ready for the engine.
 struct AdaptedStatement {
     QString text;
-    // A UNION at the top level without an ORDER BY: the engine must sort the result
-    // by all of its columns, as Jet's duplicate removal leaves it.
+    // A UNION (not UNION ALL) at the top level without an ORDER BY: the engine must
+    // sort the result by all of its columns, as Jet's duplicate removal leaves it.
     bool needsUnionOrder = false;
 };
 

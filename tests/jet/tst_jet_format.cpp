@@ -1,0 +1,251 @@
+// The pieces of the format that our reader decodes itself: the header's encoding and
+// password, stored texts, long values, and rows.
+#include "database/Error.h"
+#include "database/jet/Header.h"
+#include "database/jet/LongValue.h"
+#include "database/jet/PageFile.h"
+#include "database/jet/Rc4.h"
+#include "database/jet/RowCracker.h"
+#include "database/jet/TextDecoding.h"
+
+#include <QtTest>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+using Page = std::vector<std::uint8_t>;
+
+void putU16(Page& page, std::size_t at, unsigned value)
+{
+    page[at] = static_cast<std::uint8_t>(value & 0xFF);
+    page[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void putU32(std::uint8_t* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A data page holding rows, packed from the end of the page downward.
+Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows)
+{
+    Page page(jet::pageSize, 0);
+    page[0] = 0x01;
+    page[1] = 0x01;
+    putU16(page, 12, static_cast<unsigned>(rows.size()));
+    std::size_t end = jet::pageSize;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t start = end - rows[r].size();
+        std::copy(rows[r].begin(), rows[r].end(), page.begin() + static_cast<std::ptrdiff_t>(start));
+        putU16(page, 14 + 2 * r, static_cast<unsigned>(start));
+        end = start;
+    }
+    return page;
+}
+
+// A long-value row of a chain: the pointer to the next row, then data.
+std::vector<std::uint8_t> chainRow(std::uint32_t next, const std::string& data)
+{
+    std::vector<std::uint8_t> row(4);
+    putU32(row.data(), next);
+    row.insert(row.end(), data.begin(), data.end());
+    return row;
+}
+
+std::vector<std::uint8_t> reference(std::uint32_t header, std::uint32_t pointer, const std::string& inlineData = {})
+{
+    std::vector<std::uint8_t> bytes(12, 0);
+    putU32(bytes.data(), header);
+    putU32(bytes.data() + 4, pointer);
+    bytes.insert(bytes.end(), inlineData.begin(), inlineData.end());
+    return bytes;
+}
+
+// A file of a header page and the given data pages.
+std::vector<std::uint8_t> fileOf(const std::vector<Page>& pages)
+{
+    std::vector<std::uint8_t> file(jet::pageSize, 0);
+    for (const Page& page : pages)
+        file.insert(file.end(), page.begin(), page.end());
+    return file;
+}
+
+std::uint32_t pointer(std::uint32_t page, std::uint32_t row)
+{
+    return (page << 8) | row;
+}
+
+std::string decoded(std::initializer_list<std::uint8_t> bytes)
+{
+    const std::vector<std::uint8_t> stored(bytes);
+    std::string out;
+    jet::decodeText(jet::Bytes(stored.data(), stored.size()), out);
+    return out;
+}
+
+} // namespace
+
+class TestJetFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void headerMaskIsRc4OfTheFixedKey();
+    void passwordOfTheWorkedExample();
+    void textDecoding();
+    void longValues();
+    void brokenLongValues_data();
+    void brokenLongValues();
+    void rowsCrackedByLayout();
+    void rowsThatDoNotFit_data();
+    void rowsThatDoNotFit();
+};
+
+void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
+{
+    std::array<std::uint8_t, 128> zeros{};
+    const std::array<std::uint8_t, 4> key{0xC7, 0xDA, 0x39, 0x6B};
+    jet::rc4Apply(key, zeros);
+    const std::array<std::uint8_t, 16> start{0xB5, 0x6F, 0x03, 0x62, 0x61, 0x08, 0xC2, 0x55,
+                                             0xEB, 0xA9, 0x67, 0x72, 0x43, 0x3F, 0x00, 0x9C};
+    const std::array<std::uint8_t, 16> end{0xCF, 0x65, 0xED, 0xFF, 0x07, 0xC7, 0x46, 0xA1,
+                                           0x78, 0x16, 0x0C, 0xED, 0xE9, 0x2D, 0x62, 0xD4};
+    QVERIFY(std::equal(start.begin(), start.end(), zeros.begin()));
+    QVERIFY(std::equal(end.begin(), end.end(), zeros.end() - 16));
+}
+
+void TestJetFormat::passwordOfTheWorkedExample()
+{
+    // Creation date 44568.677: mask 18 AE 00 00; "password" masked, then the mask alone.
+    jet::Header header;
+    header.creationDate = 44568.677;
+    const std::array<std::uint8_t, 16> masked{0x68, 0xAE, 0x61, 0x00, 0x6B, 0xAE, 0x73, 0x00,
+                                              0x6F, 0xAE, 0x6F, 0x00, 0x6A, 0xAE, 0x64, 0x00};
+    std::copy(masked.begin(), masked.end(), header.passwordBytes.begin());
+    for (std::size_t i = 16; i < header.passwordBytes.size(); i += 4) {
+        header.passwordBytes[i] = 0x18;
+        header.passwordBytes[i + 1] = 0xAE;
+    }
+    QCOMPARE(jet::storedPassword(header), QStringLiteral("password"));
+    jet::checkPassword(header, QStringLiteral("password"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPassword(header, QStringLiteral("Password")));
+
+    jet::Header empty;
+    empty.creationDate = 38143.55; // the mask alone: no password
+    for (std::size_t i = 0; i < empty.passwordBytes.size(); i += 4) {
+        empty.passwordBytes[i] = 0xFF;
+        empty.passwordBytes[i + 1] = 0x94;
+    }
+    QCOMPARE(jet::storedPassword(empty), QString());
+}
+
+void TestJetFormat::textDecoding()
+{
+    QCOMPARE(decoded({0x4F, 0x00, 0x6E, 0x00, 0x65, 0x00}), std::string("One"));
+    QCOMPARE(decoded({0xFF, 0xFE, 0x4F, 0x6E, 0x65}), std::string("One"));
+    QCOMPARE(decoded({}), std::string());
+    // Compressed, switching to two bytes for a character beyond Latin-1 and back.
+    QCOMPARE(decoded({0xFF, 0xFE, 0x61, 0x00, 0xAC, 0x20, 0x00, 0x62}), std::string("a\u20ACb"));
+    QCOMPARE(decoded({0xFF, 0xFE, 0xFC}), std::string("\u00FC"));
+    // A pair of surrogates is one character; a lone one becomes U+FFFD.
+    QCOMPARE(decoded({0x3D, 0xD8, 0x00, 0xDE}), std::string("\U0001F600"));
+    QCOMPARE(decoded({0x3D, 0xD8, 0x41, 0x00}), std::string("\uFFFDA"));
+    QCOMPARE(decoded({0x41, 0x00, 0x42}), std::string("A")); // an odd last byte holds nothing
+}
+
+void TestJetFormat::longValues()
+{
+    const std::string first(3000, 'x');
+    const std::string second = "tail of the value";
+    const std::vector<std::uint8_t> file = fileOf({
+        dataPage({chainRow(pointer(2, 0), first), std::vector<std::uint8_t>(second.begin(), second.end())}),
+        dataPage({chainRow(0, second)}),
+    });
+    const jet::PageFile pages(jet::Bytes(file.data(), file.size()));
+    std::string out;
+
+    const auto inlineRef = reference(0x80000000u | 5, 0, "hello");
+    jet::readLongValue(jet::Bytes(inlineRef.data(), inlineRef.size()), pages, out);
+    QCOMPARE(out, std::string("hello"));
+
+    const auto single = reference(0x40000000u | static_cast<std::uint32_t>(second.size()), pointer(1, 1));
+    jet::readLongValue(jet::Bytes(single.data(), single.size()), pages, out);
+    QCOMPARE(out, second);
+
+    const std::size_t total = first.size() + second.size();
+    const auto chain = reference(static_cast<std::uint32_t>(total), pointer(1, 0));
+    jet::readLongValue(jet::Bytes(chain.data(), chain.size()), pages, out);
+    QCOMPARE(out.size(), total);
+    QCOMPARE(out, first + second);
+    jet::checkLongValueChain(jet::Bytes(chain.data(), chain.size()), pages);
+}
+
+void TestJetFormat::brokenLongValues_data()
+{
+    QTest::addColumn<std::uint32_t>("header");
+    QTest::addColumn<std::uint32_t>("start");
+    QTest::newRow("chain in a loop") << std::uint32_t(100000) << pointer(1, 0);
+    QTest::newRow("chain ends early") << std::uint32_t(100) << pointer(2, 0);
+    QTest::newRow("row beyond the file") << std::uint32_t(10) << pointer(9, 0);
+    QTest::newRow("row beyond its page") << std::uint32_t(10) << pointer(2, 7);
+    QTest::newRow("longer than the file") << std::uint32_t(0x3FFFFFFF) << pointer(1, 0);
+    QTest::newRow("single row too short") << (0x40000000u | 500) << pointer(2, 0);
+    QTest::newRow("inline too long") << (0x80000000u | 50) << std::uint32_t(0);
+}
+
+void TestJetFormat::brokenLongValues()
+{
+    QFETCH(std::uint32_t, header);
+    QFETCH(std::uint32_t, start);
+    // Page 1 row 0 links to itself; page 2 row 0 ends its chain after 10 bytes.
+    const std::vector<std::uint8_t> file = fileOf({dataPage({chainRow(pointer(1, 0), "abc")}), dataPage({chainRow(0, "0123456789")})});
+    const jet::PageFile pages(jet::Bytes(file.data(), file.size()));
+    const auto ref = reference(header, start);
+    std::string out;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::readLongValue(jet::Bytes(ref.data(), ref.size()), pages, out));
+}
+
+void TestJetFormat::rowsCrackedByLayout()
+{
+    // The worked example of an Access row: ID LONG = 1, Data TEXT = "One" (compressed).
+    const std::vector<std::uint8_t> row{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F, 0x6E,
+                                        0x65, 0x0B, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
+    jet::TableLayout layout;
+    layout.varColumnCount = 1;
+    layout.columns = {jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
+                      jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
+    std::vector<jet::FieldBytes> fields;
+    jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields);
+    QCOMPARE(fields.size(), std::size_t(2));
+    QVERIFY(fields[0].present);
+    QCOMPARE(fields[0].bytes.size(), std::size_t(4));
+    QCOMPARE(fields[0].bytes[0], std::uint8_t(1));
+    std::string text;
+    jet::decodeText(fields[1].bytes, text);
+    QCOMPARE(text, std::string("One"));
+}
+
+void TestJetFormat::rowsThatDoNotFit_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("row");
+    QTest::newRow("empty") << std::vector<std::uint8_t>{};
+    QTest::newRow("mask longer than the row") << std::vector<std::uint8_t>{0xFF, 0x00, 0x01};
+    QTest::newRow("offset past the row") << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F, 0x6E,
+                                                                      0x65, 0x0B, 0x00, 0x60, 0x00, 0x01, 0x00, 0x03};
+    QTest::newRow("too many variable columns") << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x06, 0x00, 0xFF, 0x00, 0x03};
+}
+
+void TestJetFormat::rowsThatDoNotFit()
+{
+    QFETCH(std::vector<std::uint8_t>, row);
+    jet::TableLayout layout;
+    layout.varColumnCount = 1;
+    layout.columns = {jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
+                      jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
+    std::vector<jet::FieldBytes> fields;
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+}
+
+QTEST_GUILESS_MAIN(TestJetFormat)
+#include "tst_jet_format.moc"
