@@ -18,7 +18,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-struct QueryResult;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
@@ -93,8 +92,6 @@ public:
     void ProfileVariable();
     // Fills cbUnit for the list's current variable and decides on chkCO2eq.
     void FillUnitChoices();
-    // Italics for the rows of country-specific variables.
-    static void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font);
     // The ID of the selected variable: nullopt when the list is empty.
     std::optional<qint64> selectedVariableId() const;
     // The profile of the selected variable for a search about to run: the

@@ -67,7 +67,7 @@ void TForm1::buildVariableList()
     grVars->setColumns(variableListColumns());
     grVars->setSortKeys({SortKey{u"Name"_s, Qt::AscendingOrder}});
     grVars->setRowHeight(variableRowHeight);
-    grVars->setRowFontHook(&TForm1::grVarsCustomDraw);
+    grVars->setRowFontHook(&grVarsCustomDraw);
     grVars->setGroupPanelVisible(false);
     grVars->setMultiSelect(false);
     // The one visible column takes the list's whole width.
@@ -117,15 +117,6 @@ void TForm1::currentVariableChanged()
     if (rebuildingVariableList_) return;
     // A new variable: its own profile and, where the unit box shows, its own units.
     grVarsClick();
-}
-
-void TForm1::grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font)
-{
-    for (int column = 0; column < rows.columnCount(); ++column) {
-        if (rows.columns[column].compare(u"VARIABLE_TYPE"_s, Qt::CaseInsensitive) != 0) continue;
-        if (DrawsInItalics(rows.at(row, column))) font.setItalic(true);
-        return;
-    }
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const
