@@ -107,6 +107,7 @@ private:
     void buildNavigation();
     void buildVariableList();
     void currentVariableChanged();
+    bool profileNewVariable(); // false, and no profiling, when the list is empty
     bool convertGcvToNcvOption() const;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
 };

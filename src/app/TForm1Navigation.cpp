@@ -98,7 +98,7 @@ void TForm1::RefreshVariableList()
         const QScopedValueRollback<bool> rebuilding(rebuildingVariableList_, true);
         dimensionFilter = ::RefreshVariableList(dm->qrNavigationTree, dm->qrVars);
     }
-    ProfileVariable();
+    profileNewVariable();
 }
 
 void TForm1::ProfileVariable()
@@ -116,7 +116,16 @@ void TForm1::currentVariableChanged()
 {
     if (rebuildingVariableList_) return;
     // A new variable: its own profile and, where the unit box shows, its own units.
-    grVarsClick();
+    if (profileNewVariable() && SearchMode == u"TimeSeries"_s) FillUnitChoices();
+}
+
+bool TForm1::profileNewVariable()
+{
+    // Without a variable there is nothing to search, and the working dataset, with a
+    // search result the table may still show, is left alone.
+    if (dm->qrVars.eof()) return false;
+    ProfileVariable();
+    return true;
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const

@@ -110,6 +110,7 @@ private slots:
     void keysActAsClicks();
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
+    void emptyListLeavesProfileAndWorkingDatasetAlone();
     void countrySpecificVariablesInItalics();
     void treeClickErrorReachesTheErrorReport_data();
     void treeClickErrorReachesTheErrorReport();
@@ -481,6 +482,30 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     clickVariable(window, u"IEF liquid fuels"_s);
     QVERIFY(window.variableProfile.MainFuelIef);
     QVERIFY(!window.variableProfile.ConvertGcvToNcv);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    window.SearchMode = u"TimeSeries"_s;
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+    // A search result on the working dataset.
+    dm->qSearch.close();
+    dm->qSearch.sql() = QStringList{u"SELECT * FROM Unit"_s};
+    dm->qSearch.open();
+
+    dm->qrVars.close();
+    dm->qrVars.sql() = QStringList{u"SELECT * FROM Variable WHERE ID = -1"_s};
+    dm->qrVars.open();
+    QCOMPARE(window.selectedVariableId(), std::nullopt);
+    QVERIFY(dm->qSearch.isOpen());
+    QCOMPARE(dm->qSearch.recordCount(), 8);
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
