@@ -80,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildPanels();
     buildFilterPanel();
     buildMenu();
+    buildNavigation();
     // The designed client size, in the middle of the screen, until the window is
     // maximised; never smaller than its contents need in the current font.
     resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));

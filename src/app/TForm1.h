@@ -6,6 +6,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
+class DataGrid;
+class DataTree;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -14,6 +18,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+struct QueryResult;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
@@ -76,13 +81,33 @@ public:
     QMenu* ools1 = nullptr;
     QAction* Options1 = nullptr;
 
+    // Navigation and variables: the tree, the variable list, the two selection events
+    // and the unit choices (TForm1Navigation.cpp).
+    DataTree* dxDBTreeList1 = nullptr; // in Panel1, on dm->dsNavigationTree
+    DataGrid* grVars = nullptr;        // in Panel2, on dm->dsVars
+    void dxDBTreeList1Click();
+    void grVarsClick();
+    // Rebuilds the variable list for the tree's focused node and keeps the filter.
+    void RefreshVariableList();
+    // Profiles the list's current variable with the GCV-to-NCV option as it stands.
+    void ProfileVariable();
+    // Fills cbUnit for the list's current variable and decides on chkCO2eq.
+    void FillUnitChoices();
+    // Italics for the rows of country-specific variables.
+    static void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font);
+    // The ID of the selected variable: nullopt when the list is empty.
+    std::optional<qint64> selectedVariableId() const;
+    // The profile of the selected variable for a search about to run: the
+    // GCV-to-NCV option is taken as it stands now.
+    const VariableProfile& profileForSearch();
+
     // Normal search and the result table (TForm1Search.cpp).
     void btSearchClick();
     void grVarsDblClick(); // after the list's click has profiled the variable
     // The search command: refuses without a selected variable, then runs the branch of
     // the search mode.
     void Search();
-    void NormalSearch();
+    void NormalSearch(qint64 variableId);
     // The time-series branch of Search (the time-series search).
     void TSsearch();
 
@@ -92,6 +117,13 @@ private:
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();
+
+    // Navigation and variables.
+    void buildNavigation();
+    void buildVariableList();
+    void currentVariableChanged();
+    bool convertGcvToNcvOption() const;
+    bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
 };
 
 // The one main window, valid from the start of its creation to its end.

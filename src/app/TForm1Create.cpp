@@ -27,4 +27,7 @@ void TForm1::FormCreate()
     // Without a window manager a request to maximise does nothing: fill the screen first.
     setGeometry(screen()->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
+
+    // Last, so that a catalogue that cannot be listed still leaves the window complete.
+    RefreshVariableList();
 }

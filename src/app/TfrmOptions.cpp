@@ -37,7 +37,7 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     Label10->setBuddy(cbDecimal);
 
     chkGCV2NCV = new QCheckBox(QStringLiteral("Convert IEF values from GCV to NCV"), GroupBox2);
-    chkGCV2NCV->setChecked(true);
+    chkGCV2NCV->setChecked(convertGcvToNcvAtStart);
 
     chkOpenXLfile = new QCheckBox(QStringLiteral("Open Excel file on double click"), GroupBox2);
     chkOpenXLfile->setChecked(false);

@@ -22,6 +22,8 @@ public:
     QString decimalPlaces() const { return decimalPlaces_; }
     // Whether IEF values of the main fuel types are converted from GCV to NCV.
     bool convertGcvToNcv() const;
+    // The option before the dialog exists, and its state when the dialog is made.
+    static constexpr bool convertGcvToNcvAtStart = true;
     // Whether a double click on the result table opens the source workbook: always off.
     bool openExcelFileOnDoubleClick() const;
 

@@ -1,0 +1,148 @@
+// The main window's part in navigation: the tree and the variable list bound to the
+// data module, and the handlers that tie a click on either to the navigation
+// functions. The selected variable is profiled whenever it changes, so that a search
+// never runs on one variable with the value kind, unit and factors of another.
+#include "app/TForm1.h"
+
+#include "app/CursorGuard.h"
+#include "app/ErrorReport.h"
+#include "app/TfrmOptions.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "navigation/FillUnitBoxes.h"
+#include "navigation/VariableList.h"
+#include "navigation/VariableRowStyle.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataTree.h"
+#include "widgets/GridHeader.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QScopedValueRollback>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int variableRowHeight = 18;
+
+DataTreeFields navigationTreeFields()
+{
+    return {u"TreenodeID"_s, u"parentID"_s, u"TreeNode"_s, u"Order"_s, u"TYPE"_s};
+}
+
+// The list shows the variable's name only; its key and type are kept as hidden
+// columns, the type for the drawing rule.
+QList<DataGridColumn> variableListColumns()
+{
+    return {{u"ID"_s, QString(), false},
+            {u"Name"_s, u"Variable Name"_s, true},
+            {u"VARIABLE_TYPE"_s, u"Type"_s, false}};
+}
+
+} // namespace
+
+void TForm1::buildNavigation()
+{
+    dxDBTreeList1 = new DataTree(dm ? &dm->dsNavigationTree : nullptr, navigationTreeFields(), Panel1);
+    dxDBTreeList1->setObjectName(u"dxDBTreeList1"_s);
+    dxDBTreeList1->setFrameShape(QFrame::NoFrame);
+    Panel1->layout()->addWidget(dxDBTreeList1);
+    connect(dxDBTreeList1, &DataTree::nodeClicked, this, guarded([this] { dxDBTreeList1Click(); }));
+
+    buildVariableList();
+
+    // A keyboard move in the list, or any other change of the current variable,
+    // profiles the new one as a click would.
+    if (dm)
+        connect(&dm->qrVars, &Dataset::currentRowChanged, this,
+                guarded([this] { currentVariableChanged(); }));
+}
+
+void TForm1::buildVariableList()
+{
+    grVars = new DataGrid(dm ? &dm->dsVars : nullptr, Panel2);
+    grVars->setObjectName(u"grVars"_s);
+    grVars->setKeyField(u"ID"_s);
+    grVars->setColumns(variableListColumns());
+    grVars->setSortKeys({SortKey{u"Name"_s, Qt::AscendingOrder}});
+    grVars->setRowHeight(variableRowHeight);
+    grVars->setRowFontHook(&TForm1::grVarsCustomDraw);
+    grVars->setGroupPanelVisible(false);
+    grVars->setMultiSelect(false);
+    // The one visible column takes the list's whole width.
+    grVars->header()->setStretchLastSection(true);
+    Panel2->layout()->addWidget(grVars);
+    connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
+}
+
+void TForm1::dxDBTreeList1Click()
+{
+    CursorGuard cursor(crHourGlass);
+    RefreshVariableList();
+    FillUnitChoices();
+    cursor.set(crDefault);
+}
+
+void TForm1::grVarsClick()
+{
+    ProfileVariable();
+    if (SearchMode == u"TimeSeries"_s) FillUnitChoices();
+}
+
+void TForm1::RefreshVariableList()
+{
+    {
+        // The list's reopening moves its current row; the new first variable is
+        // profiled below, once, with any error reaching the caller.
+        const QScopedValueRollback<bool> rebuilding(rebuildingVariableList_, true);
+        dimensionFilter = ::RefreshVariableList(dm->qrNavigationTree, dm->qrVars);
+    }
+    ProfileVariable();
+}
+
+void TForm1::ProfileVariable()
+{
+    ::ProfileVariable(variableProfile, dm->qrVars, dm->qSearch, convertGcvToNcvOption());
+}
+
+void TForm1::FillUnitChoices()
+{
+    FillUnitBoxes(dm->qrVars, dm->qUnits, variableProfile.HasOwnUnit, variableProfile.CanShowCo2Eq,
+                  SearchMode == u"TimeSeries"_s, *cbUnit, *chkCO2eq);
+}
+
+void TForm1::currentVariableChanged()
+{
+    if (rebuildingVariableList_) return;
+    // A new variable: its own profile and, where the unit box shows, its own units.
+    grVarsClick();
+}
+
+void TForm1::grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font)
+{
+    for (int column = 0; column < rows.columnCount(); ++column) {
+        if (rows.columns[column].compare(u"VARIABLE_TYPE"_s, Qt::CaseInsensitive) != 0) continue;
+        if (DrawsInItalics(rows.at(row, column))) font.setItalic(true);
+        return;
+    }
+}
+
+std::optional<qint64> TForm1::selectedVariableId() const
+{
+    if (!dm || dm->qrVars.isNull(u"ID"_s)) return std::nullopt;
+    return dm->qrVars.asInteger(u"ID"_s);
+}
+
+const VariableProfile& TForm1::profileForSearch()
+{
+    TakeGcvToNcvOption(variableProfile, convertGcvToNcvOption());
+    return variableProfile;
+}
+
+bool TForm1::convertGcvToNcvOption() const
+{
+    // The options dialog is made after this window: until then the option is as the
+    // dialog starts.
+    return frmOptions ? frmOptions->convertGcvToNcv() : TfrmOptions::convertGcvToNcvAtStart;
+}
