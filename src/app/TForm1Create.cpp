@@ -19,6 +19,7 @@ void TForm1::FormCreate()
 
     setResultView(new TfrDXGrid);
     connectSearch();
+    unitConversions = UnitConversionTable::fromRows(dm->qryghgunit.rows());
 
     const QString dataSource = dataSourceText(dm->ADOConnection1.connectionString());
     setApplicationTitle(designCaption());

@@ -58,7 +58,7 @@ void TForm1::Search()
         return;
     }
     if (SearchMode == u"Normal") NormalSearch(*variableId);
-    else TSsearch();
+    else TimeSeriesSearchBranch();
 }
 
 void TForm1::NormalSearch(qint64 variableId)

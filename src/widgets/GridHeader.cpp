@@ -98,6 +98,12 @@ void GridHeader::mouseMoveEvent(QMouseEvent* event)
         const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
         drag->setPixmap(viewport()->grab(rect));
         drag->exec(Qt::MoveAction);
+        // The drag took the release; end the press the base class still holds, so that
+        // the next click is seen (no sort: dragged_ is still set).
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QHeaderView::mouseReleaseEvent(&release);
+        dragged_ = false;
         return;
     }
     QHeaderView::mouseMoveEvent(event);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void noSortUntilHeaderClick();
     void headerClicksSort();
     void groupByDroppingHeaders();
+    void dragHeaderWithTheMouse();
     void ungroupByDroppingBackAndByKey();
     void dropsFromAnotherGridAreRefused();
     void selectAndCopyWithMouse();
@@ -75,6 +77,8 @@ private slots:
     void notEditable();
     void rowFontHook();
     void fitColumnWidths();
+    void fitColumnWidthsInRowFonts();
+    void columnMenu();
     void rowsFreedWhileShown();
     void manyRows();
 
@@ -267,6 +271,25 @@ void DataGridTest::groupByDroppingHeaders()
     clickHeader(1);
     QCOMPARE(grid_->groupingModel()->index(0, 0).data().toString(), u"Year: 1991 (1)"_s);
     grid_->grab();
+}
+
+void DataGridTest::dragHeaderWithTheMouse()
+{
+    // The offscreen platform ends every drag at once without a drop; what is checked
+    // here is that a drag is no click and that the header takes clicks after it.
+    source_->setRows(resultRows());
+    show();
+    GridHeader* header = grid_->header();
+    const QPoint start(header->sectionViewportPosition(1) + 20, 8);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 0), header->viewport()->mapToGlobal(start + QPoint(30, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    QVERIFY(grid_->sortKeys().isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickHeader(0);
+    QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}}));
 }
 
 void DataGridTest::ungroupByDroppingBackAndByKey()
@@ -463,6 +486,44 @@ void DataGridTest::fitColumnWidths()
     grid_->fitColumnWidths();
     QVERIFY(grid_->view()->columnWidth(0) < cells.horizontalAdvance(u"A much longer party name here"_s));
     QVERIFY(grid_->view()->columnWidth(0) > headers.horizontalAdvance(u"Party"_s));
+}
+
+void DataGridTest::fitColumnWidthsInRowFonts()
+{
+    const QString text = u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"_s;
+    source_->setRows(MemoryRowSource::table(resultFields, {{1, text}, {2, u"x"_s}}));
+    show();
+    grid_->setRowFontHook([](const QueryResult& rows, qsizetype row, QFont& font) {
+        if (rows.at(row, 0).toInt() == 1) font.setPointSize(font.pointSize() * 2);
+    });
+    grid_->fitColumnWidths();
+    QFont big = grid_->view()->font();
+    big.setPointSize(big.pointSize() * 2);
+    QVERIFY(grid_->view()->columnWidth(0) > QFontMetrics(big).horizontalAdvance(text));
+}
+
+void DataGridTest::columnMenu()
+{
+    source_->setRows(resultRows());
+    show();
+    const auto trigger = [this](int column, const char* name) {
+        std::unique_ptr<QMenu> menu(grid_->columnMenu(column, grid_));
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    };
+    trigger(1, "sortDescending");
+    QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Year"_s, Qt::DescendingOrder}}));
+    trigger(0, "group");
+    QCOMPARE(grid_->groupFields(), (QStringList{u"Party"_s}));
+    trigger(0, "ungroup");
+    QVERIFY(grid_->groupFields().isEmpty());
+    trigger(1, "clearSort");
+    QVERIFY(grid_->sortKeys().isEmpty());
+    grid_->view()->setColumnWidth(0, 3);
+    trigger(0, "fitWidths");
+    QVERIFY(grid_->view()->columnWidth(0) > 3);
 }
 
 void DataGridTest::rowsFreedWhileShown()
