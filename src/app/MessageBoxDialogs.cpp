@@ -1,6 +1,7 @@
 #include "app/MessageBoxDialogs.h"
 
 #include "app/ApplicationTitle.h"
+#include "app/BoxText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,7 +11,7 @@ namespace {
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
     // The box belongs to the active window, so it stays in front of it.
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, applicationTitle(), boxText(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -225,6 +225,7 @@ void TForm1::buildMenu()
 
     connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
     connect(Options1, &QAction::triggered, this, guarded([this] { Options1Click(); }));
+    connectSearchModes();
 }
 
 void TForm1::Exit1Click()

@@ -2,6 +2,7 @@
 
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/UnitConversionTable.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -18,6 +19,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class StringGrid;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
@@ -98,7 +100,34 @@ public:
     // GCV-to-NCV option is taken as it stands now.
     const VariableProfile& profileForSearch();
 
+    // Normal search and the result table (TForm1Search.cpp).
+    void btSearchClick();
+    void grVarsDblClick(); // after the list's click has profiled the variable
+    // The search command: refuses without a selected variable, then runs the branch of
+    // the search mode.
+    void Search();
+    void NormalSearch(qint64 variableId);
+
+    // Search modes and the time-series search (TForm1SearchModes.cpp,
+    // TForm1TimeSeriesSearch.cpp).
+    void Normal1Click();
+    void Timeseries1Click();
+    // Lays the new time-series grid out for the submission year chosen now; sets
+    // PartyCount.
+    void LayoutTimeSeriesGrid(StringGrid& grid);
+    // The time-series branch of the search command: refuses "ALL" as submission year,
+    // otherwise runs TSsearch.
+    void TimeSeriesSearchBranch();
+    void TSsearch();
+    // The unit-conversion table, read once from the data module at the window's creation.
+    UnitConversionTable unitConversions;
+
 private:
+    void connectSearchModes();
+
+private:
+    void connectSearch();
+
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();

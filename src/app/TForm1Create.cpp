@@ -18,6 +18,8 @@ void TForm1::FormCreate()
     fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")), -1);
 
     setResultView(new TfrDXGrid);
+    connectSearch();
+    unitConversions = UnitConversionTable::fromRows(dm->qryghgunit.rows());
 
     const QString dataSource = dataSourceText(dm->ADOConnection1.connectionString());
     setApplicationTitle(designCaption());

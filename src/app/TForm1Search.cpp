@@ -1,0 +1,78 @@
+#include "app/TForm1.h"
+
+#include "app/CursorGuard.h"
+#include "app/Dialogs.h"
+#include "app/ErrorReport.h"
+#include "app/TfrmOptions.h"
+#include "database/Error.h"
+#include "database/Tdm.h"
+#include "search/RecordQuery.h"
+#include "search/SearchErrorText.h"
+#include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
+                                      const VariableProfile& profile)
+{
+    RecordQueryChoices choices;
+    choices.variableId = variableId;
+    choices.valueKind = profile.ValueKind;
+    choices.hasOwnUnit = profile.HasOwnUnit;
+    if (frmOptions != nullptr) choices.decimalPlaces = frmOptions->decimalPlaces();
+    choices.party = window.cbParty->currentText();
+    choices.inventoryYear = window.cbInvYear->currentText();
+    choices.submissionYear = window.cbSubmYear->currentText();
+    return choices;
+}
+
+} // namespace
+
+// Wired once the data module and the first result view are there.
+void TForm1::connectSearch()
+{
+    connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
+    // The list raises its click, which profiles the variable, before the double click.
+    connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
+}
+
+void TForm1::btSearchClick()
+{
+    Search();
+}
+
+void TForm1::grVarsDblClick()
+{
+    Search();
+}
+
+void TForm1::Search()
+{
+    const std::optional<qint64> variableId = selectedVariableId();
+    if (!variableId) {
+        Dialogs::current().information(QStringLiteral("Please select a variable first!"));
+        return;
+    }
+    if (SearchMode == u"Normal") NormalSearch(*variableId);
+    else TimeSeriesSearchBranch();
+}
+
+void TForm1::NormalSearch(qint64 variableId)
+{
+    CursorGuard cursor(crSQLWait);
+    const RecordQueryChoices choices = recordQueryChoices(*this, variableId, profileForSearch());
+    try {
+        // Closed before the new query is made, so that a failure leaves no rows.
+        dm->qSearch.close();
+        OpenComposedQuery(dm->qSearch, RecordQuery(choices));
+    } catch (const Error& error) {
+        Dialogs::current().error(searchErrorText(error.text()));
+        return;
+    }
+    // In normal mode the result view is the result-table frame.
+    if (auto* frame = qobject_cast<TfrDXGrid*>(ResultView)) frame->showSearchResult(dm->dsSearch);
+}

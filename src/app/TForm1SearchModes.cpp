@@ -1,0 +1,67 @@
+// The two search modes: what each switch shows, hides, enables and disables, and the
+// new, empty view it puts into the result area.
+#include "app/TForm1.h"
+
+#include "app/ErrorReport.h"
+#include "app/FilterLists.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "search/TfrDXGrid.h"
+#include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesLayout.h"
+#include "widgets/StringGrid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+void TForm1::connectSearchModes()
+{
+    connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
+    connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
+}
+
+void TForm1::Normal1Click()
+{
+    SearchMode = u"Normal"_s;
+    Normal1->setChecked(true);
+    cbUnit->hide();
+    lblUnit->hide();
+    cbInvYear->setEnabled(true);
+    cbParty->setEnabled(true);
+    chkCO2eq->hide(); // keeps its checked state for the next time-series mode
+    setResultView(new TfrDXGrid);
+}
+
+void TForm1::Timeseries1Click()
+{
+    SearchMode = u"TimeSeries"_s;
+    Timeseries1->setChecked(true);
+    cbUnit->show();
+    lblUnit->show();
+    cbInvYear->setEnabled(false);
+    cbParty->setEnabled(false);
+    auto* frame = new TfrTSGrid;
+    setResultView(frame);
+    if (cbSubmYear->currentText() == allEntry())
+        cbSubmYear->setCurrentIndex(cbSubmYear->count() - 1);
+    LayoutTimeSeriesGrid(*frame->AdvStringGrid1);
+    FillUnitChoices();
+}
+
+void TForm1::LayoutTimeSeriesGrid(StringGrid& grid)
+{
+    // The party catalogue is read in place; its current row does not move.
+    const Dataset& parties = dm->qrParty;
+    const int nameField = parties.fieldIndex(u"name"_s);
+    QStringList names;
+    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
+        names << parties.rows().at(row, nameField).toString();
+    const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
+    PartyCount = layout.partyCount;
+    ApplyTimeSeriesLayout(grid, layout);
+}

@@ -1,0 +1,61 @@
+// The time-series branch of the search command and the time-series search itself: the
+// window's controls and the selected variable read into the search's inputs.
+#include "app/TForm1.h"
+
+#include "app/CursorGuard.h"
+#include "app/Dialogs.h"
+#include "app/TfrmOptions.h"
+#include "database/Dataset.h"
+#include "database/Error.h"
+#include "database/Tdm.h"
+#include "search/DecimalPlaces.h"
+#include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/UnitConversion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace Qt::Literals::StringLiterals;
+
+void TForm1::TimeSeriesSearchBranch()
+{
+    if (const auto refusal = TimeSeriesSearchRefusal(cbSubmYear->currentText())) {
+        Dialogs::current().information(*refusal);
+        return;
+    }
+    TSsearch();
+}
+
+void TForm1::TSsearch()
+{
+    auto* frame = qobject_cast<TfrTSGrid*>(ResultView);
+    if (frame == nullptr)
+        throw Error(u"The result area holds no time-series grid."_s);
+
+    // The box's own flag: hidden while the mode does not offer it.
+    const bool co2BoxVisible = !chkCO2eq->isHidden();
+    const VariableProfile& profile = profileForSearch();
+    TimeSeriesSearchInputs inputs;
+    inputs.variableId = dm->qrVars.asInteger(u"ID"_s);
+    inputs.variableName = dm->qrVars.asString(u"name"_s);
+    inputs.valueKind = profile.ValueKind;
+    inputs.hasOwnUnit = profile.HasOwnUnit;
+    inputs.submissionYear = cbSubmYear->currentText();
+    inputs.rules.numeric = profile.ValueKind == u"DOUBLE"_s;
+    inputs.rules.convertGcvToNcv = profile.ConvertGcvToNcv;
+    inputs.rules.ncvFactor = profile.NcvFactor;
+    inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
+    inputs.rules.co2 = Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible,
+                                         chkCO2eq->isChecked());
+    inputs.rules.decimalPlaces =
+        ParseDecimalPlaces(frmOptions != nullptr ? frmOptions->decimalPlaces() : u"As is"_s);
+    inputs.rules.locale = QLocale();
+    inputs.unitLabel =
+        TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());
+
+    // Back to the default cursor however the search ends.
+    CursorGuard cursor(crSQLWait);
+    RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs, unitConversions);
+}

@@ -1,0 +1,15 @@
+#include "timeseries/TfrTSGrid.h"
+
+#include "widgets/StringGrid.h"
+
+#include <QVBoxLayout>
+
+TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("frTSGrid"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AdvStringGrid1 = new StringGrid(this);
+    AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    layout->addWidget(AdvStringGrid1);
+}

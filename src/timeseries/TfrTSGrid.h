@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFrame>
+
+class StringGrid;
+
+// The time-series frame: the view of the result area in time-series mode. Its one
+// component is the string grid, which fills it; the layout and the search write the
+// grid, the frame itself does nothing.
+class TfrTSGrid : public QFrame {
+    Q_OBJECT
+public:
+    explicit TfrTSGrid(QWidget* parent = nullptr);
+
+    StringGrid* AdvStringGrid1 = nullptr;
+};

@@ -1,0 +1,298 @@
+// The two search modes of the main window on fixture databases: the controls each mode
+// shows, hides, enables and disables, the new empty view of every switch, and the
+// layout of the time-series grid made when that mode is entered.
+#include "TimeSeriesWindow.h"
+
+#include "app/RecordingDialogs.h"
+#include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 ch4Emissions = 10; // a mass of a gas with a GWP
+constexpr qint64 n2oEmissions = 14; // a gas without one
+
+QStringList headerRow(StringGrid& grid)
+{
+    QStringList texts;
+    for (int column = 0; column < grid.colCount(); ++column)
+        texts << grid.cellText(column, 2);
+    return texts;
+}
+
+QStringList partyColumn(StringGrid& grid)
+{
+    QStringList texts;
+    for (int row = 0; row < grid.rowCountValue(); ++row)
+        texts << grid.cellText(0, row);
+    return texts;
+}
+
+} // namespace
+
+class SearchModesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void layoutWithoutParties();
+    void submissionYearThatIsNoNumberGoesToTheErrorReport();
+    void laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt();
+    void enteringTimeSeriesReplacesAll();
+    void controlsOfEachMode();
+    void normalWhileNormalMakesANewEmptyView();
+    void co2BoxKeepsItsCheckedStateWhileHidden();
+
+private:
+    RecordingDialogs dialogs_;
+    std::unique_ptr<ScopedDialogs> installed_;
+};
+
+void SearchModesTest::init()
+{
+    dialogs_.boxes.clear();
+    installed_ = std::make_unique<ScopedDialogs>(dialogs_);
+}
+
+void SearchModesTest::cleanup()
+{
+    installed_.reset();
+}
+
+void SearchModesTest::layout_data()
+{
+    QTest::addColumn<QString>("submissionYear");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QStringList>("headers");
+
+    QStringList upTo2010{QString(), u"Base year"_s};
+    for (int year = 1990; year <= 2010; ++year)
+        upTo2010 << QString::number(year);
+    QTest::newRow("2012") << u"2012"_s << 23 << upTo2010;
+    QTest::newRow("1991") << u"1991"_s << 2 << QStringList{QString(), u"Base year"_s};
+    QTest::newRow("1990") << u"1990"_s << 1 << QStringList{QString()};
+    QTest::newRow("1989") << u"1989"_s << 1 << QStringList{QString()};
+}
+
+void SearchModesTest::layout()
+{
+    QFETCH(QString, submissionYear);
+    QFETCH(int, columns);
+    QFETCH(QStringList, headers);
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s));
+    TForm1& form = window.form();
+    TimeSeriesWindow::choose(*form.cbSubmYear, submissionYear);
+    form.Timeseries1->trigger();
+
+    StringGrid* grid = window.grid();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(form.PartyCount, 40);
+    QCOMPARE(grid->rowCountValue(), 45);
+    QCOMPARE(grid->colCount(), columns);
+    QCOMPARE(headerRow(*grid), headers);
+    for (int column = 1; column < columns; ++column)
+        QCOMPARE(grid->alignment(column, 2), Qt::AlignHCenter);
+
+    // Party names in the catalogue's order (by name), two empty rows below them, and
+    // nothing yet in the label cells.
+    QStringList parties{QString(), QString(), QString()};
+    for (int party = 1; party <= 40; ++party)
+        parties << u"Party %1"_s.arg(party, 2, 10, QChar(u'0'));
+    parties << QString() << QString();
+    QCOMPARE(partyColumn(*grid), parties);
+    QCOMPARE(grid->cellText(0, 43), QString());
+    // Every column sized to its content: the party names are wider than a year.
+    QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(u"Party 40"_s));
+    if (columns > 2) {
+        QVERIFY(grid->columnWidth(2) < grid->columnWidth(1));
+        QVERIFY(grid->columnWidth(2) >= grid->fontMetrics().horizontalAdvance(u"1990"_s));
+    }
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void SearchModesTest::layoutWithoutParties()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
+    TimeSeriesWindow::choose(*window.form().cbSubmYear, u"2012"_s);
+    window.form().Timeseries1->trigger();
+    StringGrid* grid = window.grid();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(window.form().PartyCount, 0);
+    QCOMPARE(grid->rowCountValue(), 5);
+    QCOMPARE(grid->colCount(), 23);
+    QCOMPARE(partyColumn(*grid), QStringList(5));
+    QCOMPARE(grid->cellText(1, 2), u"Base year"_s);
+}
+
+void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport()
+{
+    // Without submissions the list holds nothing but "ALL".
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s)
+                            + u"\nDELETE FROM Infosource;\n"_s);
+    TForm1& form = window.form();
+    QCOMPARE(form.cbSubmYear->count(), 1);
+    form.Timeseries1->trigger();
+
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY2(dialogs_.boxes[0].text.contains(u"ALL"_s), qPrintable(dialogs_.boxes[0].text));
+    // The new frame keeps the rows counted and the columns of its design.
+    StringGrid* grid = window.grid();
+    QVERIFY(grid != nullptr);
+    QCOMPARE(form.PartyCount, 40);
+    QCOMPARE(grid->rowCountValue(), 45);
+    QCOMPARE(grid->colCount(), 15);
+    QCOMPARE(grid->cellText(0, 3), QString());
+    QCOMPARE(form.SearchMode, u"TimeSeries"_s);
+    QVERIFY(form.Timeseries1->isChecked());
+}
+
+void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);
+    form.Timeseries1->trigger();
+    QPointer<StringGrid> first = window.grid();
+    QCOMPARE(first->colCount(), 23);
+
+    TimeSeriesWindow::choose(*form.cbSubmYear, u"2013"_s);
+    QCOMPARE(window.grid(), first.data());
+    QCOMPARE(first->colCount(), 23);
+    QCOMPARE(first->cellText(22, 2), u"2010"_s);
+
+    // The item already checked, chosen again: a new frame laid out for 2013.
+    form.Timeseries1->trigger();
+    QVERIFY(first.isNull());
+    StringGrid* second = window.grid();
+    QVERIFY(second != nullptr);
+    QCOMPARE(second->colCount(), 24);
+    QCOMPARE(second->cellText(23, 2), u"2011"_s);
+    QCOMPARE(second->parentWidget()->parentWidget(), form.Panel3);
+    QVERIFY(form.Timeseries1->isChecked());
+    QVERIFY(!form.Normal1->isChecked());
+}
+
+void SearchModesTest::enteringTimeSeriesReplacesAll()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    TimeSeriesWindow::choose(*form.cbSubmYear, u"ALL"_s);
+    form.Timeseries1->trigger();
+    QCOMPARE(form.cbSubmYear->currentText(), u"2013"_s);
+    QCOMPARE(window.grid()->colCount(), 24);
+    // Going back keeps the year chosen for the grid.
+    form.Normal1->trigger();
+    QCOMPARE(form.cbSubmYear->currentText(), u"2013"_s);
+}
+
+void SearchModesTest::controlsOfEachMode()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TimeSeriesWindow::choose(*form.cbParty, u"Bulgaria"_s);
+    TimeSeriesWindow::choose(*form.cbInvYear, u"1990"_s);
+    QCOMPARE(form.SearchMode, u"Normal"_s);
+
+    form.Timeseries1->trigger();
+    QCOMPARE(form.SearchMode, u"TimeSeries"_s);
+    QVERIFY(form.Timeseries1->isChecked());
+    QVERIFY(!form.Normal1->isChecked());
+    QVERIFY(form.cbUnit->isVisible());
+    QVERIFY(form.lblUnit->isVisible());
+    QVERIFY(form.cbSubmYear->isEnabled());
+    QVERIFY(!form.cbParty->isEnabled());
+    QVERIFY(!form.cbInvYear->isEnabled());
+    QCOMPARE(form.cbParty->currentText(), u"Bulgaria"_s);
+    QCOMPARE(form.cbInvYear->currentText(), u"1990"_s);
+    auto* frame = qobject_cast<TfrTSGrid*>(form.ResultView);
+    QVERIFY(frame != nullptr);
+    QCOMPARE(frame->parentWidget(), form.Panel3);
+    QVERIFY(frame->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->geometry(), form.Panel3->contentsRect());
+    QCOMPARE(frame->AdvStringGrid1->geometry(), frame->contentsRect());
+    QCOMPARE(frame->AdvStringGrid1->objectName(), u"AdvStringGrid1"_s);
+
+    form.Normal1->trigger();
+    QCOMPARE(form.SearchMode, u"Normal"_s);
+    QVERIFY(form.Normal1->isChecked());
+    QVERIFY(!form.Timeseries1->isChecked());
+    QVERIFY(!form.cbUnit->isVisible());
+    QVERIFY(!form.lblUnit->isVisible());
+    QVERIFY(!form.chkCO2eq->isVisible());
+    QVERIFY(form.cbParty->isEnabled());
+    QVERIFY(form.cbInvYear->isEnabled());
+    QVERIFY(form.cbSubmYear->isEnabled());
+    QCOMPARE(form.cbParty->currentText(), u"Bulgaria"_s);
+    QCOMPARE(form.cbInvYear->currentText(), u"1990"_s);
+    QCOMPARE(form.cbParty->count(), 5);
+    QVERIFY(qobject_cast<TfrDXGrid*>(form.ResultView) != nullptr);
+    QCOMPARE(form.ResultView->parentWidget(), form.Panel3);
+    QVERIFY(window.grid() == nullptr);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void SearchModesTest::normalWhileNormalMakesANewEmptyView()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    window.clickVariable(ch4Emissions);
+    window.search();
+    QPointer<TfrDXGrid> before = qobject_cast<TfrDXGrid*>(form.ResultView);
+    QVERIFY(!before.isNull());
+    QVERIFY(before->isSetUp());
+    QVERIFY(before->dxDBGrid1->view()->model()->rowCount() > 0);
+
+    form.Normal1->trigger();
+    QVERIFY(before.isNull());
+    auto* after = qobject_cast<TfrDXGrid*>(form.ResultView);
+    QVERIFY(after != nullptr);
+    QVERIFY(!after->isSetUp());
+    QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);
+    QVERIFY(form.Normal1->isChecked());
+    QVERIFY(!form.Timeseries1->isChecked());
+    QCOMPARE(form.SearchMode, u"Normal"_s);
+    QCOMPARE(form.Panel3->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+void SearchModesTest::co2BoxKeepsItsCheckedStateWhileHidden()
+{
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    window.clickVariable(ch4Emissions);
+    QVERIFY(form.chkCO2eq->isHidden()); // normal mode never offers it
+
+    form.Timeseries1->trigger();
+    QVERIFY(!form.chkCO2eq->isHidden());
+    QCOMPARE(form.cbUnit->currentText(), u"kt"_s);
+    form.chkCO2eq->setChecked(true);
+
+    form.Normal1->trigger();
+    QVERIFY(form.chkCO2eq->isHidden());
+    QVERIFY(form.chkCO2eq->isChecked());
+
+    form.Timeseries1->trigger();
+    QVERIFY(!form.chkCO2eq->isHidden());
+    QVERIFY(form.chkCO2eq->isChecked());
+
+    // A gas without a GWP: hidden and unchecked.
+    window.clickVariable(n2oEmissions);
+    QVERIFY(form.chkCO2eq->isHidden());
+    QVERIFY(!form.chkCO2eq->isChecked());
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+QTEST_MAIN(SearchModesTest)
+#include "tst_searchmodes.moc"

@@ -1,0 +1,336 @@
+// The time-series search run from the main window on a fixture database: placement by
+// party row and year column with the base-year exceptions, unit conversion, CO2
+// equivalents, gross-to-net conversion, the number rule, the labels, the refusal of
+// "ALL", a failing conversion, and a range copied from the grid.
+#include "TimeSeriesWindow.h"
+
+#include "app/RecordingDialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 ch4Emissions = 10;      // own unit kt; CH4 has a GWP of 21
+constexpr qint64 gasolineIef = 11;       // an IEF of a main fuel type, NCV factor 0.95
+constexpr qint64 activity = 12;          // records in their own units
+constexpr qint64 methodDescription = 13; // text values
+constexpr qint64 n2oEmissions = 14;      // own unit kt; N2O has no GWP
+constexpr qint64 brokenConversion = 15;  // own unit Mg; Mg to t has no multiplier
+
+// Rows of the parties in the grid laid out from the fixture's catalogue.
+constexpr int austria = 3, bulgaria = 4, hungary = 5, poland = 6;
+constexpr int baseYear = 1;
+constexpr int column(int year) { return year - 1988; }
+
+// Every non-empty cell of the data area, as "(column,row) text".
+QStringList dataCells(StringGrid& grid)
+{
+    QStringList cells;
+    for (int row = 3; row < grid.rowCountValue(); ++row)
+        for (int c = 1; c < grid.colCount(); ++c)
+            if (!grid.cellText(c, row).isEmpty())
+                cells << u"(%1,%2) %3"_s.arg(c).arg(row).arg(grid.cellText(c, row));
+    return cells;
+}
+
+} // namespace
+
+class TimeSeriesSearchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void recordsPlacedByPartyAndYear();
+    void values_data();
+    void values();
+    void grossToNetNeedsTheOption();
+    void secondSearchLeavesNoStaleComment();
+    void allIsRefused();
+    void laterSubmissionYearThenANewSwitch();
+    void failingConversionReachesTheErrorReport();
+    void rangeCopiedWithCtrlC();
+
+private:
+    void enterTimeSeries(const QString& submissionYear = u"2012"_s);
+
+    RecordingDialogs dialogs_;
+    std::unique_ptr<ScopedDialogs> installed_;
+    std::unique_ptr<TimeSeriesWindow> window_;
+};
+
+void TimeSeriesSearchTest::initTestCase()
+{
+    // The numbers of the cases are written with a decimal point.
+    QLocale::setDefault(QLocale::c());
+}
+
+void TimeSeriesSearchTest::init()
+{
+    dialogs_.boxes.clear();
+    installed_ = std::make_unique<ScopedDialogs>(dialogs_);
+    try {
+        window_ = std::make_unique<TimeSeriesWindow>(readFixtureSql(u"timeseries-window"_s));
+    } catch (const std::exception& error) {
+        QFAIL(error.what());
+    }
+}
+
+void TimeSeriesSearchTest::cleanup()
+{
+    window_.reset();
+    installed_.reset();
+}
+
+void TimeSeriesSearchTest::enterTimeSeries(const QString& submissionYear)
+{
+    TimeSeriesWindow::choose(*window_->form().cbSubmYear, submissionYear);
+    window_->form().Timeseries1->trigger();
+    QVERIFY(window_->grid() != nullptr);
+}
+
+void TimeSeriesSearchTest::recordsPlacedByPartyAndYear()
+{
+    enterTimeSeries();
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->clickVariable(ch4Emissions);
+    StringGrid& grid = *window_->grid();
+    const int partyColumnWidth = grid.columnWidth(0);
+    window_->search();
+
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(grid.floatFormat(), u"%.2f"_s);
+    // Bulgaria 1988 and Poland 1988 under "Base year", Bulgaria 1989 nowhere, Hungary's
+    // 1988 nowhere (its base year is another), Hungary 1990 under 1990; a notation key
+    // instead of Austria's number for 1991; the previous submission not at all.
+    QCOMPARE(dataCells(grid),
+             (QStringList{u"(2,3) 1.50"_s, u"(3,3) NE"_s, u"(1,4) 2.00"_s, u"(2,4) 4.00"_s,
+                          u"(2,5) 5.00"_s, u"(1,6) 6.00"_s}));
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
+    QCOMPARE(grid.cellText(0, 2), QString());
+    QCOMPARE(grid.cellText(0, bulgaria), u"Bulgaria"_s);
+    // The data area right-aligned, empty cells included; the headers stay centred.
+    QCOMPARE(grid.alignment(baseYear, austria), Qt::AlignRight);
+    QCOMPARE(grid.alignment(column(2010), poland + 2), Qt::AlignRight);
+    QCOMPARE(grid.alignment(column(1990), 2), Qt::AlignHCenter);
+    QCOMPARE(grid.alignment(0, austria), Qt::AlignLeft);
+    // Column 0 keeps its width; the year columns fit their content, headers included.
+    QCOMPARE(grid.columnWidth(0), partyColumnWidth);
+    QVERIFY(grid.columnWidth(column(1991)) >= grid.fontMetrics().horizontalAdvance(u"1991"_s));
+    QCOMPARE(grid.columnWidth(column(2005)), grid.columnWidth(column(2006)));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TimeSeriesSearchTest::values_data()
+{
+    QTest::addColumn<qint64>("variable");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("co2");
+    QTest::addColumn<QString>("decimals");
+    QTest::addColumn<int>("cellColumn");
+    QTest::addColumn<int>("cellRow");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("unitLabel");
+
+    const int y1990 = column(1990), y1991 = column(1991), y2010 = column(2010);
+    QTest::newRow("same unit") << ch4Emissions << u"kt"_s << false << u"2"_s << y1990 << austria
+                               << u"1.50"_s << QString() << u"Unit: kt"_s;
+    QTest::newRow("same unit in CO2-eq")
+        << ch4Emissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"31.50"_s
+        << QString() << u"Unit: kt of CO2-eq"_s;
+    QTest::newRow("1000 one way") << ch4Emissions << u"t"_s << false << u"2"_s << y1990 << austria
+                                  << u"1500.00"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("1000 one way in CO2-eq")
+        << ch4Emissions << u"t"_s << true << u"As is"_s << y1990 << austria << u"31500"_s
+        << QString() << u"Unit: t of CO2-eq"_s;
+    QTest::newRow("zero multiplier") << ch4Emissions << u"TJ"_s << false << u"2"_s << y1990
+                                     << austria << u"1.5 (kt)"_s << QString() << u"Unit: TJ"_s;
+    QTest::newRow("no row back") << activity << u"kt"_s << false << u"2"_s << y1991 << austria
+                                 << u"5E-5 (t)"_s << QString() << u"Unit: kt"_s;
+    QTest::newRow("1000 from a record's own unit")
+        << activity << u"t"_s << false << u"2"_s << y1990 << hungary << u"7000.00"_s << QString()
+        << u"Unit: t"_s;
+    QTest::newRow("12.5 without a row") << activity << u"t"_s << false << u"2"_s << y1990
+                                        << bulgaria << u"12.5 (Gg)"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("12.5 without a row, as is")
+        << activity << u"t"_s << false << u"As is"_s << y1990 << bulgaria << u"12.5 (Gg)"_s
+        << QString() << u"Unit: t"_s;
+    QTest::newRow("0 without a row") << activity << u"t"_s << false << u"2"_s << baseYear
+                                     << bulgaria << u"0.00"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("0.1 times 3, as is") << activity << u"t"_s << false << u"As is"_s << y1990
+                                        << austria << u"0.3"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("0.1 times 3, two decimals")
+        << activity << u"t"_s << false << u"2"_s << y1990 << austria << u"0.30"_s << QString()
+        << u"Unit: t"_s;
+    QTest::newRow("5E-5, as is") << activity << u"t"_s << false << u"As is"_s << y1991 << austria
+                                 << u"5E-5"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("0.0001, as is") << activity << u"t"_s << false << u"As is"_s << y2010
+                                   << austria << u"0.0001"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("5E-5, no decimals") << activity << u"t"_s << false << u"0"_s << y1991
+                                       << austria << u"0"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("no GWP, box checked before")
+        << n2oEmissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"2.50"_s
+        << QString() << u"Unit: kt"_s;
+    const QString grossToNet = u"Converted from GCV to NCV. Original value is: 95"_s;
+    QTest::newRow("gross to net") << gasolineIef << u"kg/TJ"_s << false << u"2"_s << y1990
+                                  << bulgaria << u"100.00"_s << grossToNet << u"Unit: kg/TJ"_s;
+    QTest::newRow("gross to net, as is") << gasolineIef << u"kg/TJ"_s << false << u"As is"_s
+                                         << y1990 << bulgaria << u"100"_s << grossToNet
+                                         << u"Unit: kg/TJ"_s;
+    QTest::newRow("net calorific value as it is")
+        << gasolineIef << u"kg/TJ"_s << false << u"2"_s << y1990 << austria << u"95.00"_s
+        << QString() << u"Unit: kg/TJ"_s;
+    // Stored texts are shown as they are, markup and all.
+    QTest::newRow("text variable") << methodDescription << u"NO UNIT"_s << false << u"2"_s << y1990
+                                   << austria << u"Tier <b>1</b> & 2"_s << QString()
+                                   << u"Unit: NO UNIT"_s;
+}
+
+void TimeSeriesSearchTest::values()
+{
+    QFETCH(qint64, variable);
+    QFETCH(QString, unit);
+    QFETCH(bool, co2);
+    QFETCH(QString, decimals);
+    QFETCH(int, cellColumn);
+    QFETCH(int, cellRow);
+    QFETCH(QString, text);
+    QFETCH(QString, comment);
+    QFETCH(QString, unitLabel);
+
+    TForm1& form = window_->form();
+    enterTimeSeries();
+    window_->typeDecimalPlaces(decimals);
+    // The box is offered for CH4; checked there, it keeps its state for the next variable
+    // that may show CO2 equivalents.
+    window_->clickVariable(ch4Emissions);
+    QVERIFY(!form.chkCO2eq->isHidden());
+    form.chkCO2eq->setChecked(co2);
+    window_->clickVariable(variable);
+    if (variable != methodDescription)
+        TimeSeriesWindow::choose(*form.cbUnit, unit);
+    window_->search();
+
+    QVERIFY(dialogs_.boxes.isEmpty());
+    StringGrid& grid = *window_->grid();
+    QCOMPARE(grid.cellText(cellColumn, cellRow), text);
+    QCOMPARE(grid.comment(cellColumn, cellRow), comment);
+    QCOMPARE(grid.cellText(0, 1), unitLabel);
+}
+
+void TimeSeriesSearchTest::grossToNetNeedsTheOption()
+{
+    enterTimeSeries();
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->options().chkGCV2NCV->setChecked(false);
+    window_->clickVariable(gasolineIef);
+    window_->search();
+    QCOMPARE(window_->grid()->cellText(column(1990), bulgaria), u"95.00"_s);
+    QCOMPARE(window_->grid()->comment(column(1990), bulgaria), QString());
+}
+
+void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment()
+{
+    enterTimeSeries();
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->clickVariable(gasolineIef);
+    window_->search();
+    StringGrid& grid = *window_->grid();
+    QVERIFY(!grid.comment(column(1990), bulgaria).isEmpty());
+
+    window_->clickVariable(ch4Emissions);
+    window_->search();
+    QCOMPARE(grid.cellText(column(1990), bulgaria), u"4.00"_s);
+    QCOMPARE(grid.comment(column(1990), bulgaria), QString());
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
+}
+
+void TimeSeriesSearchTest::allIsRefused()
+{
+    enterTimeSeries();
+    window_->clickVariable(ch4Emissions);
+    window_->search();
+    StringGrid& grid = *window_->grid();
+    const QStringList before = dataCells(grid);
+    QVERIFY(!before.isEmpty());
+
+    TimeSeriesWindow::choose(*window_->form().cbSubmYear, u"ALL"_s);
+    window_->search();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Information);
+    QCOMPARE(dialogs_.boxes[0].text, u"Please select a specific submission year"_s);
+    QCOMPARE(dataCells(grid), before);
+}
+
+void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch()
+{
+    enterTimeSeries(u"2012"_s);
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->clickVariable(ch4Emissions);
+    TimeSeriesWindow::choose(*window_->form().cbSubmYear, u"2013"_s);
+    window_->search();
+    // Laid out for 2012: Austria's 2011 of the 2013 submission has no column.
+    QCOMPARE(dataCells(*window_->grid()), (QStringList{u"(2,3) 1.25"_s}));
+
+    window_->form().Timeseries1->trigger();
+    StringGrid& grid = *window_->grid();
+    QCOMPARE(grid.colCount(), 24);
+    QVERIFY(dataCells(grid).isEmpty());
+    QCOMPARE(grid.cellText(0, 0), QString());
+    QCOMPARE(grid.cellText(0, 1), QString());
+    window_->search();
+    QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
+}
+
+void TimeSeriesSearchTest::failingConversionReachesTheErrorReport()
+{
+    enterTimeSeries();
+    window_->clickVariable(ch4Emissions);
+    window_->search();
+    window_->clickVariable(brokenConversion);
+    TimeSeriesWindow::choose(*window_->form().cbUnit, u"t"_s);
+    window_->search();
+
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The data area was cleared before the failing value; the labels stay as they were.
+    QVERIFY(dataCells(*window_->grid()).isEmpty());
+    QCOMPARE(window_->grid()->cellText(0, 0), u"CH4 emissions"_s);
+}
+
+void TimeSeriesSearchTest::rangeCopiedWithCtrlC()
+{
+    TForm1& form = window_->form();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    enterTimeSeries();
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->clickVariable(ch4Emissions);
+    window_->search();
+
+    StringGrid& grid = *window_->grid();
+    grid.setFocus();
+    const QModelIndex topLeft = grid.model()->index(austria, baseYear);
+    const QModelIndex bottomRight = grid.model()->index(bulgaria, column(1991));
+    grid.selectionModel()->setCurrentIndex(topLeft, QItemSelectionModel::NoUpdate);
+    grid.selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                                  QItemSelectionModel::ClearAndSelect);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"\t1.50\tNE\n2.00\t4.00\t\n"_s);
+    // Copying changes nothing in the grid.
+    QCOMPARE(grid.cellText(column(1991), austria), u"NE"_s);
+}
+
+QTEST_MAIN(TimeSeriesSearchTest)
+#include "tst_timeseriessearch.moc"
