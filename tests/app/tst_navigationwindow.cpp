@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTest>
@@ -111,6 +112,7 @@ private slots:
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
     void emptyListLeavesProfileAndWorkingDatasetAlone();
+    void normalSearchAfterTreeClickAndKeyMove();
     void countrySpecificVariablesInItalics();
     void treeClickErrorReachesTheErrorReport_data();
     void treeClickErrorReachesTheErrorReport();
@@ -507,6 +509,42 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone()
     QVERIFY(window.variableProfile.CanShowCo2Eq);
     QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+
+    // After the tree click the search reads texts of "Empty notes", which has no unit
+    // of its own, not numbers through the unit of the variable clicked before.
+    clickNode(window, 1);
+    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    const QString text = dm->qSearch.sqlText();
+    QVERIFY2(text.contains(u"AND r.variable_id = 107"_s), qPrintable(text));
+    QVERIFY(text.contains(u"r.String_value AS [Value]"_s));
+    QVERIFY(text.contains(u"AND r.unit_id = u.[id]"_s));
+
+    // A key move from a text variable to a number variable: numbers in its own unit.
+    clickNode(window, 3);
+    clickVariable(window, u"Country notes"_s);
+    window.grVars->view()->setFocus();
+    QTest::keyClick(window.grVars->view(), Qt::Key_Up);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    const Dataset& result = dm->qSearch;
+    QCOMPARE(result.recordCount(), 2);
+    QStringList values;
+    for (qsizetype row = 0; row < result.recordCount(); ++row)
+        values << result.rows().at(row, result.fieldIndex(u"Value"_s)).toString() + u' '
+                      + result.rows().at(row, result.fieldIndex(u"Unit"_s)).toString();
+    values.sort();
+    QCOMPARE(values, (QStringList{u"5.5 Gg"_s, u"6.5 Gg"_s}));
 }
 
 void NavigationWindowTest::countrySpecificVariablesInItalics()
