@@ -3,6 +3,7 @@
 // follow, the CO2-eq box in each mode, the profile a search after a tree click works
 // with, italics, and errors of a tree click reaching the error report.
 #include "DataModuleFixture.h"
+#include "FocusChain.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
@@ -109,6 +110,7 @@ private slots:
     void co2EqBoxInEachMode_data();
     void co2EqBoxInEachMode();
     void keysActAsClicks();
+    void treeAndListTakeTabFocus();
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
     void emptyListLeavesProfileAndWorkingDatasetAlone();
@@ -418,6 +420,21 @@ void NavigationWindowTest::keysActAsClicks()
     QVERIFY(window.variableProfile.CanShowCo2Eq);
     QVERIFY(!window.chkCO2eq->isHidden());
     QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::treeAndListTakeTabFocus()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    QWidget* tree = window.dxDBTreeList1;
+    QWidget* list = window.grVars->view();
+    const QList<QWidget*> order = tabOrderOf({window.cbParty, window.cbInvYear, window.cbSubmYear,
+                                              window.cbUnit, window.btSearch, window.chkCO2eq, tree, list});
+    QVERIFY(order.contains(tree));
+    QVERIFY(order.contains(list));
+    QVERIFY(tree->focusPolicy() & Qt::TabFocus);
+    QVERIFY(list->focusPolicy() & Qt::TabFocus);
 }
 
 void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable()
