@@ -9,18 +9,20 @@
 #include "search/RecordQuery.h"
 #include "search/SearchErrorText.h"
 #include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
 namespace {
 
-RecordQueryChoices recordQueryChoices(const TForm1& window, const Dataset& variables)
+RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
+                                      const VariableProfile& profile)
 {
     RecordQueryChoices choices;
-    choices.variableId = variables.asInteger(QStringLiteral("ID"));
-    choices.valueKind = window.variableProfile.ValueKind;
-    choices.hasOwnUnit = window.variableProfile.HasOwnUnit;
+    choices.variableId = variableId;
+    choices.valueKind = profile.ValueKind;
+    choices.hasOwnUnit = profile.HasOwnUnit;
     if (frmOptions != nullptr) choices.decimalPlaces = frmOptions->decimalPlaces();
     choices.party = window.cbParty->currentText();
     choices.inventoryYear = window.cbInvYear->currentText();
@@ -34,6 +36,8 @@ RecordQueryChoices recordQueryChoices(const TForm1& window, const Dataset& varia
 void TForm1::connectSearch()
 {
     connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
+    // The list raises its click, which profiles the variable, before the double click.
+    connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
 }
 
 void TForm1::btSearchClick()
@@ -48,21 +52,23 @@ void TForm1::grVarsDblClick()
 
 void TForm1::Search()
 {
-    if (dm->qrVars.isNull(QStringLiteral("ID"))) {
+    const std::optional<qint64> variableId = selectedVariableId();
+    if (!variableId) {
         Dialogs::current().information(QStringLiteral("Please select a variable first!"));
         return;
     }
-    if (SearchMode == u"Normal") NormalSearch();
+    if (SearchMode == u"Normal") NormalSearch(*variableId);
     else TimeSeriesSearchBranch();
 }
 
-void TForm1::NormalSearch()
+void TForm1::NormalSearch(qint64 variableId)
 {
     CursorGuard cursor(crSQLWait);
+    const RecordQueryChoices choices = recordQueryChoices(*this, variableId, profileForSearch());
     try {
         // Closed before the new query is made, so that a failure leaves no rows.
         dm->qSearch.close();
-        OpenComposedQuery(dm->qSearch, RecordQuery(recordQueryChoices(*this, dm->qrVars)));
+        OpenComposedQuery(dm->qSearch, RecordQuery(choices));
     } catch (const Error& error) {
         Dialogs::current().error(searchErrorText(error.text()));
         return;

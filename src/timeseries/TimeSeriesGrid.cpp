@@ -32,10 +32,13 @@ void ApplyTimeSeriesLayout(StringGrid& grid, const TimeSeriesLayout& layout)
     grid.setColCount(layout.columnCount);
     if (!layout.error.isEmpty())
         throw Error(layout.error);
-    for (const GridCellText& cell : layout.cells) {
-        grid.setCellText(cell.column, cell.row, cell.text);
-        if (cell.alignment)
-            grid.setAlignment(cell.column, cell.row, cell.alignment);
+    {
+        const StringGrid::UpdateGuard batch(grid);
+        for (const GridCellText& cell : layout.cells) {
+            grid.setCellText(cell.column, cell.row, cell.text);
+            if (cell.alignment)
+                grid.setAlignment(cell.column, cell.row, cell.alignment);
+        }
     }
     grid.autoSizeColumns(0, 0);
 }
@@ -55,6 +58,8 @@ TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid)
 void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
                          const UnitConversionTable& conversions)
 {
+    // The view is told of all cell changes at once, also when an error ends the search.
+    const StringGrid::UpdateGuard batch(grid);
     if (inputs.rules.decimalPlaces)
         grid.setFloatFormat(TimeSeriesFloatFormat(*inputs.rules.decimalPlaces));
     forEachDataCell(grid, [&grid](int column, int row) {

@@ -4,9 +4,11 @@
 #include "database/jet/Header.h"
 #include "database/jet/LongValue.h"
 #include "database/jet/PageFile.h"
+#include "database/jet/PropertyBlobCheck.h"
 #include "database/jet/Rc4.h"
 #include "database/jet/RowCracker.h"
 #include "database/jet/TextDecoding.h"
+#include "database/jet/ValueDecoding.h"
 
 #include <QtTest>
 
@@ -100,6 +102,10 @@ private slots:
     void rowsCrackedByLayout();
     void rowsThatDoNotFit_data();
     void rowsThatDoNotFit();
+    void propertyBlobs_data();
+    void propertyBlobs();
+    void fixedValues_data();
+    void fixedValues();
 };
 
 void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
@@ -245,6 +251,125 @@ void TestJetFormat::rowsThatDoNotFit()
                       jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
     QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+}
+
+namespace {
+
+void appendU16(std::string& out, unsigned value)
+{
+    out.push_back(static_cast<char>(value & 0xFF));
+    out.push_back(static_cast<char>(value >> 8));
+}
+
+void appendU32(std::string& out, std::uint32_t value)
+{
+    appendU16(out, value & 0xFFFF);
+    appendU16(out, value >> 16);
+}
+
+std::string chunk(unsigned type, const std::string& content, std::uint32_t length = 0)
+{
+    std::string out;
+    appendU32(out, length != 0 ? length : static_cast<std::uint32_t>(6 + content.size()));
+    appendU16(out, type);
+    return out + content;
+}
+
+// Names "A" and "B" (UTF-16), then a block (no name) with one text property per index.
+std::string blob(std::initializer_list<unsigned> indexes, std::uint32_t namesLength = 0)
+{
+    std::string names;
+    for (const char* name : {"A\0", "B\0"}) {
+        appendU16(names, 2);
+        names.append(name, 2);
+    }
+    std::string block;
+    appendU32(block, 6);
+    appendU16(block, 0);
+    for (const unsigned index : indexes) {
+        appendU16(block, 10); // record length: header and a 2-byte value
+        block.push_back(0);
+        block.push_back(static_cast<char>(jet::TextType));
+        appendU16(block, index);
+        appendU16(block, 2);
+        block.append("x\0", 2);
+    }
+    return std::string("MR2\0", 4) + chunk(0x80, names, namesLength) + chunk(0x00, block);
+}
+
+} // namespace
+
+void TestJetFormat::propertyBlobs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sound");
+    const auto bytes = [](const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+    QTest::newRow("two properties") << bytes(blob({0, 1})) << true;
+    QTest::newRow("another format") << bytes("XYZ\0junk") << true;
+    QTest::newRow("chunk of length 0") << bytes(blob({0}, 0xFFFFFFFF).substr(0, 4) + std::string(6, '\0')) << false;
+    QTest::newRow("chunk longer than the blob") << bytes(blob({0}, 5000)) << false;
+    QTest::newRow("name given twice") << bytes(blob({1, 1})) << false;
+    QTest::newRow("cut inside a chunk header") << bytes(blob({0}) + "ab") << false;
+}
+
+void TestJetFormat::propertyBlobs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sound);
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (sound)
+        jet::checkPropertyBlob(view);
+    else
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPropertyBlob(view));
+}
+
+void TestJetFormat::fixedValues_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected"); // "i:", "r:" or "t:" and the value
+    const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
+    QTest::newRow("Currency") << int(jet::CurrencyType) << 0 << hex("0100000000000000") << QStringLiteral("r:0.0001");
+    QTest::newRow("negative Currency") << int(jet::CurrencyType) << 0 << hex("2efd69b6ffffffff") << QStringLiteral("r:-123456.789");
+    QTest::newRow("Numeric whole") << int(jet::NumericType) << 0 << hex("80000000000000000000000000d2040000") << QStringLiteral("i:-1234");
+    QTest::newRow("Numeric with scale") << int(jet::NumericType) << 2 << hex("00000000000000000000000000d2040000") << QStringLiteral("r:12.34");
+    QTest::newRow("Numeric beyond 64 bits") << int(jet::NumericType) << 0 << hex("0000000000010000000000000000000000")
+                                            << QStringLiteral("r:1.8446744073709552e+19");
+    QTest::newRow("Single") << int(jet::SingleType) << 0 << hex("0000c03f") << QStringLiteral("r:1.5");
+    QTest::newRow("Byte") << int(jet::ByteType) << 0 << hex("ff") << QStringLiteral("i:255");
+    QTest::newRow("GUID") << int(jet::GuidType) << 0 << hex("33221100554477668899aabbccddeeff")
+                          << QStringLiteral("t:{00112233-4455-6677-8899-AABBCCDDEEFF}");
+    QTest::newRow("date and time") << int(jet::DateTimeType) << 0 << hex("0000000040a7da40") << QStringLiteral("t:1974-09-21 00:00:00");
+    // Before 1899-12-30 the whole part counts back and the time still runs forward.
+    QTest::newRow("date before 1900") << int(jet::DateTimeType) << 0 << hex("000000000000f8bf") << QStringLiteral("t:1899-12-29 12:00:00");
+    QTest::newRow("milliseconds") << int(jet::DateTimeType) << 0 << hex("b63374635324e33f") << QStringLiteral("t:1899-12-30 14:21:23.123");
+}
+
+void TestJetFormat::fixedValues()
+{
+    QFETCH(int, type);
+    QFETCH(int, scale);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    jet::ColumnLayout column;
+    column.type = type;
+    column.scale = scale;
+    column.fixed = true;
+    const std::vector<std::uint8_t> stored(bytes.begin(), bytes.end());
+    jet::FieldBytes field{jet::Bytes(stored.data(), stored.size()), true};
+    const std::vector<std::uint8_t> noPages(jet::pageSize, 0);
+    const jet::PageFile pages(jet::Bytes(noPages.data(), noPages.size()));
+    jet::FieldValue value;
+    jet::decodeField(column, field, pages, value);
+    QString actual;
+    if (value.kind == jet::FieldValue::Integer)
+        actual = QStringLiteral("i:%1").arg(value.integer);
+    else if (value.kind == jet::FieldValue::Real)
+        actual = QStringLiteral("r:") + QString::number(value.real, 'g', 17);
+    else if (value.kind == jet::FieldValue::Text)
+        actual = QStringLiteral("t:") + QString::fromStdString(value.bytes);
+    QCOMPARE(actual, expected);
 }
 
 QTEST_GUILESS_MAIN(TestJetFormat)

@@ -9,8 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 NavigationDatabase::NavigationDatabase() : NavigationDatabase(readFixtureSql(u"navigation"_s)) {}
 
-NavigationDatabase::NavigationDatabase(const QString& script)
-{
+NavigationDatabase::NavigationDatabase(const QString& script) {
     const QString password = u"Nav1gate"_s;
     makeMdbFromSql(folder_.path(), u"Talvenor.mdb"_s, script, password);
     {
@@ -21,26 +20,22 @@ NavigationDatabase::NavigationDatabase(const QString& script)
     dm_->DataModuleCreate();
 }
 
-bool NavigationDatabase::focusNode(qint64 key)
-{
+bool NavigationDatabase::focusNode(qint64 key) {
     return dm_->qrNavigationTree.locate(u"TreeNodeID"_s, {QVariant(key)});
 }
 
-bool NavigationDatabase::clickNode(qint64 key)
-{
+bool NavigationDatabase::clickNode(qint64 key) {
     if (!focusNode(key))
         return false;
     RefreshVariableList(dm_->qrNavigationTree, dm_->qrVars);
     return true;
 }
 
-bool NavigationDatabase::selectVariable(qint64 id)
-{
+bool NavigationDatabase::selectVariable(qint64 id) {
     return dm_->qrVars.locate(u"ID"_s, {QVariant(id)});
 }
 
-QList<qint64> NavigationDatabase::variableIds()
-{
+QList<qint64> NavigationDatabase::variableIds() {
     // Read in place, so that the current row stays where it is.
     const Dataset& vars = dm_->qrVars;
     const int column = vars.fieldIndex(u"ID"_s);

@@ -6,12 +6,12 @@
 #include <cstring>
 
 // Runs every test class; "tst_navigation CLASS [options]" runs one class alone.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const char* only = argc > 1 && argv[1][0] != '-' && std::strchr(argv[1], ':') == nullptr
-                           && std::strncmp(argv[1], "Test", 4) == 0
-                           ? argv[1] : nullptr;
+    const char* only = argc > 1 && argv[1][0] != '-' && std::strchr(argv[1], ':') == nullptr &&
+                               std::strncmp(argv[1], "Test", 4) == 0
+                           ? argv[1]
+                           : nullptr;
     if (only) {
         argv[1] = argv[0];
         ++argv;

@@ -7,8 +7,6 @@
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
-#include "navigation/VariableList.h"
-#include "navigation/VariableProfile.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDragData.h"
@@ -95,8 +93,6 @@ public:
         window.show();
         // The window starts on the latest submission year; the tests start on "ALL".
         window.cbSubmYear->setCurrentIndex(0);
-        // The list as a tree click leaves it: the variables of the first node.
-        RefreshVariableList(data_.dm().qrNavigationTree, data_.dm().qrVars);
     }
 
     Tdm& dm() { return data_.dm(); }
@@ -104,12 +100,35 @@ public:
     DataGrid* grid() { return frame()->dxDBGrid1; }
     QString rows() { return shown(*grid()->groupingModel()); }
 
+    // The centre of the variable's row in the variable list.
+    QPoint variableRow(qint64 id)
+    {
+        const GroupingModel& rows = *window.grVars->groupingModel();
+        const int key = dm().qrVars.fieldIndex(u"ID"_s);
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QModelIndex index = rows.index(row, 0);
+            if (dm().qrVars.rows().at(rows.sourceRow(index), key).toLongLong() == id)
+                return window.grVars->view()->visualRect(index).center();
+        }
+        return {};
+    }
+
     // A click on the variable list: the variable becomes current and is profiled.
     void clickVariable(qint64 id)
     {
-        QVERIFY(dm().qrVars.locate(u"ID"_s, {id}));
-        ProfileVariable(window.variableProfile, dm().qrVars, dm().qSearch,
-                        options.convertGcvToNcv());
+        const QPoint at = variableRow(id);
+        QVERIFY(!at.isNull());
+        QTest::mouseClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(window.selectedVariableId(), std::optional<qint64>(id));
+    }
+
+    void doubleClickVariable(qint64 id)
+    {
+        const QPoint at = variableRow(id);
+        QVERIFY(!at.isNull());
+        // As the platform delivers it: a click, then the double click.
+        QTest::mouseClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
     }
 
     void choose(QComboBox* list, const QString& item)
@@ -186,6 +205,7 @@ private slots:
     void cleanup();
 
     void emptyListRefusesTheSearch();
+    void doubleClickOnTheListSearches();
     void firstSearchSetsTheTableUp();
     void choices_data();
     void choices();
@@ -236,16 +256,33 @@ void SearchWindowTest::emptyListRefusesTheSearch()
     p.clickSearch();
     QCOMPARE(p.shownRecordIds().size(), 10);
 
+    // A list without variables, as a node without any leaves it.
     p.dm().qrVars.close();
     p.dm().qrVars.sql() = QStringList{u"SELECT * FROM Variable WHERE ID = -1"_s};
     p.dm().qrVars.open();
+    QVERIFY(!p.window.selectedVariableId());
+    const QString before = p.rows();
+    const QList<DataGridColumn> columns = p.grid()->columns();
     p.clickSearch();
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Information);
     QCOMPARE(dialogs_.boxes[0].text, u"Please select a variable first!"_s);
     // The table keeps what it shows.
-    QCOMPARE(p.shownRecordIds().size(), 10);
-    QVERIFY(p.dm().qSearch.isOpen());
+    QCOMPARE(p.rows(), before);
+    QCOMPARE(p.grid()->columns(), columns);
+}
+
+void SearchWindowTest::doubleClickOnTheListSearches()
+{
+    program_ = std::make_unique<Program>(u"search-window"_s);
+    Program& p = *program_;
+    p.clickVariable(co2Emissions);
+    // The click profiles the text variable before the search runs on it.
+    p.doubleClickVariable(methodDescription);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(p.window.selectedVariableId(), std::optional<qint64>(methodDescription));
+    QCOMPARE(p.grid()->visibleCaptions(), textCaptions);
+    QCOMPARE(p.shownRecordIds(), (QList<qint64>{20, 21}));
 }
 
 void SearchWindowTest::firstSearchSetsTheTableUp()

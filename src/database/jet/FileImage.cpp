@@ -3,13 +3,12 @@
 #include "database/Error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-
-#include <sys/mman.h>
 
 namespace jet {
 
-FileImage FileImage::map(const QString& path)
+FileImage FileImage::read(const QString& path)
 {
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(path);
@@ -21,36 +20,35 @@ FileImage FileImage::map(const QString& path)
     if (!info.isFile())
         throw DatabaseError(QStringLiteral("\"%1\" is not a regular file, not a database file.").arg(shown));
 
-    FileImage image;
-    image.file_ = std::make_unique<QFile>(path);
-    if (!image.file_->open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("The database file \"%1\" cannot be read: %2")
-                                .arg(shown, image.file_->errorString()));
-    const qint64 size = image.file_->size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("The database file \"%1\" cannot be read: %2").arg(shown, file.errorString()));
+    const qint64 size = file.size();
     if (size == 0)
         throw DatabaseError(QStringLiteral("The database file \"%1\" is empty.").arg(shown));
-    // A private mapping: nothing that reads it can change the file.
-    uchar* data = image.file_->map(0, size, QFileDevice::MapPrivateOption);
-    if (data == nullptr)
-        throw DatabaseError(QStringLiteral("The database file \"%1\" cannot be read: %2")
-                                .arg(shown, image.file_->errorString()));
-    image.bytes_ = Bytes(data, static_cast<std::size_t>(size));
+    FileImage image;
+    image.data_ = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(image.data_.data() + done, size - done);
+        if (got <= 0)
+            throw DatabaseError(QStringLiteral("The database file \"%1\" cannot be read: %2")
+                                    .arg(shown, got < 0 ? file.errorString() : QStringLiteral("it became shorter while it was read")));
+        done += got;
+    }
     return image;
-}
-
-void FileImage::releasePages() const
-{
-    if (file_ && !bytes_.empty())
-        madvise(const_cast<std::uint8_t*>(bytes_.data()), bytes_.size(), MADV_DONTNEED);
 }
 
 FileImage FileImage::fromBytes(QByteArray bytes)
 {
     FileImage image;
     image.data_ = std::move(bytes);
-    image.bytes_ = Bytes(reinterpret_cast<const std::uint8_t*>(image.data_.constData()),
-                         static_cast<std::size_t>(image.data_.size()));
     return image;
+}
+
+void FileImage::release()
+{
+    data_ = QByteArray();
 }
 
 } // namespace jet

@@ -3,31 +3,30 @@
 #include "database/jet/Bytes.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
-
-#include <memory>
 
 namespace jet {
 
-// The bytes of a database file, mapped read-only for the time of the import (or held
-// in memory, for files that come as bytes). The file itself is never written.
+// The bytes of a database file, read whole into memory for the time of the import.
+// Reading (rather than mapping) keeps a file that another program shortens meanwhile
+// from crashing the reader. The file itself is opened for reading only.
 class FileImage {
 public:
-    // Throws DatabaseError with a clear message when path is missing, a folder,
-    // unreadable or empty.
-    static FileImage map(const QString& path);
+    // Throws DatabaseError with a clear message when path is missing, a folder, not a
+    // regular file, unreadable or empty.
+    static FileImage read(const QString& path);
     static FileImage fromBytes(QByteArray bytes);
 
-    Bytes bytes() const { return bytes_; }
+    Bytes bytes() const
+    {
+        return Bytes(reinterpret_cast<const std::uint8_t*>(data_.constData()), static_cast<std::size_t>(data_.size()));
+    }
 
-    // Gives the mapped pages back to the system; a later read maps them in again.
-    void releasePages() const;
+    // Frees the bytes; bytes() is empty from then on.
+    void release();
 
 private:
-    std::unique_ptr<QFile> file_; // owns the mapping
     QByteArray data_;
-    Bytes bytes_;
 };
 
 } // namespace jet

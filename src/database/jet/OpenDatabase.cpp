@@ -14,6 +14,25 @@
 
 namespace jet {
 
+namespace {
+
+// Copies every user table into db. libmdb is closed again when this returns, so that
+// nothing reads the file's bytes any more.
+std::vector<TableLayout> importAllTables(sqlite3* db, Bytes file)
+{
+    const PageFile pages(file);
+    checkCatalog(pages);
+    const MdbDatabase mdb(file, pages);
+    std::vector<TableLayout> layouts;
+    for (const UserTable& table : mdb.userTables()) {
+        importTable(db, table, pages);
+        layouts.push_back(table.layout);
+    }
+    return layouts;
+}
+
+} // namespace
+
 std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName,
                                           const std::function<void()>& afterImport)
 {
@@ -24,18 +43,9 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
         throw DatabaseError(QStringLiteral("The database file \"%1\" is encrypted, which this program does not read.").arg(fileName));
     checkPassword(header, password);
 
-    const PageFile pages(file);
-    checkCatalog(pages);
-    const MdbDatabase mdb(file, pages);
-    const std::vector<UserTable> tables = mdb.userTables();
-
     SqlitePtr db = createJetDatabase();
     execute(db.get(), "BEGIN");
-    std::vector<TableLayout> layouts;
-    for (const UserTable& table : tables) {
-        importTable(db.get(), table, pages);
-        layouts.push_back(table.layout);
-    }
+    const std::vector<TableLayout> layouts = importAllTables(db.get(), file);
     if (afterImport)
         afterImport();
     createProgramIndexes(db.get(), layouts);
@@ -48,8 +58,8 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
 
 std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password)
 {
-    const FileImage image = FileImage::map(path);
-    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path), [&image] { image.releasePages(); });
+    FileImage image = FileImage::read(path);
+    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path), [&image] { image.release(); });
 }
 
 } // namespace jet

@@ -5,6 +5,7 @@
 #include "database/jet/Damaged.h"
 
 #include <cstring>
+#include <vector>
 
 namespace jet {
 
@@ -60,6 +61,7 @@ void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t n
     if (chunk.size() < chunkHeaderSize || chunkHeaderSize + readU16(d + 4) > chunk.size())
         badBlob("has a property block cut short");
     std::size_t at = chunkHeaderSize + readU16(d + 4);
+    std::vector<bool> seen(names, false);
     while (at < chunk.size()) {
         if (at + recordHeaderSize > chunk.size())
             badBlob("has a property cut short");
@@ -70,6 +72,10 @@ void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t n
         if (length < recordHeaderSize || at + length > chunk.size())
             badBlob("has a property of a wrong length");
         if (name < names) { // libmdb stops at the first record with an unknown name
+            // A name is a key of its block; given twice, libmdb loses memory over it.
+            if (seen[name])
+                badBlob("names a property twice");
+            seen[name] = true;
             const std::size_t needed = std::max(size, valueSize(type));
             if (recordHeaderSize + needed > length)
                 badBlob("has a value longer than its property");

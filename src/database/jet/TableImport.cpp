@@ -69,11 +69,11 @@ Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t d
 
 } // namespace
 
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages)
+namespace {
+
+void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages)
 {
     const TableLayout& layout = table.layout;
-    checkTypes(layout);
-    createTable(db, layout);
     StatementPtr insert = prepareInsert(db, layout);
 
     std::vector<FieldBytes> fields;
@@ -94,6 +94,19 @@ void importTable(sqlite3* db, const UserTable& table, const PageFile& pages)
                 throwSqliteError(db);
             sqlite3_reset(insert.get());
         }
+    }
+}
+
+} // namespace
+
+void importTable(sqlite3* db, const UserTable& table, const PageFile& pages)
+{
+    checkTypes(table.layout);
+    createTable(db, table.layout);
+    try {
+        copyRows(db, table, pages);
+    } catch (const DamagedFileError& error) {
+        throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
     }
 }
 
