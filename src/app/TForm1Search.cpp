@@ -7,7 +7,7 @@
 #include "database/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
-#include "search/SearchErrorText.h"
+#include "search/SearchTexts.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 
@@ -53,8 +53,8 @@ void TForm1::grVarsDblClick()
 void TForm1::Search()
 {
     const std::optional<qint64> variableId = selectedVariableId();
-    if (!variableId) {
-        Dialogs::current().information(QStringLiteral("Please select a variable first!"));
+    if (const std::optional<QString> refusal = SearchRefusal(variableId.has_value())) {
+        Dialogs::current().information(*refusal);
         return;
     }
     if (SearchMode == u"Normal") NormalSearch(*variableId);
@@ -70,7 +70,7 @@ void TForm1::NormalSearch(qint64 variableId)
         dm->qSearch.close();
         OpenComposedQuery(dm->qSearch, RecordQuery(choices));
     } catch (const Error& error) {
-        Dialogs::current().error(searchErrorText(error.text()));
+        Dialogs::current().error(SearchErrorText(error.text()));
         return;
     }
     // In normal mode the result view is the result-table frame.

@@ -1,6 +1,6 @@
 // Message texts as a box shows them: a lone carriage return breaks the line.
 #include "app/BoxText.h"
-#include "search/SearchErrorText.h"
+#include "search/SearchTexts.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ private slots:
 
 void BoxTextTest::searchErrorKeepsTheLoneCarriageReturn()
 {
-    const QString text = searchErrorText(u"no such table: Record"_s);
+    const QString text = SearchErrorText(u"no such table: Record"_s);
     QCOMPARE(text, u"Error executing SQL statement.\rError: no such table: Record"_s);
     QCOMPARE(text.at(30), QChar(13));
     QCOMPARE(boxText(text), u"Error executing SQL statement.\nError: no such table: Record"_s);

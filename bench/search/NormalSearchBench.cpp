@@ -1,0 +1,146 @@
+// The normal search on a large inventory (50,000 of 200,000 records), from a click on
+// the Search button to the table with its rows and fitted columns, against the same
+// record query run alone on the same open connection in the same run.
+//   bench-normal-search [REPEATS]
+#include "app/TForm1.h"
+#include "app/TfrmOptions.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "jetwriter/Convert.h"
+#include "navigation/VariableList.h"
+#include "navigation/VariableProfile.h"
+#include "search/ComposedQuery.h"
+#include "search/RecordQuery.h"
+#include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Figures {
+    double queryAlone;
+    double search;
+    double fitting;
+    qsizetype rows;
+};
+
+// The query alone and the whole search taken in turns, so that both meet the same
+// state of the machine.
+Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats)
+{
+    const int index = frmOptions->cbDecimal->findText(places);
+    frmOptions->cbDecimal->setCurrentIndex(index);
+    emit frmOptions->cbDecimal->textActivated(places);
+
+    RecordQueryChoices choices;
+    choices.variableId = module.qrVars.asInteger(u"ID"_s);
+    choices.valueKind = window.variableProfile.ValueKind;
+    choices.hasOwnUnit = window.variableProfile.HasOwnUnit;
+    choices.decimalPlaces = frmOptions->decimalPlaces();
+    choices.party = window.cbParty->currentText();
+    choices.inventoryYear = window.cbInvYear->currentText();
+    choices.submissionYear = window.cbSubmYear->currentText();
+
+    DataGrid* grid = qobject_cast<TfrDXGrid*>(window.ResultView)->dxDBGrid1;
+    const auto search = [&] {
+        window.btSearch->click();
+        grid->view()->viewport()->repaint();
+    };
+    // One of each first, so that neither pays for a first use.
+    OpenComposedQuery(module.qSearch, RecordQuery(choices));
+    search();
+
+    std::vector<double> alone, whole, fitting;
+    for (int i = 0; i < repeats; ++i) {
+        alone.push_back(seconds([&] { OpenComposedQuery(module.qSearch, RecordQuery(choices)); }));
+        whole.push_back(seconds(search));
+        fitting.push_back(seconds([&] { grid->fitColumnWidths(); }));
+    }
+    return {median(alone), median(whole), median(fitting), grid->tableModel()->sourceRowCount()};
+}
+
+} // namespace
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    QTemporaryDir folder;
+    QFile script(QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot prepare the benchmark database\n");
+        return 1;
+    }
+    const QString password = u"Bench42"_s;
+    jetwriter::convertSqlScript(script.readAll().toStdString(),
+                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
+                                password.toStdU16String());
+    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
+        .setValue(u"DatabasePassword"_s, password);
+
+    Tdm module(folder.path());
+    module.DataModuleCreate();
+    TForm1 window;
+    window.FormCreate();
+    TfrmOptions options(&window);
+    window.show();
+
+    // The user's steps: the tree's first node, the first variable, every submission.
+    RefreshVariableList(module.qrNavigationTree, module.qrVars);
+    ProfileVariable(window.variableProfile, module.qrVars, module.qSearch, options.convertGcvToNcv());
+    window.cbSubmYear->setCurrentIndex(0);
+
+    const Figures rounded = measure(window, module, u"2"_s, repeats);
+    const Figures asIs = measure(window, module, u"As is"_s, repeats);
+
+    std::printf("normal search, %lld rows of one variable, all parties, years and submissions, median of %d runs\n",
+                static_cast<long long>(rounded.rows), repeats);
+    for (const auto& [name, figures] : {std::pair{"2 decimals", rounded}, std::pair{"as is", asIs}}) {
+        std::printf("  %-10s query alone %7.1f ms (baseline); Search button to fitted table %7.1f ms"
+                    " (of which fitting the columns %.1f ms)  ratio %.2f (goal at most 2)\n",
+                    name, figures.queryAlone * 1000, figures.search * 1000, figures.fitting * 1000,
+                    figures.search / figures.queryAlone);
+    }
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-normal-search: %s\n", error.what());
+        return 1;
+    }
+}
