@@ -98,10 +98,12 @@ int main(int argc, char** argv)
         grid.view()->viewport()->repaint();
     });
     qsizetype copied = 0;
-    const double copy = milliseconds([&] {
-        grid.view()->selectAll();
-        copied = grid.selectedRowsText().size();
-    });
+    grid.setGroupFields({});
+    const double flatSelectAll = milliseconds([&] { grid.view()->selectAll(); });
+    grid.setGroupFields({QStringLiteral("Party"), QStringLiteral("Year")});
+    const double selectAll = milliseconds([&] { grid.view()->selectAll(); });
+    const double copyText = milliseconds([&] { copied = grid.selectedRowsText().size(); });
+    const double copy = selectAll + copyText;
 
     std::printf("rows: %lld (baseline: %.1f ms for %lld characters of cell text)\n",
                 static_cast<long long>(count), baseline, static_cast<long long>(characters));
@@ -109,7 +111,8 @@ int main(int argc, char** argv)
                 shown, shown / baseline, reset, fit, paint);
     std::printf("sort by two columns:       %8.1f ms  ratio %.2f\n", sorted, sorted / baseline);
     std::printf("group by two levels:       %8.1f ms  ratio %.2f\n", grouped, grouped / baseline);
-    std::printf("select all + copy:         %8.1f ms  ratio %.2f (%lld characters)\n", copy,
-                copy / baseline, static_cast<long long>(copied));
+    std::printf("select all + copy:         %8.1f ms  ratio %.2f (select %.1f, text %.1f; %lld characters)\n",
+                copy, copy / baseline, selectAll, copyText, static_cast<long long>(copied));
+    std::printf("select all without groups: %8.1f ms  ratio %.2f\n", flatSelectAll, flatSelectAll / baseline);
     return 0;
 }

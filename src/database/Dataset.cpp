@@ -14,6 +14,19 @@ QStringList splitFieldList(const QString& fields)
     return names;
 }
 
+// Whole-number keys in the kind the engine gives whole numbers, for the quick compare.
+QVariantList wholeNumbersAsInteger64(const QVariantList& keys)
+{
+    QVariantList result = keys;
+    for (QVariant& key : result) {
+        const int type = key.typeId();
+        if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Short ||
+            type == QMetaType::UShort)
+            key = QVariant(key.toLongLong());
+    }
+    return result;
+}
+
 } // namespace
 
 Dataset::Dataset(Connection& connection, const QString& name, QObject* parent)
@@ -100,7 +113,10 @@ int Dataset::fieldIndex(const QString& name) const
 {
     const QString wanted = name.trimmed();
     for (int i = 0; i < result_.columnCount(); ++i) {
-        if (result_.columns.at(i).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+        const QString& column = result_.columns.at(i);
+        // Case folding keeps the length, so the size check only saves time.
+        if (column.size() == wanted.size() && column.compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
     }
     return -1;
 }
@@ -150,11 +166,12 @@ qsizetype Dataset::findRow(const QString& keyFields, const QVariantList& keyValu
                 .arg(name_, QString::number(names.size()), QString::number(keyValues.size())));
     std::vector<int> columns;
     for (const QString& fieldName : names) columns.push_back(requireField(fieldName));
+    const QVariantList keys = wholeNumbersAsInteger64(keyValues);
     for (qsizetype row = 0; row < result_.rowCount(); ++row) {
         bool matches = true;
         for (size_t k = 0; k < columns.size() && matches; ++k)
-            matches = fieldEquals(result_.at(row, columns[k]),
-                                  keyValues.at(static_cast<qsizetype>(k)), textCase);
+            matches = fieldEquals(result_.at(row, columns[k]), keys.at(static_cast<qsizetype>(k)),
+                                  textCase);
         if (matches) return row;
     }
     return -1;

@@ -97,6 +97,10 @@ double fieldFloat(const QVariant& value)
 
 bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase)
 {
+    // The common case of ids, without the general conversions.
+    if (cell.typeId() == QMetaType::LongLong && key.typeId() == QMetaType::LongLong)
+        return *static_cast<const qint64*>(cell.constData()) ==
+               *static_cast<const qint64*>(key.constData());
     if (cell.isNull() || key.isNull()) return cell.isNull() && key.isNull();
     if (isText(cell) && isText(key))
         return cell.toString().compare(key.toString(), textCase) == 0;

@@ -4,8 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-DimensionFilter DeriveDimensionFilter(const Dataset& navigationTree)
-{
+DimensionFilter DeriveDimensionFilter(const Dataset& navigationTree) {
     DimensionFilter filter;
     ResetDimensionFilter(filter);
     const qint64 key = navigationTree.asInteger(u"TreeNodeID"_s);

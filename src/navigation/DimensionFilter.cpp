@@ -8,29 +8,33 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void ResetDimensionFilter(DimensionFilter& filter)
-{
+void ResetDimensionFilter(DimensionFilter& filter) {
     filter = DimensionFilter{};
 }
 
-qint32* DimensionSlot(DimensionFilter& filter, qint64 dimensionId)
-{
+qint32* DimensionSlot(DimensionFilter& filter, qint64 dimensionId) {
     switch (dimensionId) {
-    case 688: return &filter.GAS_ID;
-    case 689: return &filter.PAR_ID;
-    case 690: return &filter.CLS_ID;
-    case 691: return &filter.AWMS_ID;
-    case 692: return &filter.CAT_ID;
-    case 693: return &filter.MEASURE_ID;
-    default: return nullptr;
+    case 688:
+        return &filter.GAS_ID;
+    case 689:
+        return &filter.PAR_ID;
+    case 690:
+        return &filter.CLS_ID;
+    case 691:
+        return &filter.AWMS_ID;
+    case 692:
+        return &filter.CAT_ID;
+    case 693:
+        return &filter.MEASURE_ID;
+    default:
+        return nullptr;
     }
 }
 
 namespace {
 
 // A whole number read from a tree row; anything else is a broken row.
-qint64 WholeNumber(const QVariant& value, qint64 key, const QString& field)
-{
+qint64 WholeNumber(const QVariant& value, qint64 key, const QString& field) {
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     if (value.isNull() || !ok)
@@ -40,8 +44,7 @@ qint64 WholeNumber(const QVariant& value, qint64 key, const QString& field)
 
 } // namespace
 
-void ApplyTreeNode(DimensionFilter& filter, qint64 key, const TreeNodeLookup& lookup)
-{
+void ApplyTreeNode(DimensionFilter& filter, qint64 key, const TreeNodeLookup& lookup) {
     // Walked as a loop rather than by recursion, remembering every key passed, so
     // that a cycle in the parent links ends with an error instead of going round.
     QSet<qint64> passed;
@@ -61,8 +64,11 @@ void ApplyTreeNode(DimensionFilter& filter, qint64 key, const TreeNodeLookup& lo
             qint32* slot = DimensionSlot(filter, WholeNumber(dimensionId, key, u"DimensionID"_s));
             if (slot && *slot == -1) {
                 const qint64 id = WholeNumber(instanceId, key, u"DimensionInstanceID"_s);
-                if (id < std::numeric_limits<qint32>::min() || id > std::numeric_limits<qint32>::max())
-                    throw Error(u"The navigation tree node %1 has no valid DimensionInstanceID."_s.arg(key));
+                if (id < std::numeric_limits<qint32>::min() ||
+                    id > std::numeric_limits<qint32>::max())
+                    throw Error(
+                        u"The navigation tree node %1 has no valid DimensionInstanceID."_s.arg(
+                            key));
                 *slot = static_cast<qint32>(id);
             }
         }

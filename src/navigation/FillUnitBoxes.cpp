@@ -4,8 +4,7 @@
 #include "navigation/UnitChoices.h"
 
 void FillUnitBoxes(const Dataset& variables, Dataset& units, bool hasOwnUnit, bool canShowCo2Eq,
-                   bool timeSeriesMode, QComboBox& unitBox, QCheckBox& co2EqBox)
-{
+                   bool timeSeriesMode, QComboBox& unitBox, QCheckBox& co2EqBox) {
     const std::optional<std::vector<UnitChoice>> choices =
         FillUnitChoices(variables, units, hasOwnUnit);
     if (!choices)

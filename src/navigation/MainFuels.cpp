@@ -19,13 +19,12 @@ constexpr MainFuel mainFuels[] = {
 
 } // namespace
 
-QString IefMeasureUid()
-{
+QString IefMeasureUid() {
     return u"{27B4252E-5E70-4786-B734-4AA0F8820EB0}"_s;
 }
 
-std::optional<double> MainFuelNcvFactor(const QString& classificationUid, const QString& parentUid)
-{
+std::optional<double> MainFuelNcvFactor(const QString& classificationUid,
+                                        const QString& parentUid) {
     std::optional<double> factor;
     for (const MainFuel& fuel : mainFuels) {
         const QString uid = QString::fromUtf16(fuel.uid);

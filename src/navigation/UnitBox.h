@@ -15,4 +15,3 @@ void ShowUnitChoices(QComboBox& unitBox, const std::vector<UnitChoice>& choices)
 // Shows or hides the "in CO2-eq" box by Co2EqBoxAfterFill. Its visibility is the
 // box's own flag, so the rule holds while the window is not on screen too.
 void ShowCo2EqBox(QCheckBox& co2EqBox, bool timeSeriesMode, bool canShowCo2Eq);
-

@@ -4,27 +4,22 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QStringList UnitConversionsQuery(qint64 unitId)
-{
+QStringList UnitConversionsQuery(qint64 unitId) {
     const QString id = QString::number(unitId);
     return {u"SELECT UNIT.*, UNIT_CONVERSION.MULTIPLIER "_s,
             u"FROM UNIT_CONVERSION INNER JOIN UNIT ON UNIT_CONVERSION.UNIT_ID = UNIT.ID "_s,
-            u"WHERE UNIT_CONVERSION.UNIT_ID_FROM_UNIT = "_s + id,
-            u"AND UNIT.ID <> "_s + id,
+            u"WHERE UNIT_CONVERSION.UNIT_ID_FROM_UNIT = "_s + id, u"AND UNIT.ID <> "_s + id,
             u"ORDER BY UNIT.ID"_s};
 }
 
-QStringList RecordUnitsQuery(qint64 variableId)
-{
+QStringList RecordUnitsQuery(qint64 variableId) {
     return {u"SELECT DISTINCT UNIT.* "_s,
             u"FROM UNIT INNER JOIN RECORD ON RECORD.UNIT_ID = UNIT.ID "_s,
-            u"WHERE RECORD.VARIABLE_ID = "_s + QString::number(variableId),
-            u"ORDER BY UNIT.ID"_s};
+            u"WHERE RECORD.VARIABLE_ID = "_s + QString::number(variableId), u"ORDER BY UNIT.ID"_s};
 }
 
 std::optional<std::vector<UnitChoice>> FillUnitChoices(const Dataset& variables, Dataset& units,
-                                                       bool hasOwnUnit)
-{
+                                                       bool hasOwnUnit) {
     if (variables.asString(u"ID"_s).isEmpty())
         return std::nullopt;
 

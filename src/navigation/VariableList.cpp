@@ -4,8 +4,7 @@
 #include "navigation/DeriveDimensionFilter.h"
 #include "navigation/VariableListQuery.h"
 
-DimensionFilter RefreshVariableList(const Dataset& navigationTree, Dataset& variables)
-{
+DimensionFilter RefreshVariableList(const Dataset& navigationTree, Dataset& variables) {
     const DimensionFilter filter = DeriveDimensionFilter(navigationTree);
     variables.close();
     variables.sql().clear();

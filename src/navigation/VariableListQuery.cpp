@@ -2,24 +2,24 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QStringList VariableListQuery(const DimensionFilter& filter)
-{
+QStringList VariableListQuery(const DimensionFilter& filter) {
     QStringList lines;
-    lines << u"SELECT Variable.*, Unit.Name as UnitName, Unit.Type as UnitType FROM Variable, Unit WHERE "_s;
+    lines
+        << u"SELECT Variable.*, Unit.Name as UnitName, Unit.Type as UnitType FROM Variable, Unit WHERE "_s;
 
     // The category comes first and carries no AND. A path without a category node
     // still gives a valid query: the first condition present then carries no AND.
     const std::pair<const char16_t*, qint32> conditions[] = {
-        {u"CAT_ID", filter.CAT_ID},         {u"CLS_ID", filter.CLS_ID},
-        {u"GAS_ID", filter.GAS_ID},         {u"MEASURE_ID", filter.MEASURE_ID},
-        {u"PAR_ID", filter.PAR_ID},         {u"AWMS_ID", filter.AWMS_ID},
+        {u"CAT_ID", filter.CAT_ID}, {u"CLS_ID", filter.CLS_ID},
+        {u"GAS_ID", filter.GAS_ID}, {u"MEASURE_ID", filter.MEASURE_ID},
+        {u"PAR_ID", filter.PAR_ID}, {u"AWMS_ID", filter.AWMS_ID},
     };
     bool first = true;
     for (const auto& [column, id] : conditions) {
         if (id == -1)
             continue;
-        lines << (first ? u" "_s : u" AND "_s) + QString::fromUtf16(column) + u" = "_s
-                     + QString::number(id);
+        lines << (first ? u" "_s : u" AND "_s) + QString::fromUtf16(column) + u" = "_s +
+                     QString::number(id);
         first = false;
     }
     lines << (first ? u" Variable.Unit_ID = Unit.ID "_s : u" AND Variable.Unit_ID = Unit.ID "_s);

@@ -6,13 +6,13 @@ class Dataset;
 
 // What the searches need to know of the selected variable.
 struct VariableProfile {
-    QString ValueKind;           // "DOUBLE" or "STRING"; empty before the first profiling
-    bool HasOwnUnit = false;     // a unit of its own, other than "NO UNIT"
-    bool MainFuelIef = false;    // an IEF of one of the five main fuel types
+    QString ValueKind;            // "DOUBLE" or "STRING"; empty before the first profiling
+    bool HasOwnUnit = false;      // a unit of its own, other than "NO UNIT"
+    bool MainFuelIef = false;     // an IEF of one of the five main fuel types
     bool ConvertGcvToNcv = false; // MainFuelIef and the GCV-to-NCV option on
-    double NcvFactor = 0;        // changes only when a main fuel type matches
-    bool CanShowCo2Eq = false;   // a mass of a gas that has a GWP
-    double Gwp = 0;              // 1.0 when the gas has none
+    double NcvFactor = 0;         // changes only when a main fuel type matches
+    bool CanShowCo2Eq = false;    // a mass of a gas that has a GWP
+    double Gwp = 0;               // 1.0 when the gas has none
 };
 
 // Profiles the current row of the variable list. The look-ups run on the shared

@@ -10,7 +10,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QVBoxLayout>
 
@@ -30,6 +32,27 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void DataGridView::selectAll()
+{
+    auto* grouping = qobject_cast<GroupingModel*>(model());
+    if (!grouping || grouping->groupFields().isEmpty() ||
+        selectionMode() == SingleSelection || selectionMode() == NoSelection) {
+        QTreeView::selectAll();
+        return;
+    }
+    QItemSelection everything;
+    const int lastColumn = grouping->columnCount() - 1;
+    const auto addChildren = [&](const QModelIndex& parent) {
+        const int rows = grouping->rowCount(parent);
+        if (rows > 0)
+            everything.append(QItemSelectionRange(grouping->index(0, 0, parent),
+                                                  grouping->index(rows - 1, lastColumn, parent)));
+    };
+    addChildren({});
+    for (const QModelIndex& group : grouping->groupIndexes()) addChildren(group);
+    selectionModel()->select(everything, QItemSelectionModel::ClearAndSelect);
 }
 
 DataGrid::DataGrid(DataSource* dataSource, QWidget* parent) : QWidget(parent)
@@ -109,6 +132,55 @@ void DataGrid::setUp(RowSource* source)
         if (row >= 0) emit rowClicked(row);
     });
     connect(view_, &DataGridView::copyRequested, this, &DataGrid::copySelectedRows);
+
+    header_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int column = header_->logicalIndexAt(at);
+        if (column < 0) return;
+        std::unique_ptr<QMenu> menu(columnMenu(column, this));
+        menu->exec(header_->mapToGlobal(at));
+    });
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int column = view_->currentIndex().isValid() ? view_->currentIndex().column() : 0;
+        if (column >= table_->columnCount()) return;
+        std::unique_ptr<QMenu> menu(columnMenu(column, this));
+        menu->exec(view_->viewport()->mapToGlobal(at));
+    });
+}
+
+QMenu* DataGrid::columnMenu(int column, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    const QString field = table_->fieldOfColumn(column);
+    const QString caption = table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const auto sortOnly = [this, field](Qt::SortOrder order) {
+        grouping_->setSortKeys({{field, order}});
+    };
+    menu->addAction(tr("Sort ascending by %1").arg(caption), this,
+                    [sortOnly] { sortOnly(Qt::AscendingOrder); })
+        ->setObjectName(QStringLiteral("sortAscending"));
+    menu->addAction(tr("Sort descending by %1").arg(caption), this,
+                    [sortOnly] { sortOnly(Qt::DescendingOrder); })
+        ->setObjectName(QStringLiteral("sortDescending"));
+    QAction* clearSort = menu->addAction(tr("Clear sorting"), this, [this] { grouping_->setSortKeys({}); });
+    clearSort->setObjectName(QStringLiteral("clearSort"));
+    clearSort->setEnabled(!grouping_->sortKeys().isEmpty());
+    menu->addSeparator();
+    if (grouping_->groupFields().contains(field, Qt::CaseInsensitive)) {
+        menu->addAction(tr("Remove grouping by %1").arg(caption), this, [this, field] { ungroup(field); })
+            ->setObjectName(QStringLiteral("ungroup"));
+    } else {
+        QAction* group = menu->addAction(tr("Group by %1").arg(caption), this, [this, field] {
+            groupDropped(field, static_cast<int>(grouping_->groupFields().size()));
+        });
+        group->setObjectName(QStringLiteral("group"));
+        group->setEnabled(isGroupPanelVisible());
+    }
+    menu->addSeparator();
+    menu->addAction(tr("Fit column widths"), this, &DataGrid::fitColumnWidths)
+        ->setObjectName(QStringLiteral("fitWidths"));
+    return menu;
 }
 
 void DataGrid::setColumns(const QList<DataGridColumn>& columns)
@@ -257,6 +329,22 @@ void DataGrid::fitColumnWidths()
         2 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header_) + 4 +
         GridHeader::sortMarkWidth;
     const qsizetype rowCount = table_->sourceRowCount();
+
+    // Rows the hook draws in another font are measured in that font.
+    std::vector<TextWidthCache*> rowWidths(static_cast<size_t>(rowCount), cellWidths_.get());
+    std::vector<std::unique_ptr<TextWidthCache>> otherFonts;
+    if (delegate_->hasRowFontHook()) {
+        for (qsizetype row = 0; row < rowCount; ++row) {
+            const QFont font = delegate_->rowFont(row, view_->font());
+            if (font == view_->font()) continue;
+            auto found = std::find_if(otherFonts.begin(), otherFonts.end(),
+                                      [&](const auto& cache) { return cache->font() == font; });
+            if (found == otherFonts.end())
+                found = otherFonts.insert(otherFonts.end(), std::make_unique<TextWidthCache>(font));
+            rowWidths[static_cast<size_t>(row)] = found->get();
+        }
+    }
+
     const int groupIndent = grouping_->groupFields().isEmpty()
         ? 0
         : view_->indentation() * static_cast<int>(grouping_->groupFields().size() + 1);
@@ -264,13 +352,10 @@ void DataGrid::fitColumnWidths()
         int cells = 0;
         for (qsizetype row = 0; row < rowCount; ++row) {
             const QString text = table_->displayText(row, column);
-            if (!text.isEmpty()) cells = std::max(cells, cellWidths_->width(text));
+            if (!text.isEmpty()) cells = std::max(cells, rowWidths[static_cast<size_t>(row)]->width(text));
         }
-        int width = std::max(cells + cellPadding,
-                             headerWidths_->width(table_->headerData(column, Qt::Horizontal,
-                                                                     Qt::DisplayRole)
-                                                      .toString()) +
-                                 headerPadding);
+        const QString caption = table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        int width = std::max(cells + cellPadding, headerWidths_->width(caption) + headerPadding);
         if (column == 0) width += groupIndent;
         view_->setColumnWidth(column, width);
     }

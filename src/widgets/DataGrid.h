@@ -12,6 +12,7 @@
 class CurrentRowLink;
 class DataSource;
 class GridHeader;
+class QMenu;
 class GroupPanel;
 class RowSource;
 class RowTableModel;
@@ -22,6 +23,10 @@ class DataGridView : public QTreeView {
     Q_OBJECT
 public:
     using QTreeView::QTreeView;
+
+    // One range per group instead of the tree's row-by-row selection, which is slow
+    // with many rows.
+    void selectAll() override;
 
 signals:
     void copyRequested();
@@ -72,8 +77,13 @@ public:
     void setGroupFields(const QStringList& fields);
     void sortByColumn(int column, Qt::KeyboardModifiers modifiers); // as a header click
 
-    // Every visible column as wide as the widest of its header and its cells.
+    // Every visible column as wide as the widest of its header and its cells (in the
+    // font the row hook gives each row).
     void fitColumnWidths();
+
+    // The column's commands (sort, group, fit) as a menu owned by the caller; shown by a
+    // right click on the header and by the menu key on the focused cell.
+    QMenu* columnMenu(int column, QWidget* parent);
 
     std::vector<qsizetype> selectedRows() const; // source rows, in the order shown
     QString selectedRowsText() const;

@@ -17,11 +17,15 @@ void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
 
 QFont DataGridDelegate::cellFont(const QModelIndex& index, const QFont& base) const
 {
-    QFont font = base;
-    if (!hook_) return font;
     const qsizetype row = model_->sourceRow(index);
+    return row >= 0 ? rowFont(row, base) : base;
+}
+
+QFont DataGridDelegate::rowFont(qsizetype sourceRow, const QFont& base) const
+{
+    QFont font = base;
     const QueryResult* rows = model_->sourceModel()->rows();
-    if (row >= 0 && rows) hook_(*rows, row, font);
+    if (hook_ && rows && sourceRow >= 0 && sourceRow < rows->rowCount()) hook_(*rows, sourceRow, font);
     return font;
 }
 

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QDateTime>
 
+#include <cmath>
+
 namespace {
 
 bool isNumber(const QVariant& v)
@@ -60,7 +62,13 @@ int compareFieldValues(const QVariant& a, const QVariant& b)
         return 0;
     case 1:
         if (isWhole(a) && isWhole(b)) return threeWay(a.toLongLong(), b.toLongLong());
-        return threeWay(a.toDouble(), b.toDouble());
+        {
+            // Not-a-number sorts before every other number, so the order stays strict.
+            const double x = a.toDouble();
+            const double y = b.toDouble();
+            if (std::isnan(x) || std::isnan(y)) return threeWay(!std::isnan(x), !std::isnan(y));
+            return threeWay(x, y);
+        }
     case 2:
         return threeWay(a.toDateTime(), b.toDateTime());
     case 3:

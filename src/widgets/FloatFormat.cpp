@@ -86,11 +86,18 @@ QString FloatFormat::format(double value, const QLocale& locale) const
         : conversion_ == 'G'                 ? "%.*G"
                                              : "%.*f";
     const double magnitude = std::fabs(value);
-    const int length = std::snprintf(nullptr, 0, pattern, precision_, magnitude);
-    std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1);
-    std::snprintf(buffer.data(), buffer.size(), pattern, precision_, magnitude);
-    QString number = QString::fromLatin1(buffer.data());
-    number.replace(u'.', locale.decimalPoint());
+    char small[64];
+    const int length = std::snprintf(small, sizeof small, pattern, precision_, magnitude);
+    QString number;
+    if (length >= 0 && length < static_cast<int>(sizeof small)) {
+        number = QString::fromLatin1(small, length);
+    } else { // a huge number in fixed notation
+        std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1);
+        std::snprintf(buffer.data(), buffer.size(), pattern, precision_, magnitude);
+        number = QString::fromLatin1(buffer.data());
+    }
+    const QString separator = locale.decimalPoint();
+    if (separator != QStringLiteral(".")) number.replace(u'.', separator);
 
     QString sign;
     if (std::signbit(value)) sign = QStringLiteral("-");

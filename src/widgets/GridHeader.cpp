@@ -37,6 +37,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     for (size_t rank = 0; rank < marks_.size(); ++rank) {
         if (marks_[rank].section != logicalIndex) continue;
         painter->save();
+        // The base class leaves the painter clipped away; the mark stays in its section.
+        painter->setClipRect(rect);
         painter->setRenderHint(QPainter::Antialiasing);
         const int x = rect.right() - sortMarkWidth + 3;
         const int y = rect.center().y();
@@ -96,6 +98,12 @@ void GridHeader::mouseMoveEvent(QMouseEvent* event)
         const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
         drag->setPixmap(viewport()->grab(rect));
         drag->exec(Qt::MoveAction);
+        // The drag took the release; end the press the base class still holds, so that
+        // the next click is seen (no sort: dragged_ is still set).
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QHeaderView::mouseReleaseEvent(&release);
+        dragged_ = false;
         return;
     }
     QHeaderView::mouseMoveEvent(event);

@@ -1,7 +1,7 @@
 #include "widgets/GroupingModel.h"
 
 #include "widgets/CellText.h"
-#include "widgets/FieldValueOrder.h"
+#include "widgets/ValueRanks.h"
 #include "widgets/RowTableModel.h"
 
 #include <QFont>
@@ -78,34 +78,41 @@ void GroupingModel::rebuild()
     order_.resize(static_cast<size_t>(count));
     std::iota(order_.begin(), order_.end(), qsizetype(0));
 
+    // Each level compares the ranks of its column's values (see rankFieldValues).
     struct Level {
-        int column;
-        Qt::SortOrder order;
+        std::vector<int> ranks;
+        bool ascending;
+    };
+    const auto ranksOf = [&](int column) {
+        return rankFieldValues(count, [&](qsizetype row) -> const QVariant& {
+            return source_->rawValue(row, column);
+        });
     };
     std::vector<Level> levels; // group levels first, then the sort keys
-    std::vector<int> groupColumns;
     for (const QString& field : groupFields_) {
         const int column = source_->columnOfField(field);
         if (column < 0) continue;
         Qt::SortOrder order = Qt::AscendingOrder;
         for (const SortKey& key : sortKeys_)
             if (key.field.compare(field, Qt::CaseInsensitive) == 0) order = key.order;
-        levels.push_back({column, order});
-        groupColumns.push_back(column);
+        levels.push_back({ranksOf(column), order == Qt::AscendingOrder});
     }
     for (const SortKey& key : sortKeys_) {
         const int column = source_->columnOfField(key.field);
-        if (column >= 0) levels.push_back({column, key.order});
+        if (column >= 0) levels.push_back({ranksOf(column), key.order == Qt::AscendingOrder});
     }
     if (!levels.empty())
         std::stable_sort(order_.begin(), order_.end(), [&](qsizetype a, qsizetype b) {
             for (const Level& level : levels) {
-                const int c = compareFieldValues(source_->rawValue(a, level.column),
-                                                 source_->rawValue(b, level.column));
-                if (c != 0) return level.order == Qt::AscendingOrder ? c < 0 : c > 0;
+                const int x = level.ranks[static_cast<size_t>(a)];
+                const int y = level.ranks[static_cast<size_t>(b)];
+                if (x != y) return level.ascending ? x < y : x > y;
             }
             return false;
         });
+    std::vector<int> groupColumns;
+    for (const QString& field : groupFields_)
+        if (source_->columnOfField(field) >= 0) groupColumns.push_back(source_->columnOfField(field));
 
     groupOf_.assign(static_cast<size_t>(count), nullptr);
     positionOf_.assign(static_cast<size_t>(count), 0);
@@ -127,9 +134,10 @@ void GroupingModel::rebuild()
         size_t start = from;
         while (start < to) {
             const QVariant& value = source_->rawValue(order_[start], column);
+            const std::vector<int>& ranks = levels[level].ranks;
+            const int rank = ranks[static_cast<size_t>(order_[start])];
             size_t end = start + 1;
-            while (end < to && compareFieldValues(source_->rawValue(order_[end], column), value) == 0)
-                ++end;
+            while (end < to && ranks[static_cast<size_t>(order_[end])] == rank) ++end;
             auto child = std::make_unique<Group>();
             child->parent = &group;
             child->position = static_cast<int>(group.groups.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/RowTableModel.h"
+
 #include <QAbstractItemModel>
 #include <QList>
 #include <QPointer>
@@ -7,8 +9,6 @@
 
 #include <memory>
 #include <vector>
-
-#include "widgets/RowTableModel.h"
 
 struct SortKey {
     QString field;

@@ -3,10 +3,10 @@
 #include "widgets/StringGridDelegate.h"
 #include "widgets/StringGridModel.h"
 #include "widgets/TabSeparatedText.h"
+#include "widgets/TextWidthCache.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -74,6 +74,7 @@ StringGrid::StringGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fixedRowHeight);
 
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false); // Tab moves on to the next control
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
     setWordWrap(true);
@@ -98,6 +99,16 @@ StringGrid::StringGrid(QWidget* parent)
 }
 
 StringGrid::~StringGrid() = default;
+
+StringGrid::UpdateGuard::UpdateGuard(StringGrid& grid) : model_(*grid.model_)
+{
+    model_.beginUpdate();
+}
+
+StringGrid::UpdateGuard::~UpdateGuard()
+{
+    model_.endUpdate();
+}
 
 int StringGrid::colCount() const { return model_->colCount(); }
 int StringGrid::rowCountValue() const { return model_->rowCountValue(); }
@@ -142,20 +153,16 @@ void StringGrid::setFloat(int column, int row, double value)
 
 int StringGrid::contentWidth(int column) const
 {
-    const QFontMetrics metrics(font());
-    QHash<QString, int> measured; // one measurement per distinct text
+    TextWidthCache widths(font());
     int widest = 0;
     for (int row = 0; row < model_->rowCountValue(); ++row) {
         const QString text = model_->cellText(column, row);
         if (text.isEmpty()) continue;
-        auto found = measured.constFind(text);
-        if (found == measured.constEnd()) {
-            int width = 0;
-            for (const QString& line : text.split(u'\n'))
-                width = std::max(width, metrics.horizontalAdvance(line));
-            found = measured.insert(text, width);
+        if (!text.contains(u'\n')) {
+            widest = std::max(widest, widths.width(text));
+            continue;
         }
-        widest = std::max(widest, *found);
+        for (const QString& line : text.split(u'\n')) widest = std::max(widest, widths.width(line));
     }
     return widest;
 }
@@ -203,6 +210,7 @@ void StringGrid::cutSelection()
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty()) return;
     copySelection();
+    const UpdateGuard batch(*this);
     for (int row = range.top; row <= range.bottom; ++row)
         for (int column = range.left; column <= range.right; ++column)
             model_->setCellText(column, row, QString());
@@ -217,12 +225,17 @@ void StringGrid::pasteAtSelection()
     const int top = range.isEmpty() ? 0 : range.top;
     qsizetype widest = 0;
     for (const QStringList& row : rows) widest = std::max(widest, row.size());
-    // Paste grows the grid to hold the text; the counts stay within int.
-    constexpr qsizetype maxCells = 1 << 20;
-    const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), maxCells);
-    const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxCells);
-    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
+    // A paste grows the grid to hold the text, but a huge clipboard text does not make
+    // a grid of more than maxPastedCells: what lies beyond is left out.
+    constexpr qsizetype maxPastedCells = qsizetype(1) << 20;
+    constexpr qsizetype maxColumns = 1024;
+    const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxColumns);
+    const qsizetype cellBudget = std::max<qsizetype>(maxPastedCells, qsizetype(rowCountValue()) * colCount());
+    const qsizetype columns = std::max<qsizetype>(neededColumns, colCount());
+    const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), cellBudget / columns);
     if (neededColumns > colCount()) setColCount(static_cast<int>(neededColumns));
+    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
+    const UpdateGuard batch(*this);
     for (qsizetype r = 0; r < rows.size() && top + r < rowCountValue(); ++r)
         for (qsizetype c = 0; c < rows[r].size() && left + c < colCount(); ++c)
             model_->setCellText(left + static_cast<int>(c), top + static_cast<int>(r), rows[r][c]);

@@ -54,6 +54,18 @@ public:
     void cutSelection();
     void pasteAtSelection(); // may add rows and columns to hold the pasted text
 
+    // Collects the cell changes made while it lives and shows them at once.
+    class UpdateGuard {
+    public:
+        explicit UpdateGuard(StringGrid& grid);
+        ~UpdateGuard();
+        UpdateGuard(const UpdateGuard&) = delete;
+        UpdateGuard& operator=(const UpdateGuard&) = delete;
+
+    private:
+        StringGridModel& model_;
+    };
+
     StringGridModel* gridModel() const { return model_; }
 
 protected:

@@ -43,8 +43,38 @@ StringGridModel::Cell& StringGridModel::cellAt(int column, int row)
 
 void StringGridModel::changed(int column, int row, const QList<int>& roles)
 {
+    if (updateDepth_ > 0) {
+        if (dirtyRight_ < dirtyLeft_) {
+            dirtyLeft_ = dirtyRight_ = column;
+            dirtyTop_ = dirtyBottom_ = row;
+        } else {
+            dirtyLeft_ = std::min(dirtyLeft_, column);
+            dirtyRight_ = std::max(dirtyRight_, column);
+            dirtyTop_ = std::min(dirtyTop_, row);
+            dirtyBottom_ = std::max(dirtyBottom_, row);
+        }
+        return;
+    }
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, roles);
+}
+
+void StringGridModel::beginUpdate()
+{
+    ++updateDepth_;
+}
+
+void StringGridModel::endUpdate()
+{
+    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    if (dirtyRight_ < dirtyLeft_) return;
+    // The grid may have shrunk since the change was noted.
+    const int right = std::min(dirtyRight_, colCount_ - 1);
+    const int bottom = std::min(dirtyBottom_, rowCountValue() - 1);
+    if (dirtyLeft_ <= right && dirtyTop_ <= bottom)
+        emit dataChanged(index(dirtyTop_, dirtyLeft_), index(bottom, right));
+    dirtyLeft_ = dirtyTop_ = 0;
+    dirtyRight_ = dirtyBottom_ = -1;
 }
 
 QString StringGridModel::cellText(int column, int row) const

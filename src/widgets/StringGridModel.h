@@ -28,6 +28,11 @@ public:
     void setComment(int column, int row, const QString& comment);
     void removeComment(int column, int row);
 
+    // Between these, cell changes are collected and told once, as one changed range
+    // (for filling many cells at once). Calls nest.
+    void beginUpdate();
+    void endUpdate();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -43,6 +48,8 @@ private:
     Cell& cellAt(int column, int row);
     void changed(int column, int row, const QList<int>& roles);
 
+    int updateDepth_ = 0;
+    int dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;
     int colCount_ = 1;
     std::vector<std::vector<Cell>> rows_;
 };

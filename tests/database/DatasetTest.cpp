@@ -313,6 +313,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, dataset.open());
     }
 
+    void connectionKeepsItsStringWhileOpen()
+    {
+        const QString before = connection_.connectionString();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 connection_.setConnectionString(u"Data Source=/other.mdb"_s));
+        QCOMPARE(connection_.connectionString(), before);
+    }
+
+    void malformedConnectionStringFailsToOpen()
+    {
+        Connection connection;
+        connection.setConnectionString(u"Data Source=\"/a.mdb"_s);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, connection.open());
+        QVERIFY(!connection.isOpen());
+    }
+
 private:
     QTemporaryDir dir_;
     Connection connection_;

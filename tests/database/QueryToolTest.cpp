@@ -111,6 +111,13 @@ private slots:
         QCOMPARE(outcome.out, u"n\n5\n"_s);
     }
 
+    void printsUsageOnHelp()
+    {
+        const Outcome outcome = runTool(tool_, {u"--help"_s});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY(outcome.out.startsWith(u"usage: talvenor-query "_s));
+    }
+
     void failsWithTheMessage_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -5,14 +5,11 @@
 
 #include <QSettings>
 
-#include <stdexcept>
-
 using namespace Qt::Literals::StringLiterals;
 
 NavigationDatabase::NavigationDatabase() : NavigationDatabase(readFixtureSql(u"navigation"_s)) {}
 
-NavigationDatabase::NavigationDatabase(const QString& script)
-{
+NavigationDatabase::NavigationDatabase(const QString& script) {
     const QString password = u"Nav1gate"_s;
     makeMdbFromSql(folder_.path(), u"Talvenor.mdb"_s, script, password);
     {
@@ -23,26 +20,22 @@ NavigationDatabase::NavigationDatabase(const QString& script)
     dm_->DataModuleCreate();
 }
 
-void NavigationDatabase::focusNode(qint64 key)
-{
-    if (!dm_->qrNavigationTree.locate(u"TreeNodeID"_s, {QVariant(key)}))
-        throw std::runtime_error("the fixture has no tree node " + std::to_string(key));
+bool NavigationDatabase::focusNode(qint64 key) {
+    return dm_->qrNavigationTree.locate(u"TreeNodeID"_s, {QVariant(key)});
 }
 
-void NavigationDatabase::clickNode(qint64 key)
-{
-    focusNode(key);
+bool NavigationDatabase::clickNode(qint64 key) {
+    if (!focusNode(key))
+        return false;
     RefreshVariableList(dm_->qrNavigationTree, dm_->qrVars);
+    return true;
 }
 
-void NavigationDatabase::selectVariable(qint64 id)
-{
-    if (!dm_->qrVars.locate(u"ID"_s, {QVariant(id)}))
-        throw std::runtime_error("the list has no variable " + std::to_string(id));
+bool NavigationDatabase::selectVariable(qint64 id) {
+    return dm_->qrVars.locate(u"ID"_s, {QVariant(id)});
 }
 
-QList<qint64> NavigationDatabase::variableIds()
-{
+QList<qint64> NavigationDatabase::variableIds() {
     // Read in place, so that the current row stays where it is.
     const Dataset& vars = dm_->qrVars;
     const int column = vars.fieldIndex(u"ID"_s);

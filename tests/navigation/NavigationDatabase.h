@@ -15,12 +15,13 @@ public:
 
     Tdm& dm() { return *dm_; }
 
-    // Makes the tree node with this key the current row, as focusing it would.
-    void focusNode(qint64 key);
-    // Derives the filter for the node and rebuilds the list, as a click on it does.
-    void clickNode(qint64 key);
-    // Makes the variable with this ID the list's current row.
-    void selectVariable(qint64 id);
+    // Makes the tree node with this key the current row, as focusing it would; false
+    // when the tree has no such node.
+    bool focusNode(qint64 key);
+    // Focuses the node and rebuilds the list, as a click on it does.
+    bool clickNode(qint64 key);
+    // Makes the variable with this ID the list's current row; false when not listed.
+    bool selectVariable(qint64 id);
     // The IDs of the list's rows, in order.
     QList<qint64> variableIds();
 

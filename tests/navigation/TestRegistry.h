@@ -10,16 +10,13 @@
 // its class here and main runs them all.
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
-inline std::vector<TestFactory>& TestClasses()
-{
+inline std::vector<TestFactory>& TestClasses() {
     static std::vector<TestFactory> classes;
     return classes;
 }
 
-template <typename T>
-struct RegisterTest {
-    RegisterTest()
-    {
+template <typename T> struct RegisterTest {
+    RegisterTest() {
         TestClasses().push_back([] { return std::make_unique<T>(); });
     }
 };

@@ -16,8 +16,7 @@ struct FakeTree {
     QMap<qint64, QVariantList> rows;
     int lookups = 0;
 
-    TreeNodeLookup lookup()
-    {
+    TreeNodeLookup lookup() {
         return [this](qint64 key) -> std::optional<QVariantList> {
             ++lookups;
             const auto it = rows.constFind(key);
@@ -28,15 +27,13 @@ struct FakeTree {
     }
 };
 
-QVariantList Node(qint64 instance, qint64 dimension, const QVariant& parent = QVariant())
-{
+QVariantList Node(qint64 instance, qint64 dimension, const QVariant& parent = QVariant()) {
     return {QVariant(instance), QVariant(dimension), parent};
 }
 
 // The example path: A (692, 11) -> B (690, 12) -> C (692, 13), plus a node of a
 // dimension without a slot under C.
-FakeTree ExamplePath()
-{
+FakeTree ExamplePath() {
     FakeTree tree;
     tree.rows[1] = Node(11, 692);
     tree.rows[2] = Node(12, 690, qint64(1));
@@ -46,8 +43,7 @@ FakeTree ExamplePath()
 }
 
 DimensionFilter Filter(qint32 cat, qint32 cls, qint32 gas = -1, qint32 measure = -1,
-                       qint32 par = -1, qint32 awms = -1)
-{
+                       qint32 par = -1, qint32 awms = -1) {
     return {cat, cls, gas, measure, par, awms};
 }
 
@@ -58,15 +54,13 @@ Q_DECLARE_METATYPE(DimensionFilter)
 class TestDimensionFilter : public QObject {
     Q_OBJECT
 private slots:
-    void resetUnsetsEverySlot()
-    {
+    void resetUnsetsEverySlot() {
         DimensionFilter filter{1, 2, 3, 4, 5, 6};
         ResetDimensionFilter(filter);
         QCOMPARE(filter, Filter(-1, -1, -1, -1, -1, -1));
     }
 
-    void eachDimensionHasItsSlot_data()
-    {
+    void eachDimensionHasItsSlot_data() {
         QTest::addColumn<qint64>("dimension");
         QTest::addColumn<DimensionFilter>("expected");
         QTest::newRow("688 gas") << qint64(688) << Filter(-1, -1, 7);
@@ -78,8 +72,7 @@ private slots:
         QTest::newRow("687 none") << qint64(687) << Filter(-1, -1);
         QTest::newRow("694 none") << qint64(694) << Filter(-1, -1);
     }
-    void eachDimensionHasItsSlot()
-    {
+    void eachDimensionHasItsSlot() {
         QFETCH(qint64, dimension);
         QFETCH(DimensionFilter, expected);
         FakeTree tree;
@@ -89,8 +82,7 @@ private slots:
         QCOMPARE(filter, expected);
     }
 
-    void walksToTheRootNearestWins_data()
-    {
+    void walksToTheRootNearestWins_data() {
         QTest::addColumn<qint64>("focused");
         QTest::addColumn<DimensionFilter>("expected");
         QTest::addColumn<int>("lookups");
@@ -99,8 +91,7 @@ private slots:
         QTest::newRow("root A") << qint64(1) << Filter(11, -1) << 1;
         QTest::newRow("no slot under C") << qint64(4) << Filter(13, 12) << 4;
     }
-    void walksToTheRootNearestWins()
-    {
+    void walksToTheRootNearestWins() {
         QFETCH(qint64, focused);
         QFETCH(DimensionFilter, expected);
         QFETCH(int, lookups);
@@ -111,8 +102,7 @@ private slots:
         QCOMPARE(tree.lookups, lookups);
     }
 
-    void pathWithoutSlotsLeavesAllUnset()
-    {
+    void pathWithoutSlotsLeavesAllUnset() {
         FakeTree tree;
         tree.rows[1] = Node(50, 1);
         tree.rows[2] = Node(51, 2, qint64(1));
@@ -121,8 +111,7 @@ private slots:
         QCOMPARE(filter, DimensionFilter{});
     }
 
-    void brokenLinksEndWithAnError_data()
-    {
+    void brokenLinksEndWithAnError_data() {
         QTest::addColumn<qint64>("focused");
         QTest::addColumn<DimensionFilter>("setBeforeTheError");
         QTest::newRow("dangling parent") << qint64(12) << Filter(21, -1);
@@ -131,8 +120,7 @@ private slots:
         QTest::newRow("cycle of two") << qint64(40) << Filter(40, 41);
         QTest::newRow("into a cycle") << qint64(42) << Filter(40, 41, -1, 42);
     }
-    void brokenLinksEndWithAnError()
-    {
+    void brokenLinksEndWithAnError() {
         QFETCH(qint64, focused);
         QFETCH(DimensionFilter, setBeforeTheError);
         FakeTree tree;
@@ -147,8 +135,7 @@ private slots:
         QVERIFY(tree.lookups <= 4); // the walk never goes round
     }
 
-    void errorNamesTheMissingNode()
-    {
+    void errorNamesTheMissingNode() {
         FakeTree tree;
         tree.rows[12] = Node(21, 692, qint64(999));
         DimensionFilter filter;

@@ -11,8 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 class TestUnitBox : public QObject {
     Q_OBJECT
 private slots:
-    void co2EqRule_data()
-    {
+    void co2EqRule_data() {
         QTest::addColumn<bool>("timeSeries");
         QTest::addColumn<bool>("canShow");
         QTest::addColumn<bool>("checkedBefore");
@@ -24,14 +23,14 @@ private slots:
         QTest::newRow("normal, can show") << false << true << true << false << false;
         QTest::newRow("normal, cannot show") << false << false << true << false << false;
     }
-    void co2EqRule()
-    {
+    void co2EqRule() {
         QFETCH(bool, timeSeries);
         QFETCH(bool, canShow);
         QFETCH(bool, checkedBefore);
         QFETCH(bool, visible);
         QFETCH(bool, checked);
-        QCOMPARE(Co2EqBoxAfterFill(timeSeries, canShow, checkedBefore), (Co2EqBox{visible, checked}));
+        QCOMPARE(Co2EqBoxAfterFill(timeSeries, canShow, checkedBefore),
+                 (Co2EqBox{visible, checked}));
 
         // The same rule on a real check box of a window that is not on screen.
         QWidget window;
@@ -43,8 +42,7 @@ private slots:
         QCOMPARE(box.isChecked(), checked);
     }
 
-    void choicesGoIntoTheBoxWithTheirIds()
-    {
+    void choicesGoIntoTheBoxWithTheirIds() {
         QComboBox box;
         box.addItem(u"old"_s, QVariant(qint64(1)));
         ShowUnitChoices(box, {{u"Gg"_s, 5}, {u"t"_s, 3}, {u"kt"_s, 7}});
@@ -56,8 +54,7 @@ private slots:
         QCOMPARE(box.itemData(2).toLongLong(), 7);
     }
 
-    void noChoicesLeaveNothingSelected()
-    {
+    void noChoicesLeaveNothingSelected() {
         QComboBox box;
         box.addItem(u"old"_s, QVariant(qint64(1)));
         ShowUnitChoices(box, {});

@@ -16,8 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Describe(const std::vector<UnitChoice>& choices)
-{
+QString Describe(const std::vector<UnitChoice>& choices) {
     QStringList items;
     for (const UnitChoice& choice : choices)
         items << u"%1=%2"_s.arg(choice.name).arg(choice.id);
@@ -29,8 +28,7 @@ QString Describe(const std::vector<UnitChoice>& choices)
 class TestUnitChoices : public QObject {
     Q_OBJECT
 private slots:
-    void choicesOfTheVariable_data()
-    {
+    void choicesOfTheVariable_data() {
         QTest::addColumn<qint64>("variable");
         QTest::addColumn<QString>("choices");
         // Gg converts to kt and t (and to itself, not listed again); ascending unit ID.
@@ -41,13 +39,12 @@ private slots:
         QTest::newRow("NO UNIT, records in two units") << qint64(104) << u"t=2, kt=3"_s;
         QTest::newRow("NO UNIT, no records") << qint64(107) << QString();
     }
-    void choicesOfTheVariable()
-    {
+    void choicesOfTheVariable() {
         QFETCH(qint64, variable);
         QFETCH(QString, choices);
         NavigationDatabase db;
-        db.clickNode(5);
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(variable));
         VariableProfile profile;
         ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, true);
         const auto filled = FillUnitChoices(db.dm().qrVars, db.dm().qUnits, profile.HasOwnUnit);
@@ -55,18 +52,19 @@ private slots:
         QCOMPARE(Describe(*filled), choices);
     }
 
-    void queriesOfTheFill()
-    {
+    void queriesOfTheFill() {
         NavigationDatabase db;
-        db.clickNode(5);
-        db.selectVariable(101);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(101));
         (void)FillUnitChoices(db.dm().qrVars, db.dm().qUnits, true);
-        QCOMPARE(db.dm().qUnits.sql(),
-                 (QStringList{u"SELECT UNIT.*, UNIT_CONVERSION.MULTIPLIER "_s,
-                              u"FROM UNIT_CONVERSION INNER JOIN UNIT ON UNIT_CONVERSION.UNIT_ID = UNIT.ID "_s,
-                              u"WHERE UNIT_CONVERSION.UNIT_ID_FROM_UNIT = 1"_s, u"AND UNIT.ID <> 1"_s,
-                              u"ORDER BY UNIT.ID"_s}));
-        db.selectVariable(104);
+        QCOMPARE(
+            db.dm().qUnits.sql(),
+            (QStringList{
+                u"SELECT UNIT.*, UNIT_CONVERSION.MULTIPLIER "_s,
+                u"FROM UNIT_CONVERSION INNER JOIN UNIT ON UNIT_CONVERSION.UNIT_ID = UNIT.ID "_s,
+                u"WHERE UNIT_CONVERSION.UNIT_ID_FROM_UNIT = 1"_s, u"AND UNIT.ID <> 1"_s,
+                u"ORDER BY UNIT.ID"_s}));
+        QVERIFY(db.selectVariable(104));
         (void)FillUnitChoices(db.dm().qrVars, db.dm().qUnits, false);
         QCOMPARE(db.dm().qUnits.sql(),
                  (QStringList{u"SELECT DISTINCT UNIT.* "_s,
@@ -74,24 +72,22 @@ private slots:
                               u"WHERE RECORD.VARIABLE_ID = 104"_s, u"ORDER BY UNIT.ID"_s}));
     }
 
-    void emptyListLeavesTheBoxAsItWas()
-    {
+    void emptyListLeavesTheBoxAsItWas() {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close();
         QVERIFY(!FillUnitChoices(db.dm().qrVars, db.dm().qUnits, true).has_value());
         QVERIFY(!db.dm().qUnits.isOpen()); // no query ran
     }
 
     // A failing query throws before anything is returned, so the box keeps its items.
-    void failedQueryKeepsTheBox()
-    {
+    void failedQueryKeepsTheBox() {
         QString script = readFixtureSql(u"navigation"_s);
         script.replace(u"TABLE Record "_s, u"TABLE RecordGone "_s)
             .replace(u"INTO Record "_s, u"INTO RecordGone "_s);
         NavigationDatabase db(script);
-        db.clickNode(5);
-        db.selectVariable(104);
+        QVERIFY(db.clickNode(5));
+        QVERIFY(db.selectVariable(104));
         QComboBox box;
         ShowUnitChoices(box, {{u"Gg"_s, 1}});
         QCheckBox co2Eq;
@@ -104,26 +100,29 @@ private slots:
     }
 
     // The fill onto real boxes of a window that is not on screen.
-    void boxesAfterTheFill_data()
-    {
+    void boxesAfterTheFill_data() {
         QTest::addColumn<qint64>("variable"); // 0: the list is empty
         QTest::addColumn<bool>("timeSeries");
         QTest::addColumn<bool>("checkedBefore");
-        QTest::addColumn<QString>("items");     // the selected one in brackets
+        QTest::addColumn<QString>("items"); // the selected one in brackets
         QTest::addColumn<bool>("co2EqVisible");
         QTest::addColumn<bool>("co2EqChecked");
         QTest::newRow("time series, GWP, checked before")
             << qint64(101) << true << true << u"[Gg] t kt"_s << true << true;
         QTest::newRow("time series, GWP, unchecked before")
             << qint64(101) << true << false << u"[Gg] t kt"_s << true << false;
-        QTest::newRow("normal mode, GWP") << qint64(101) << false << true << u"[Gg] t kt"_s << false << false;
-        QTest::newRow("time series, no GWP") << qint64(103) << true << true << u"[TJ]"_s << false << false;
-        QTest::newRow("NO UNIT with records") << qint64(104) << true << true << u"[t] kt"_s << false << false;
-        QTest::newRow("no choices at all") << qint64(107) << true << true << QString() << false << false;
-        QTest::newRow("empty list: as they were") << qint64(0) << false << true << u"[old]"_s << true << true;
+        QTest::newRow("normal mode, GWP")
+            << qint64(101) << false << true << u"[Gg] t kt"_s << false << false;
+        QTest::newRow("time series, no GWP")
+            << qint64(103) << true << true << u"[TJ]"_s << false << false;
+        QTest::newRow("NO UNIT with records")
+            << qint64(104) << true << true << u"[t] kt"_s << false << false;
+        QTest::newRow("no choices at all")
+            << qint64(107) << true << true << QString() << false << false;
+        QTest::newRow("empty list: as they were")
+            << qint64(0) << false << true << u"[old]"_s << true << true;
     }
-    void boxesAfterTheFill()
-    {
+    void boxesAfterTheFill() {
         QFETCH(qint64, variable);
         QFETCH(bool, timeSeries);
         QFETCH(bool, checkedBefore);
@@ -131,9 +130,9 @@ private slots:
         QFETCH(bool, co2EqVisible);
         QFETCH(bool, co2EqChecked);
         NavigationDatabase db;
-        db.clickNode(5);
+        QVERIFY(db.clickNode(5));
         if (variable)
-            db.selectVariable(variable);
+            QVERIFY(db.selectVariable(variable));
         else
             db.dm().qrVars.close();
         VariableProfile profile;

@@ -7,6 +7,7 @@
 #include "navigation/VariableListQuery.h"
 #include "navigation/VariableRowStyle.h"
 
+#include <QFont>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,8 +21,7 @@ Q_DECLARE_METATYPE(DimensionFilter)
 class TestVariableList : public QObject {
     Q_OBJECT
 private slots:
-    void filterFromTheFocusedNode_data()
-    {
+    void filterFromTheFocusedNode_data() {
         QTest::addColumn<qint64>("node");
         QTest::addColumn<DimensionFilter>("filter");
         QTest::newRow("C") << qint64(3) << DimensionFilter{13, 12, -1, -1, -1, -1};
@@ -31,20 +31,18 @@ private slots:
         QTest::newRow("no slot, a root") << qint64(5) << DimensionFilter{};
         QTest::newRow("no category") << qint64(10) << DimensionFilter{-1, 42, -1, 31, -1, -1};
     }
-    void filterFromTheFocusedNode()
-    {
+    void filterFromTheFocusedNode() {
         QFETCH(qint64, node);
         QFETCH(DimensionFilter, filter);
         NavigationDatabase db;
-        db.focusNode(node);
+        QVERIFY(db.focusNode(node));
         const qsizetype focused = db.dm().qrNavigationTree.currentRow();
         QCOMPARE(DeriveDimensionFilter(db.dm().qrNavigationTree), filter);
         QCOMPARE(DeriveDimensionFilter(db.dm().qrNavigationTree), filter); // the same twice
-        QCOMPARE(db.dm().qrNavigationTree.currentRow(), focused); // the focus stays
+        QCOMPARE(db.dm().qrNavigationTree.currentRow(), focused);          // the focus stays
     }
 
-    void listOfTheNode_data()
-    {
+    void listOfTheNode_data() {
         QTest::addColumn<qint64>("node");
         QTest::addColumn<QList<qint64>>("ids");
         // By name; 108 (unit names no row) and 109 (no unit) never show.
@@ -53,83 +51,104 @@ private slots:
         QTest::newRow("no category") << qint64(10) << QList<qint64>{111, 118};
         QTest::newRow("classification only") << qint64(9) << QList<qint64>{115, 111, 118};
         QTest::newRow("nothing set")
-            << qint64(5)
-            << QList<qint64>{103, 105, 101, 104, 115, 107, 106, 112, 111, 118, 113, 116, 117,
-                             114, 102};
+            << qint64(5) << QList<qint64>{103, 105, 101, 104, 115, 107, 106, 112,
+                                          111, 118, 113, 116, 117, 114, 102};
     }
-    void listOfTheNode()
-    {
+    void listOfTheNode() {
         QFETCH(qint64, node);
         QFETCH(QList<qint64>, ids);
         NavigationDatabase db;
-        db.clickNode(node);
+        QVERIFY(db.clickNode(node));
         QCOMPARE(db.variableIds(), ids);
         QCOMPARE(db.dm().qrVars.currentRow(), 0); // the first variable is current
-        for (const QString& column : {u"UnitName"_s, u"UnitType"_s, u"VARIABLE_TYPE"_s, u"GAS_ID"_s})
+        for (const QString& column :
+             {u"UnitName"_s, u"UnitType"_s, u"VARIABLE_TYPE"_s, u"GAS_ID"_s})
             QVERIFY2(db.dm().qrVars.fieldIndex(column) >= 0, qPrintable(column));
     }
 
-    void queryTextOfTheClick()
+    // At start-up the tree's current row is its first row (node A), before any click.
+    void firstListIsThatOfTheFirstNode()
     {
         NavigationDatabase db;
-        db.clickNode(3);
-        QCOMPARE(db.dm().qrVars.sql(),
-                 (QStringList{u"SELECT Variable.*, Unit.Name as UnitName, Unit.Type as UnitType "
-                              u"FROM Variable, Unit WHERE "_s,
-                              u" CAT_ID = 13"_s, u" AND CLS_ID = 12"_s,
-                              u" AND Variable.Unit_ID = Unit.ID "_s, u" ORDER BY Variable.[Name]"_s}));
+        QCOMPARE(db.dm().qrNavigationTree.currentRow(), 0);
+        QCOMPARE(db.dm().qrNavigationTree.asInteger(u"TreeNodeID"_s), 1);
+        QCOMPARE(RefreshVariableList(db.dm().qrNavigationTree, db.dm().qrVars),
+                 (DimensionFilter{11, -1, -1, -1, -1, -1}));
+        QCOMPARE(db.variableIds(), (QList<qint64>{107, 106}));
     }
 
-    void brokenLinksKeepTheList_data()
-    {
+    void queryTextOfTheClick() {
+        NavigationDatabase db;
+        QVERIFY(db.clickNode(3));
+        QCOMPARE(
+            db.dm().qrVars.sql(),
+            (QStringList{u"SELECT Variable.*, Unit.Name as UnitName, Unit.Type as UnitType "
+                         u"FROM Variable, Unit WHERE "_s,
+                         u" CAT_ID = 13"_s, u" AND CLS_ID = 12"_s,
+                         u" AND Variable.Unit_ID = Unit.ID "_s, u" ORDER BY Variable.[Name]"_s}));
+    }
+
+    void brokenLinksKeepTheList_data() {
         QTest::addColumn<qint64>("node");
         QTest::newRow("parent names no row") << qint64(6);
         QTest::newRow("cycle") << qint64(7);
         QTest::newRow("cycle, other end") << qint64(8);
     }
-    void brokenLinksKeepTheList()
-    {
+    void brokenLinksKeepTheList() {
         QFETCH(qint64, node);
         NavigationDatabase db;
-        db.clickNode(3);
-        db.selectVariable(104);
+        QVERIFY(db.clickNode(3));
+        QVERIFY(db.selectVariable(104));
         const QStringList query = db.dm().qrVars.sql();
-        db.focusNode(node);
-        QVERIFY_THROWS_EXCEPTION(Error, RefreshVariableList(db.dm().qrNavigationTree, db.dm().qrVars));
+        QVERIFY(db.focusNode(node));
+        QVERIFY_THROWS_EXCEPTION(Error,
+                                 RefreshVariableList(db.dm().qrNavigationTree, db.dm().qrVars));
         QVERIFY(db.dm().qrVars.isOpen());
         QCOMPARE(db.dm().qrVars.sql(), query);
         QCOMPARE(db.variableIds(), (QList<qint64>{103, 101, 104, 102}));
         QCOMPARE(db.dm().qrVars.asInteger(u"ID"_s), 104);
     }
 
-    void emptyTreeIsAnError()
-    {
+    void emptyTreeIsAnError() {
         NavigationDatabase db;
         db.dm().qrNavigationTree.close();
         QVERIFY_THROWS_EXCEPTION(Error, DeriveDimensionFilter(db.dm().qrNavigationTree));
     }
 
-    void failedOpenLeavesTheListClosed()
-    {
+    void failedOpenLeavesTheListClosed() {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close();
         db.dm().qrVars.sql() = QStringList{u"SELECT * FROM NoSuchTable"_s};
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.dm().qrVars.open());
         QVERIFY(!db.dm().qrVars.isOpen());
     }
 
-    void countrySpecificRowsInItalics()
-    {
+    void csVariableRowsInItalics() {
         NavigationDatabase db;
-        db.clickNode(3);
-        const Dataset& vars = db.dm().qrVars;
-        const int type = vars.fieldIndex(u"VARIABLE_TYPE"_s);
-        QStringList italic;
-        for (qsizetype row = 0; row < vars.rows().rowCount(); ++row)
-            italic << (DrawsInItalics(vars.rows().at(row, type)) ? u"italic"_s : u"normal"_s);
+        QVERIFY(db.clickNode(3));
+        const QueryResult& rows = db.dm().qrVars.rows();
+        QStringList fonts;
+        for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+            QFont font;
+            font.setBold(true); // the grid's font, kept apart from the italics
+            grVarsCustomDraw(rows, row, font);
+            fonts << (font.italic() ? u"italic"_s : u"normal"_s) +
+                         (font.bold() ? u" bold"_s : u""_s);
+        }
         // Activity data, CH4 emissions, Country notes (CRF_CS_VAR), NMVOC emissions.
-        QCOMPARE(italic, (QStringList{u"normal"_s, u"normal"_s, u"italic"_s, u"normal"_s}));
+        QCOMPARE(fonts, (QStringList{u"normal bold"_s, u"normal bold"_s, u"italic bold"_s,
+                                     u"normal bold"_s}));
+    }
+
+    void rowsWithoutTheTypeColumnKeepTheirFont() {
+        QueryResult rows;
+        rows.columns = QStringList{u"ID"_s, u"Name"_s};
+        rows.cells = {QVariant(qint64(1)), QVariant(u"CRF_CS_VAR"_s)};
+        QFont font;
+        grVarsCustomDraw(rows, 0, font);
+        grVarsCustomDraw(rows, 5, font); // a row that is not there
+        QVERIFY(!font.italic());
     }
 };
 

@@ -10,8 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString Describe(const VariableProfile& p)
-{
+QString Describe(const VariableProfile& p) {
     return u"%1 own=%2 ief=%3 ncv=%4 factor=%5 co2=%6 gwp=%7"_s.arg(p.ValueKind)
         .arg(p.HasOwnUnit)
         .arg(p.MainFuelIef)
@@ -26,15 +25,13 @@ QString Describe(const VariableProfile& p)
 class TestVariableProfile : public QObject {
     Q_OBJECT
 private slots:
-    void startValues()
-    {
+    void startValues() {
         QCOMPARE(Describe(VariableProfile{}), u" own=0 ief=0 ncv=0 factor=0 co2=0 gwp=0"_s);
     }
 
     // Each case profiles one variable, starting from a profile whose NcvFactor is 0.5,
     // so that a factor left alone shows.
-    void profileOfTheVariable_data()
-    {
+    void profileOfTheVariable_data() {
         QTest::addColumn<qint64>("variable");
         QTest::addColumn<bool>("option");
         QTest::addColumn<QString>("profile");
@@ -69,14 +66,13 @@ private slots:
         QTest::newRow("fuel IEF of a mass")
             << qint64(118) << true << u"DOUBLE own=1 ief=1 ncv=1 factor=0.9 co2=1 gwp=21"_s;
     }
-    void profileOfTheVariable()
-    {
+    void profileOfTheVariable() {
         QFETCH(qint64, variable);
         QFETCH(bool, option);
         QFETCH(QString, profile);
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
+        QVERIFY(db.selectVariable(variable));
         VariableProfile computed;
         computed.NcvFactor = 0.5;
         ProfileVariable(computed, db.dm().qrVars, db.dm().qSearch, option);
@@ -84,8 +80,7 @@ private slots:
     }
 
     // The state the shared working dataset is left in.
-    void searchDatasetAfterProfiling_data()
-    {
+    void searchDatasetAfterProfiling_data() {
         QTest::addColumn<qint64>("variable");
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("rows");
@@ -97,15 +92,14 @@ private slots:
         QTest::newRow("not mass") << qint64(103) << false << 0 << measure + u"103"_s;
         QTest::newRow("IEF, not mass") << qint64(111) << false << 0 << measure + u"111"_s;
     }
-    void searchDatasetAfterProfiling()
-    {
+    void searchDatasetAfterProfiling() {
         QFETCH(qint64, variable);
         QFETCH(bool, open);
         QFETCH(int, rows);
         QFETCH(QString, lastLine);
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
-        db.selectVariable(variable);
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
+        QVERIFY(db.selectVariable(variable));
         VariableProfile profile;
         ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, true);
         const Dataset& search = db.dm().qSearch;
@@ -116,26 +110,29 @@ private slots:
             QCOMPARE(search.asFloat(u"GWP"_s), 21.0);
     }
 
-    void mainFuelQueries()
-    {
+    void mainFuelQueries() {
         NavigationDatabase db;
-        db.clickNode(5); // every variable that has a unit
+        QVERIFY(db.clickNode(5)); // every variable that has a unit
         Dataset& search = db.dm().qSearch;
         double factor = 0.5;
 
         QVERIFY(!IsMainFuelIef(115, search, factor)); // measure is not IEF
-        QCOMPARE(search.sql(),
-                 (QStringList{u"SELECT DIMENSIONINSTANCE.DIM_INST_UID "_s,
-                              u"FROM VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.MEASURE_ID = DIMENSIONINSTANCE.ID "_s,
-                              u"WHERE VARIABLE.ID = 115"_s}));
+        QCOMPARE(
+            search.sql(),
+            (QStringList{
+                u"SELECT DIMENSIONINSTANCE.DIM_INST_UID "_s,
+                u"FROM VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.MEASURE_ID = DIMENSIONINSTANCE.ID "_s,
+                u"WHERE VARIABLE.ID = 115"_s}));
         QCOMPARE(factor, 0.5);
 
         QVERIFY(IsMainFuelIef(111, search, factor));
-        QCOMPARE(search.sql(),
-                 (QStringList{u"SELECT DIMENSIONINSTANCE.DIM_INST_UID, ParentDI.DIM_INST_UID as ParentDI_UID "_s,
-                              u"FROM (VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.CLS_ID = DIMENSIONINSTANCE.ID) "_s,
-                              u"INNER JOIN DIMENSIONINSTANCE AS ParentDI ON DIMENSIONINSTANCE.DIM_INST_ID = ParentDI.ID "_s,
-                              u"WHERE VARIABLE.ID = 111"_s}));
+        QCOMPARE(
+            search.sql(),
+            (QStringList{
+                u"SELECT DIMENSIONINSTANCE.DIM_INST_UID, ParentDI.DIM_INST_UID as ParentDI_UID "_s,
+                u"FROM (VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.CLS_ID = DIMENSIONINSTANCE.ID) "_s,
+                u"INNER JOIN DIMENSIONINSTANCE AS ParentDI ON DIMENSIONINSTANCE.DIM_INST_ID = ParentDI.ID "_s,
+                u"WHERE VARIABLE.ID = 111"_s}));
         QCOMPARE(factor, 0.9);
         QVERIFY(!search.isOpen());
 
@@ -143,10 +140,9 @@ private slots:
         QCOMPARE(factor, 0.9);
     }
 
-    void emptyListProfilesWithoutError()
-    {
+    void emptyListProfilesWithoutError() {
         NavigationDatabase db;
-        db.clickNode(3);
+        QVERIFY(db.clickNode(3));
         db.dm().qrVars.close(); // a list that failed to open
         VariableProfile profile;
         profile.Gwp = 21;
@@ -158,8 +154,7 @@ private slots:
 
     // The profile follows the list's current variable: after a tree click and after
     // a move in the list, a search works on the profile of the variable it searches.
-    void profileFollowsTheCurrentVariable()
-    {
+    void profileFollowsTheCurrentVariable() {
         NavigationDatabase db;
         VariableProfile profile;
         bool option = true;
@@ -167,7 +162,7 @@ private slots:
             ProfileVariable(profile, db.dm().qrVars, db.dm().qSearch, option);
         });
 
-        db.clickNode(9); // Emissions liquid (mass, GWP 21), IEF liquid fuels, ...
+        QVERIFY(db.clickNode(9)); // Emissions liquid (mass, GWP 21), IEF liquid fuels, ...
         QCOMPARE(db.dm().qrVars.asInteger(u"ID"_s), 115);
         QCOMPARE(Describe(profile), u"DOUBLE own=1 ief=0 ncv=0 factor=0 co2=1 gwp=21"_s);
 
@@ -182,7 +177,7 @@ private slots:
         TakeGcvToNcvOption(profile, true);
         QVERIFY(profile.ConvertGcvToNcv);
 
-        db.clickNode(3); // Activity data first: no unit of mass, no fuel
+        QVERIFY(db.clickNode(3)); // Activity data first: no unit of mass, no fuel
         QCOMPARE(db.dm().qrVars.asInteger(u"ID"_s), 103);
         QCOMPARE(Describe(profile), u"DOUBLE own=1 ief=0 ncv=0 factor=0.9 co2=0 gwp=1"_s);
     }

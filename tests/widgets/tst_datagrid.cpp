@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +66,7 @@ private slots:
     void noSortUntilHeaderClick();
     void headerClicksSort();
     void groupByDroppingHeaders();
+    void dragHeaderWithTheMouse();
     void ungroupByDroppingBackAndByKey();
     void dropsFromAnotherGridAreRefused();
     void selectAndCopyWithMouse();
@@ -75,6 +77,8 @@ private slots:
     void notEditable();
     void rowFontHook();
     void fitColumnWidths();
+    void fitColumnWidthsInRowFonts();
+    void columnMenu();
     void rowsFreedWhileShown();
     void manyRows();
 
@@ -224,6 +228,18 @@ void DataGridTest::headerClicksSort()
     clickHeader(0);
     QCOMPARE(keys(), (QList<SortKey>{{u"Party"_s, Qt::DescendingOrder}}));
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\nB|1|\na|2|\na|1|\n"_s);
+    // The sort mark is drawn at the right end of the sorted section only.
+    const QImage header = grid_->header()->grab().toImage();
+    const auto darkPixelsIn = [&](int section) {
+        int dark = 0;
+        const int right = grid_->header()->sectionViewportPosition(section) + grid_->header()->sectionSize(section);
+        for (int x = right - GridHeader::sortMarkWidth; x < right; ++x)
+            for (int y = 0; y < header.height(); ++y)
+                if (qGray(header.pixel(x, y)) < 100) ++dark;
+        return dark;
+    };
+    QVERIFY(darkPixelsIn(0) > 5);
+    QCOMPARE(darkPixelsIn(1), 0);
     clickHeader(0, Qt::ControlModifier);
     QVERIFY(keys().isEmpty());
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\na|2|\nB|1|\na|1|\n"_s);
@@ -255,6 +271,25 @@ void DataGridTest::groupByDroppingHeaders()
     clickHeader(1);
     QCOMPARE(grid_->groupingModel()->index(0, 0).data().toString(), u"Year: 1991 (1)"_s);
     grid_->grab();
+}
+
+void DataGridTest::dragHeaderWithTheMouse()
+{
+    // The offscreen platform ends every drag at once without a drop; what is checked
+    // here is that a drag is no click and that the header takes clicks after it.
+    source_->setRows(resultRows());
+    show();
+    GridHeader* header = grid_->header();
+    const QPoint start(header->sectionViewportPosition(1) + 20, 8);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 0), header->viewport()->mapToGlobal(start + QPoint(30, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    QVERIFY(grid_->sortKeys().isEmpty());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickHeader(0);
+    QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}}));
 }
 
 void DataGridTest::ungroupByDroppingBackAndByKey()
@@ -453,6 +488,44 @@ void DataGridTest::fitColumnWidths()
     QVERIFY(grid_->view()->columnWidth(0) > headers.horizontalAdvance(u"Party"_s));
 }
 
+void DataGridTest::fitColumnWidthsInRowFonts()
+{
+    const QString text = u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"_s;
+    source_->setRows(MemoryRowSource::table(resultFields, {{1, text}, {2, u"x"_s}}));
+    show();
+    grid_->setRowFontHook([](const QueryResult& rows, qsizetype row, QFont& font) {
+        if (rows.at(row, 0).toInt() == 1) font.setPointSize(font.pointSize() * 2);
+    });
+    grid_->fitColumnWidths();
+    QFont big = grid_->view()->font();
+    big.setPointSize(big.pointSize() * 2);
+    QVERIFY(grid_->view()->columnWidth(0) > QFontMetrics(big).horizontalAdvance(text));
+}
+
+void DataGridTest::columnMenu()
+{
+    source_->setRows(resultRows());
+    show();
+    const auto trigger = [this](int column, const char* name) {
+        std::unique_ptr<QMenu> menu(grid_->columnMenu(column, grid_));
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        QVERIFY2(action, name);
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    };
+    trigger(1, "sortDescending");
+    QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Year"_s, Qt::DescendingOrder}}));
+    trigger(0, "group");
+    QCOMPARE(grid_->groupFields(), (QStringList{u"Party"_s}));
+    trigger(0, "ungroup");
+    QVERIFY(grid_->groupFields().isEmpty());
+    trigger(1, "clearSort");
+    QVERIFY(grid_->sortKeys().isEmpty());
+    grid_->view()->setColumnWidth(0, 3);
+    trigger(0, "fitWidths");
+    QVERIFY(grid_->view()->columnWidth(0) > 3);
+}
+
 void DataGridTest::rowsFreedWhileShown()
 {
     // Each replacement frees the old rows at once; painting and copying after it must
@@ -481,6 +554,13 @@ void DataGridTest::manyRows()
     show();
     grid_->setGroupFields({u"Party"_s, u"Year"_s});
     QCOMPARE(grid_->groupingModel()->rowCount(), 50);
+    grid_->view()->setFocus();
+    QTest::keyClick(grid_->view(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(grid_->selectedRows().size(), size_t(20000));
+    const QModelIndex firstGroup = grid_->groupingModel()->index(0, 0);
+    const QModelIndex leaf = grid_->groupingModel()->index(0, 1, grid_->groupingModel()->index(0, 0, firstGroup));
+    QVERIFY(grid_->view()->selectionModel()->isSelected(leaf));
+    QVERIFY(grid_->view()->selectionModel()->isSelected(firstGroup));
     grid_->setGroupFields({});
     clickHeader(2);
     QCOMPARE(grid_->groupingModel()->index(0, 2).data().toString(), u"0"_s);

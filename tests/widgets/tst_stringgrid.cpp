@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,7 @@ private slots:
     void copyRangeWithMouse();
     void cutAndPasteChangeOnlyTheView();
     void selectionColours();
+    void batchedUpdates();
 
 private:
     StringGrid* grid_ = nullptr;
@@ -252,6 +254,16 @@ void StringGridTest::cutAndPasteChangeOnlyTheView()
     QCOMPARE(grid_->cellText(3, 1), u"3"_s);
     QCOMPARE(grid_->cellText(2, 2), u"5\n6"_s);
     QCOMPARE(grid_->cellText(3, 2), u"7"_s);
+
+    // A huge text grows the grid only so far.
+    QGuiApplication::clipboard()->setText(QString(5000, u'\t') + u"1\n"_s.repeated(2000));
+    grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    QTest::keyClick(grid_, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(grid_->colCount(), 1024);
+    QVERIFY(qsizetype(grid_->rowCountValue()) * grid_->colCount() <= qsizetype(1) << 20);
+    QCOMPARE(grid_->cellText(0, 1), u"1"_s);
+    QCOMPARE(grid_->cellText(1, 1), u"1"_s); // from the paste before: only pasted cells change
+    QCOMPARE(grid_->cellText(1, 0), QString());
 }
 
 void StringGridTest::selectionColours()
@@ -275,6 +287,33 @@ void StringGridTest::selectionColours()
     QVERIFY(image.pixelColor(cell.left() + 2, cell.bottom() - 2) != QColor(Qt::red));
     const QRect plain = grid_->visualRect(grid_->model()->index(0, 1));
     QVERIFY(image.pixelColor(plain.right() - 1, plain.top() + 1) != QColor(Qt::red));
+}
+
+void StringGridTest::batchedUpdates()
+{
+    QSignalSpy changes(grid_->model(), &QAbstractItemModel::dataChanged);
+    {
+        const StringGrid::UpdateGuard outer(*grid_);
+        {
+            const StringGrid::UpdateGuard inner(*grid_);
+            grid_->setCellText(2, 3, u"a"_s);
+            grid_->setComment(5, 4, u"b"_s);
+        }
+        grid_->setAlignment(1, 7, Qt::AlignRight);
+        QCOMPARE(changes.size(), 0);
+        QCOMPARE(grid_->cellText(2, 3), u"a"_s); // written at once, told later
+    }
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), grid_->model()->index(3, 1));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), grid_->model()->index(7, 5));
+    {
+        const StringGrid::UpdateGuard shrinking(*grid_);
+        grid_->setCellText(10, 40, u"x"_s);
+        grid_->setRowCount(5);
+    }
+    QCOMPARE(changes.size(), 1); // nothing of the change is left to tell
+    grid_->setCellText(0, 0, u"c"_s);
+    QCOMPARE(changes.size(), 2);
 }
 
 QTEST_MAIN(StringGridTest)

@@ -3,6 +3,9 @@
 #include "widgets/FloatFormat.h"
 #include "widgets/NumberText.h"
 #include "widgets/TabSeparatedText.h"
+#include "widgets/ValueRanks.h"
+
+#include <cmath>
 
 #include <QTest>
 
@@ -23,6 +26,8 @@ private slots:
     void tabSeparatedFieldQuoting();
     void tabSeparatedTextRoundTrip();
     void htmlTableEscapes();
+    void tabSeparatedTableHasHeaderLine();
+    void valueRanks();
 };
 
 void TextsTest::generalNumberText_data()
@@ -168,6 +173,27 @@ void TextsTest::htmlTableEscapes()
         return column == 0 ? u"<b>x</b>"_s : u"a & b"_s;
     });
     QCOMPARE(html, u"<table><tr><td>&lt;b&gt;x&lt;/b&gt;</td><td>a &amp; b</td></tr></table>"_s);
+}
+
+void TextsTest::tabSeparatedTableHasHeaderLine()
+{
+    const QStringList header{u"Party"_s, u"Value"_s};
+    const QString text = tabSeparatedTable(header, 2, [](qsizetype row, int column) {
+        return u"%1.%2"_s.arg(row).arg(column);
+    });
+    QCOMPARE(text, u"Party\tValue\n0.0\t0.1\n1.0\t1.1\n"_s);
+    QCOMPARE(tabSeparatedTable(header, 0, {}), u"Party\tValue\n"_s);
+}
+
+void TextsTest::valueRanks()
+{
+    const QVariantList values{u"b"_s, QVariant(), 2.5, qint64(2), u"B"_s, u"a"_s, qint64(3),
+                              std::nan(""), QVariant(), 2.5};
+    const std::vector<int> ranks = rankFieldValues(values.size(), [&](qsizetype row) -> const QVariant& {
+        return values[row];
+    });
+    // nulls, NaN, 2, 2.5, 3, then texts without regard to case
+    QCOMPARE(ranks, (std::vector<int>{6, 0, 3, 2, 6, 5, 4, 1, 0, 3}));
 }
 
 QTEST_GUILESS_MAIN(TextsTest)
