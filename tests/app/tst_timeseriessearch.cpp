@@ -50,6 +50,7 @@ private slots:
     void recordsPlacedByPartyAndYear();
     void values_data();
     void values();
+    void doubleClickOnAVariableSearches();
     void grossToNetNeedsTheOption();
     void secondSearchLeavesNoStaleComment();
     void allIsRefused();
@@ -227,6 +228,24 @@ void TimeSeriesSearchTest::values()
     QCOMPARE(grid.cellText(cellColumn, cellRow), text);
     QCOMPARE(grid.comment(cellColumn, cellRow), comment);
     QCOMPARE(grid.cellText(0, 1), unitLabel);
+}
+
+void TimeSeriesSearchTest::doubleClickOnAVariableSearches()
+{
+    enterTimeSeries();
+    window_->typeDecimalPlaces(u"2"_s);
+    window_->clickVariable(gasolineIef);
+    // A double click on another variable profiles it, refills its units and searches.
+    QVERIFY(window_->data().qrVars.locate(u"ID"_s, {ch4Emissions}));
+    QTreeView& list = *window_->form().grVars->view();
+    const QRect row = list.visualRect(list.currentIndex());
+    // As the platform delivers it: a click, then the double click.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(window_->form().cbUnit->currentText(), u"kt"_s);
+    QCOMPARE(window_->grid()->cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(window_->grid()->cellText(column(1990), hungary), u"5.00"_s);
 }
 
 void TimeSeriesSearchTest::grossToNetNeedsTheOption()
