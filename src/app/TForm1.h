@@ -19,7 +19,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-struct QueryResult;
 class StringGrid;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
@@ -95,8 +94,6 @@ public:
     void ProfileVariable();
     // Fills cbUnit for the list's current variable and decides on chkCO2eq.
     void FillUnitChoices();
-    // Italics for the rows of country-specific variables.
-    static void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font);
     // The ID of the selected variable: nullopt when the list is empty.
     std::optional<qint64> selectedVariableId() const;
     // The profile of the selected variable for a search about to run: the
@@ -139,6 +136,7 @@ private:
     void buildNavigation();
     void buildVariableList();
     void currentVariableChanged();
+    bool profileNewVariable(); // false, and no profiling, when the list is empty
     bool convertGcvToNcvOption() const;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
 };

@@ -67,7 +67,7 @@ void TForm1::buildVariableList()
     grVars->setColumns(variableListColumns());
     grVars->setSortKeys({SortKey{u"Name"_s, Qt::AscendingOrder}});
     grVars->setRowHeight(variableRowHeight);
-    grVars->setRowFontHook(&TForm1::grVarsCustomDraw);
+    grVars->setRowFontHook(&grVarsCustomDraw);
     grVars->setGroupPanelVisible(false);
     grVars->setMultiSelect(false);
     // The one visible column takes the list's whole width.
@@ -98,7 +98,7 @@ void TForm1::RefreshVariableList()
         const QScopedValueRollback<bool> rebuilding(rebuildingVariableList_, true);
         dimensionFilter = ::RefreshVariableList(dm->qrNavigationTree, dm->qrVars);
     }
-    ProfileVariable();
+    profileNewVariable();
 }
 
 void TForm1::ProfileVariable()
@@ -116,16 +116,16 @@ void TForm1::currentVariableChanged()
 {
     if (rebuildingVariableList_) return;
     // A new variable: its own profile and, where the unit box shows, its own units.
-    grVarsClick();
+    if (profileNewVariable() && SearchMode == u"TimeSeries"_s) FillUnitChoices();
 }
 
-void TForm1::grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font)
+bool TForm1::profileNewVariable()
 {
-    for (int column = 0; column < rows.columnCount(); ++column) {
-        if (rows.columns[column].compare(u"VARIABLE_TYPE"_s, Qt::CaseInsensitive) != 0) continue;
-        if (DrawsInItalics(rows.at(row, column))) font.setItalic(true);
-        return;
-    }
+    // Without a variable there is nothing to search, and the working dataset, with a
+    // search result the table may still show, is left alone.
+    if (dm->qrVars.eof()) return false;
+    ProfileVariable();
+    return true;
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const

@@ -5,6 +5,7 @@
 #include "app/ErrorReport.h"
 #include "app/FilterLists.h"
 #include "database/Dataset.h"
+#include "database/Error.h"
 #include "database/Tdm.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
@@ -55,6 +56,8 @@ void TForm1::Timeseries1Click()
 
 void TForm1::LayoutTimeSeriesGrid(StringGrid& grid)
 {
+    if (dm == nullptr)
+        throw Error(u"There is no database to lay the time series out from."_s);
     // The party catalogue is read in place; its current row does not move.
     const Dataset& parties = dm->qrParty;
     const int nameField = parties.fieldIndex(u"name"_s);

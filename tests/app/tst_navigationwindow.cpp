@@ -1,0 +1,626 @@
+// The main window's navigation on a fixture database, driven as a user drives it:
+// clicks and keys on the tree and the variable list, the list and the unit box that
+// follow, the CO2-eq box in each mode, the profile a search after a tree click works
+// with, italics, and errors of a tree click reaching the error report.
+#include "DataModuleFixture.h"
+#include "FocusChain.h"
+#include "app/RecordingDialogs.h"
+#include "app/TForm1.h"
+#include "app/TfrmOptions.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataGridDelegate.h"
+#include "widgets/DataTree.h"
+#include "widgets/GridHeader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+qsizetype rowWithKey(const Dataset& dataset, const QString& field, qint64 key)
+{
+    const int column = dataset.fieldIndex(field);
+    for (qsizetype row = 0; row < dataset.rows().rowCount(); ++row)
+        if (dataset.rows().at(row, column).toLongLong() == key) return row;
+    return -1;
+}
+
+QModelIndex nodeIndex(TForm1& window, qint64 key)
+{
+    return window.dxDBTreeList1->treeModel()->indexOfRow(
+        rowWithKey(dm->qrNavigationTree, u"TreenodeID"_s, key));
+}
+
+// Opens the way to the node and clicks it with the mouse.
+void clickNode(TForm1& window, qint64 key)
+{
+    DataTree* tree = window.dxDBTreeList1;
+    const QModelIndex index = nodeIndex(window, key);
+    QVERIFY(index.isValid());
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree->expand(up);
+    tree->scrollTo(index);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+}
+
+// The names the list shows, top to bottom.
+QStringList shownVariables(TForm1& window)
+{
+    QAbstractItemModel* model = window.grVars->view()->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+    return names;
+}
+
+QModelIndex variableIndex(TForm1& window, const QString& name)
+{
+    QAbstractItemModel* model = window.grVars->view()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data().toString() == name) return model->index(row, 0);
+    return {};
+}
+
+void clickVariable(TForm1& window, const QString& name)
+{
+    DataGridView* view = window.grVars->view();
+    const QModelIndex index = variableIndex(window, name);
+    QVERIFY2(index.isValid(), qPrintable(name));
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+QStringList unitNames(const QComboBox& box)
+{
+    QStringList names;
+    for (int i = 0; i < box.count(); ++i) names << box.itemText(i);
+    return names;
+}
+
+QList<qint64> unitIds(const QComboBox& box)
+{
+    QList<qint64> ids;
+    for (int i = 0; i < box.count(); ++i) ids << box.itemData(i).toLongLong();
+    return ids;
+}
+
+} // namespace
+
+class NavigationWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void treeAndListAsBuilt();
+    void startUpListsTheFirstNode();
+    void treeClickShowsTheNodesVariables_data();
+    void treeClickShowsTheNodesVariables();
+    void treeClickShowsTheBusyCursor();
+    void listClickProfilesTheVariable_data();
+    void listClickProfilesTheVariable();
+    void co2EqBoxInEachMode_data();
+    void co2EqBoxInEachMode();
+    void keysActAsClicks();
+    void treeAndListTakeTabFocus();
+    void keyboardMoveInTheListProfilesTheNewVariable();
+    void searchAfterTreeClickUsesTheSearchedVariablesProfile();
+    void emptyListLeavesProfileAndWorkingDatasetAlone();
+    void normalSearchAfterTreeClickAndKeyMove();
+    void countrySpecificVariablesInItalics();
+    void treeClickErrorReachesTheErrorReport_data();
+    void treeClickErrorReachesTheErrorReport();
+
+private:
+    // A window on the navigation fixture, created as at start-up and shown.
+    struct Session {
+        DataModuleFixture data{u"navigation"_s};
+        TForm1 window;
+    };
+    std::unique_ptr<Session> open();
+
+    RecordingDialogs dialogs_;
+    std::unique_ptr<ScopedDialogs> installed_;
+};
+
+void NavigationWindowTest::init()
+{
+    dialogs_.boxes.clear();
+    installed_ = std::make_unique<ScopedDialogs>(dialogs_);
+}
+
+void NavigationWindowTest::cleanup()
+{
+    installed_.reset();
+}
+
+std::unique_ptr<NavigationWindowTest::Session> NavigationWindowTest::open()
+{
+    auto session = std::make_unique<Session>();
+    session->window.FormCreate();
+    session->window.show();
+    if (!QTest::qWaitForWindowExposed(&session->window)) return nullptr;
+    return session;
+}
+
+void NavigationWindowTest::treeAndListAsBuilt()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    QCoreApplication::processEvents();
+
+    DataTree* tree = window.dxDBTreeList1;
+    QCOMPARE(tree->parentWidget(), window.Panel1);
+    QCOMPARE(tree->geometry(), window.Panel1->contentsRect());
+    QVERIFY(tree->isHeaderHidden());
+    QCOMPARE(tree->model()->columnCount(), 1);
+    QVERIFY(tree->editTriggers() == QAbstractItemView::NoEditTriggers);
+    QVERIFY(tree->dragDropMode() == QAbstractItemView::NoDragDrop);
+    // Caption, place among the nodes and state picture of each node as the rows give them.
+    const QModelIndex c = nodeIndex(window, 3);
+    QCOMPARE(c.data().toString(), u"1.A - Fuel combustion"_s);
+    QCOMPARE(c.parent(), nodeIndex(window, 2));
+    QCOMPARE(c.parent().parent(), nodeIndex(window, 1));
+    QVERIFY(!c.data(Qt::DecorationRole).isNull());
+    QCOMPARE(nodeIndex(window, 2).data().toString(), u"Stationary"_s);
+    // A node whose parent is missing stands at the top.
+    QVERIFY(!nodeIndex(window, 6).parent().isValid());
+    QVERIFY(!(tree->model()->flags(c) & Qt::ItemIsEditable));
+
+    DataGrid* list = window.grVars;
+    QCOMPARE(list->parentWidget(), window.Panel2);
+    QCOMPARE(list->geometry(), window.Panel2->contentsRect());
+    QCOMPARE(list->keyField(), u"ID"_s);
+    const QList<DataGridColumn> columns{{u"ID"_s, QString(), false},
+                                        {u"Name"_s, u"Variable Name"_s, true},
+                                        {u"VARIABLE_TYPE"_s, u"Type"_s, false}};
+    QCOMPARE(list->columns(), columns);
+    QCOMPARE(list->visibleCaptions(), QStringList{u"Variable Name"_s});
+    QCOMPARE(list->sortKeys(), (QList<SortKey>{{u"Name"_s, Qt::AscendingOrder}}));
+    QVERIFY(!list->isGroupPanelVisible());
+    QVERIFY(list->view()->editTriggers() == QAbstractItemView::NoEditTriggers);
+    QVERIFY(list->view()->selectionMode() == QAbstractItemView::SingleSelection);
+    // The one visible column takes the whole width; rows are 18 pixels high.
+    QCOMPARE(list->header()->sectionSize(list->header()->logicalIndex(0)),
+             list->view()->viewport()->width());
+    QCOMPARE(list->view()->visualRect(list->view()->model()->index(0, 0)).height(), 18);
+}
+
+void NavigationWindowTest::startUpListsTheFirstNode()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+
+    // The dataset's first node, category 11, before any click.
+    QCOMPARE(window.dxDBTreeList1->focusedRow(), 0);
+    QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), 1);
+    QCOMPARE(window.dimensionFilter.CAT_ID, 11);
+    QCOMPARE(window.dimensionFilter.CLS_ID, -1);
+    QCOMPARE(shownVariables(window), (QStringList{u"Empty notes"_s, u"Energy total"_s}));
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(107));
+    // The first variable is profiled already: no value type, unit "NO UNIT".
+    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QVERIFY(!window.variableProfile.HasOwnUnit);
+    QVERIFY(!window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(window.variableProfile.Gwp, 1.0);
+    // Creation fills no unit choices.
+    QCOMPARE(window.cbUnit->count(), 0);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::treeClickShowsTheNodesVariables_data()
+{
+    QTest::addColumn<qint64>("node");
+    QTest::addColumn<qint32>("category");
+    QTest::addColumn<qint32>("classification");
+    QTest::addColumn<qint32>("measure");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QList<qint64>>("unitIds");
+
+    const QStringList underC{u"Activity data"_s, u"CH4 emissions"_s, u"Country notes"_s, u"NMVOC emissions"_s};
+    // Activity data: own unit TJ, which converts into nothing.
+    QTest::newRow("C, nearest category wins") << qint64(3) << 13 << 12 << -1 << underC
+                                              << QStringList{u"TJ"_s} << QList<qint64>{7};
+    QTest::newRow("node without a slot under C") << qint64(4) << 13 << 12 << -1 << underC
+                                                 << QStringList{u"TJ"_s} << QList<qint64>{7};
+    // Empty notes: "NO UNIT" and no records, so no choices at all.
+    QTest::newRow("B") << qint64(2) << 11 << 12 << -1
+                       << QStringList{u"Empty notes"_s, u"Energy total"_s} << QStringList{} << QList<qint64>{};
+    // No category on the path: the present conditions alone.
+    QTest::newRow("classification root") << qint64(9) << -1 << 42 << -1
+                                         << QStringList{u"Emissions liquid"_s, u"IEF liquid fuels"_s,
+                                                        u"IEF mass of liquid"_s}
+                                         << QStringList{u"Gg"_s, u"t"_s, u"kt"_s} << QList<qint64>{1, 2, 3};
+    QTest::newRow("IEF under it") << qint64(10) << -1 << 42 << 31
+                                  << QStringList{u"IEF liquid fuels"_s, u"IEF mass of liquid"_s}
+                                  << QStringList{u"t/TJ"_s, u"kg/TJ"_s} << QList<qint64>{5, 6};
+}
+
+void NavigationWindowTest::treeClickShowsTheNodesVariables()
+{
+    QFETCH(qint64, node);
+    QFETCH(qint32, category);
+    QFETCH(qint32, classification);
+    QFETCH(qint32, measure);
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, units);
+    QFETCH(QList<qint64>, unitIds);
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+
+    clickNode(window, node);
+    QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), node);
+    QCOMPARE(window.dimensionFilter.CAT_ID, category);
+    QCOMPARE(window.dimensionFilter.CLS_ID, classification);
+    QCOMPARE(window.dimensionFilter.MEASURE_ID, measure);
+    QCOMPARE(shownVariables(window), variables);
+    // The first variable is the selected one, and the unit box holds its units.
+    QCOMPARE(window.grVars->view()->currentIndex().data().toString(), variables.first());
+    QCOMPARE(unitNames(*window.cbUnit), units);
+    QCOMPARE(::unitIds(*window.cbUnit), unitIds);
+    QCOMPARE(window.cbUnit->currentIndex(), units.isEmpty() ? -1 : 0);
+    // Clicking the node again gives the same.
+    clickNode(window, node);
+    QCOMPARE(shownVariables(window), variables);
+    QCOMPARE(unitNames(*window.cbUnit), units);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::treeClickShowsTheBusyCursor()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    std::optional<Qt::CursorShape> whileListing;
+    connect(&dm->qrVars, &Dataset::opened, &window, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        whileListing = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    clickNode(window, 3);
+    QCOMPARE(whileListing, std::optional<Qt::CursorShape>(Qt::WaitCursor));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void NavigationWindowTest::listClickProfilesTheVariable_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("units");
+    // In normal mode the box keeps the units of the tree click's first variable.
+    QTest::newRow("normal") << u"Normal"_s << QStringList{u"TJ"_s};
+    // Gg converts into t and kt; its conversion to itself is not listed twice.
+    QTest::newRow("time series") << u"TimeSeries"_s << QStringList{u"Gg"_s, u"t"_s, u"kt"_s};
+}
+
+void NavigationWindowTest::listClickProfilesTheVariable()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, units);
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    window.SearchMode = mode;
+
+    clickVariable(window, u"CH4 emissions"_s);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QCOMPARE(window.variableProfile.ValueKind, u"DOUBLE"_s);
+    QVERIFY(window.variableProfile.HasOwnUnit);
+    QVERIFY(!window.variableProfile.ConvertGcvToNcv);
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(window.variableProfile.Gwp, 21.0);
+    QCOMPARE(unitNames(*window.cbUnit), units);
+    QCOMPARE(window.cbUnit->currentIndex(), 0);
+
+    // A variable with records in two units and no unit of its own.
+    clickVariable(window, u"Country notes"_s);
+    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QVERIFY(!window.variableProfile.HasOwnUnit);
+    QVERIFY(!window.variableProfile.CanShowCo2Eq);
+    if (mode == u"TimeSeries"_s) {
+        QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
+        QCOMPARE(unitIds(*window.cbUnit), (QList<qint64>{2, 3}));
+        QCOMPARE(window.cbUnit->currentIndex(), 0);
+    } else {
+        QCOMPARE(unitNames(*window.cbUnit), units);
+    }
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::co2EqBoxInEachMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("checkedBefore");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("normal, can show") << u"Normal"_s << u"CH4 emissions"_s << true << false << false;
+    QTest::newRow("time series, can show, checked") << u"TimeSeries"_s << u"CH4 emissions"_s << true << true << true;
+    QTest::newRow("time series, can show, unchecked") << u"TimeSeries"_s << u"CH4 emissions"_s << false << true << false;
+    QTest::newRow("time series, cannot show") << u"TimeSeries"_s << u"Activity data"_s << true << false << false;
+    // A gas without a GWP.
+    QTest::newRow("time series, gas without GWP") << u"TimeSeries"_s << u"NMVOC emissions"_s << true << false << false;
+}
+
+void NavigationWindowTest::co2EqBoxInEachMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, variable);
+    QFETCH(bool, checkedBefore);
+    QFETCH(bool, visible);
+    QFETCH(bool, checked);
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    clickVariable(window, variable);
+
+    // The box as the search modes leave it, then the fill that a mode switch or a
+    // click makes.
+    window.SearchMode = mode;
+    window.chkCO2eq->setChecked(checkedBefore);
+    window.chkCO2eq->setVisible(mode == u"TimeSeries"_s);
+    window.FillUnitChoices();
+    QCOMPARE(!window.chkCO2eq->isHidden(), visible);
+    QCOMPARE(window.chkCO2eq->isChecked(), checked);
+
+    // A tree click fills it by the same rule, for the first variable of the new list.
+    window.chkCO2eq->setChecked(checkedBefore);
+    clickNode(window, 3);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
+    QVERIFY(window.chkCO2eq->isHidden());
+    QVERIFY(!window.chkCO2eq->isChecked());
+}
+
+void NavigationWindowTest::keysActAsClicks()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    window.SearchMode = u"TimeSeries"_s;
+    DataTree* tree = window.dxDBTreeList1;
+
+    // Moving the focus alone does not rebuild the list.
+    const QModelIndex c = nodeIndex(window, 3);
+    for (QModelIndex up = c.parent(); up.isValid(); up = up.parent()) tree->expand(up);
+    tree->setFocus();
+    tree->setCurrentIndex(c);
+    QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), 3);
+    QCOMPARE(shownVariables(window), (QStringList{u"Empty notes"_s, u"Energy total"_s}));
+
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(shownVariables(window).first(), u"Activity data"_s);
+    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
+
+    tree->setCurrentIndex(nodeIndex(window, 10));
+    QTest::keyClick(tree, Qt::Key_Space);
+    QCOMPARE(shownVariables(window).first(), u"IEF liquid fuels"_s);
+    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
+
+    // Enter on a variable: its profile and, in time-series mode, its units.
+    DataGridView* list = window.grVars->view();
+    list->setFocus();
+    list->setCurrentIndex(variableIndex(window, u"IEF mass of liquid"_s));
+    window.cbUnit->setCurrentIndex(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(118));
+    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"t"_s});
+    QCOMPARE(window.cbUnit->currentIndex(), 0);
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QVERIFY(!window.chkCO2eq->isHidden());
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::treeAndListTakeTabFocus()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    QWidget* tree = window.dxDBTreeList1;
+    QWidget* list = window.grVars->view();
+    const QList<QWidget*> order = tabOrderOf({window.cbParty, window.cbInvYear, window.cbSubmYear,
+                                              window.cbUnit, window.btSearch, window.chkCO2eq, tree, list});
+    QVERIFY(order.contains(tree));
+    QVERIFY(order.contains(list));
+    QVERIFY(tree->focusPolicy() & Qt::TabFocus);
+    QVERIFY(list->focusPolicy() & Qt::TabFocus);
+}
+
+void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
+    QVERIFY(!window.variableProfile.CanShowCo2Eq);
+
+    DataGridView* list = window.grVars->view();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(window.variableProfile.Gwp, 21.0);
+    // In normal mode the unit box stays as the tree click filled it.
+    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
+
+    window.SearchMode = u"TimeSeries"_s;
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(104));
+    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
+}
+
+void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    window.SearchMode = u"TimeSeries"_s;
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+
+    // The tree click selects the first IEF of liquid fuels; the search must not work
+    // with the gas, unit and GWP of the variable clicked before.
+    clickNode(window, 10);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(111));
+    VariableProfile profile = window.profileForSearch();
+    QCOMPARE(profile.ValueKind, u"DOUBLE"_s);
+    QVERIFY(profile.HasOwnUnit);
+    QVERIFY(profile.MainFuelIef);
+    // Without the options dialog the option is as the dialog starts: on.
+    QVERIFY(profile.ConvertGcvToNcv);
+    QCOMPARE(profile.NcvFactor, 0.9);
+    QVERIFY(!profile.CanShowCo2Eq);
+    QCOMPARE(profile.Gwp, 1.0);
+    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
+    QVERIFY(window.chkCO2eq->isHidden());
+
+    // The option counts as it stands when the search runs, without another click.
+    TfrmOptions options(&window);
+    options.chkGCV2NCV->setChecked(false);
+    QVERIFY(!window.profileForSearch().ConvertGcvToNcv);
+    QCOMPARE(window.profileForSearch().NcvFactor, 0.9);
+    options.chkGCV2NCV->setChecked(true);
+    QVERIFY(window.profileForSearch().ConvertGcvToNcv);
+
+    // A list click with the option off profiles with it off.
+    options.chkGCV2NCV->setChecked(false);
+    clickVariable(window, u"IEF liquid fuels"_s);
+    QVERIFY(window.variableProfile.MainFuelIef);
+    QVERIFY(!window.variableProfile.ConvertGcvToNcv);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    window.SearchMode = u"TimeSeries"_s;
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+    // A search result on the working dataset.
+    dm->qSearch.close();
+    dm->qSearch.sql() = QStringList{u"SELECT * FROM Unit"_s};
+    dm->qSearch.open();
+
+    dm->qrVars.close();
+    dm->qrVars.sql() = QStringList{u"SELECT * FROM Variable WHERE ID = -1"_s};
+    dm->qrVars.open();
+    QCOMPARE(window.selectedVariableId(), std::nullopt);
+    QVERIFY(dm->qSearch.isOpen());
+    QCOMPARE(dm->qSearch.recordCount(), 8);
+    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+
+    // After the tree click the search reads texts of "Empty notes", which has no unit
+    // of its own, not numbers through the unit of the variable clicked before.
+    clickNode(window, 1);
+    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    const QString text = dm->qSearch.sqlText();
+    QVERIFY2(text.contains(u"AND r.variable_id = 107"_s), qPrintable(text));
+    QVERIFY(text.contains(u"r.String_value AS [Value]"_s));
+    QVERIFY(text.contains(u"AND r.unit_id = u.[id]"_s));
+
+    // A key move from a text variable to a number variable: numbers in its own unit.
+    clickNode(window, 3);
+    clickVariable(window, u"Country notes"_s);
+    window.grVars->view()->setFocus();
+    QTest::keyClick(window.grVars->view(), Qt::Key_Up);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    const Dataset& result = dm->qSearch;
+    QCOMPARE(result.recordCount(), 2);
+    QStringList values;
+    for (qsizetype row = 0; row < result.recordCount(); ++row)
+        values << result.rows().at(row, result.fieldIndex(u"Value"_s)).toString() + u' '
+                      + result.rows().at(row, result.fieldIndex(u"Unit"_s)).toString();
+    values.sort();
+    QCOMPARE(values, (QStringList{u"5.5 Gg"_s, u"6.5 Gg"_s}));
+}
+
+void NavigationWindowTest::countrySpecificVariablesInItalics()
+{
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    DataGridView* list = window.grVars->view();
+    auto* delegate = qobject_cast<DataGridDelegate*>(list->itemDelegate());
+    QVERIFY(delegate != nullptr);
+    const QFont base = list->font();
+    QAbstractItemModel* model = list->model();
+    QCOMPARE(model->rowCount(), 4);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const bool countrySpecific = index.data().toString() == u"Country notes"_s;
+        QCOMPARE(delegate->cellFont(index, base).italic(), countrySpecific);
+    }
+
+    // Also where the type is null.
+    clickNode(window, 2);
+    for (int row = 0; row < model->rowCount(); ++row)
+        QVERIFY(!delegate->cellFont(model->index(row, 0), base).italic());
+}
+
+void NavigationWindowTest::treeClickErrorReachesTheErrorReport_data()
+{
+    QTest::addColumn<qint64>("node");
+    QTest::newRow("parent names no node") << qint64(6);
+    QTest::newRow("cycle of parents") << qint64(7);
+}
+
+void NavigationWindowTest::treeClickErrorReachesTheErrorReport()
+{
+    QFETCH(qint64, node);
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window;
+    clickNode(window, 3);
+    const QStringList before = shownVariables(window);
+    const VariableProfile profile = window.variableProfile;
+
+    clickNode(window, node);
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY(!dialogs_.boxes[0].text.isEmpty());
+    // The list, the unit box and the profile stay; the cursor is back.
+    QCOMPARE(shownVariables(window), before);
+    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
+    QCOMPARE(window.variableProfile.ValueKind, profile.ValueKind);
+    QCOMPARE(window.variableProfile.HasOwnUnit, profile.HasOwnUnit);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+    // The window goes on working.
+    clickNode(window, 2);
+    QCOMPARE(shownVariables(window), (QStringList{u"Empty notes"_s, u"Energy total"_s}));
+    QCOMPARE(dialogs_.boxes.size(), 1);
+}
+
+QTEST_MAIN(NavigationWindowTest)
+#include "tst_navigationwindow.moc"
