@@ -67,4 +67,10 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid)
     const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
     PartyCount = layout.partyCount;
     ApplyTimeSeriesLayout(grid, layout);
+    // The two label rows hold nothing but the variable's name and its unit in column 0;
+    // each spans the grid's width, so that a name longer than the party column shows
+    // on its one line instead of being cut by the row height.
+    if (grid.colCount() > 1)
+        for (int row : {0, 1})
+            grid.setSpan(row, 0, 1, grid.colCount());
 }

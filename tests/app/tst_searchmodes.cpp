@@ -110,6 +110,9 @@ void SearchModesTest::layout()
     parties << QString() << QString();
     QCOMPARE(partyColumn(*grid), parties);
     QCOMPARE(grid->cellText(0, 43), QString());
+    // The label cells (0, 0) and (0, 1) span the width of the grid; nothing else does.
+    for (int row = 0; row < grid->rowCountValue(); ++row)
+        QCOMPARE(grid->columnSpan(row, 0), row < 2 ? columns : 1);
     // Every column sized to its content: the party names are wider than a year.
     QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(u"Party 40"_s));
     if (columns > 2) {

@@ -116,6 +116,9 @@ void TimeSeriesSearchTest::recordsPlacedByPartyAndYear()
     QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
     QCOMPARE(grid.cellText(0, 2), QString());
     QCOMPARE(grid.cellText(0, bulgaria), u"Bulgaria"_s);
+    // The labels have the grid's width, wider than the party column.
+    const QRect label = grid.visualRect(grid.model()->index(0, 0));
+    QVERIFY(label.width() > grid.columnWidth(0) + grid.columnWidth(1));
     // The data area right-aligned, empty cells included; the headers stay centred.
     QCOMPARE(grid.alignment(baseYear, austria), Qt::AlignRight);
     QCOMPARE(grid.alignment(column(2010), poland + 2), Qt::AlignRight);

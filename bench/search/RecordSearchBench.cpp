@@ -1,0 +1,109 @@
+// The normal search on a large inventory: the record query returning 50,000 rows,
+// shown in a data grid bound to the search dataset and fitted to its content, against
+// the same record query run alone on the same open connection in the same run.
+//   bench-record-search [REPEATS]
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "jetwriter/Convert.h"
+#include "search/ComposedQuery.h"
+#include "search/RecordQuery.h"
+#include "widgets/DataGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double medianSeconds(int repeats, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    QTemporaryDir folder;
+    QFile script(QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot prepare the benchmark database\n");
+        return 1;
+    }
+    const QString password = u"Bench42"_s;
+    jetwriter::convertSqlScript(script.readAll().toStdString(),
+                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
+                                password.toStdU16String());
+    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
+        .setValue(u"DatabasePassword"_s, password);
+
+    Tdm module(folder.path());
+    module.DataModuleCreate();
+
+    RecordQueryChoices choices;
+    choices.variableId = 2;
+    choices.valueKind = u"DOUBLE"_s;
+    choices.hasOwnUnit = false;
+    choices.decimalPlaces = u"2"_s;
+    const ComposedQuery query = RecordQuery(choices);
+
+    DataGrid grid(&module.dsSearch);
+    grid.resize(1200, 800);
+    grid.show();
+    // The first search sets the table up; later ones refresh it.
+    OpenComposedQuery(module.qSearch, query);
+    grid.setColumnsFromFields({u"RecordID"_s});
+    grid.setKeyField(u"RecordID"_s);
+    grid.setMultiSelect(true);
+    grid.setGroupPanelVisible(true);
+    grid.fitColumnWidths();
+    const qsizetype rows = module.qSearch.recordCount();
+
+    const double queryAlone =
+        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const double wholeSearch = medianSeconds(repeats, [&] {
+        OpenComposedQuery(module.qSearch, query);
+        grid.fitColumnWidths();
+        QApplication::processEvents();
+    });
+
+    std::printf("normal search, %lld rows, median of %d runs\n", static_cast<long long>(rows),
+                repeats);
+    std::printf("  record query alone:              %8.1f ms (baseline)\n", queryAlone * 1000);
+    std::printf("  query, table refreshed, fitted:  %8.1f ms  ratio %.2f (goal at most 2)\n",
+                wholeSearch * 1000, wholeSearch / queryAlone);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-record-search: %s\n", error.what());
+        return 1;
+    }
+}

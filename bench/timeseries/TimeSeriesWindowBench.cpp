@@ -1,0 +1,150 @@
+// The time-series search as the user runs it: from a click on the Search button of the
+// main window in time-series mode to the filled and sized grid (200 parties, 60
+// inventory years: 12,000 cells), against the same time-series query run alone on the
+// same open connection in the same run.
+//   bench-timeseries-window [REPEATS]
+#include "app/RecordingDialogs.h"
+#include "app/TForm1.h"
+#include "app/TfrmOptions.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "jetwriter/Convert.h"
+#include "search/ComposedQuery.h"
+#include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesQuery.h"
+#include "widgets/StringGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double medianSeconds(int repeats, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void setDecimalPlaces(TfrmOptions& options, const QString& entry)
+{
+    options.cbDecimal->setEditText(entry);
+    emit options.cbDecimal->lineEdit()->editingFinished();
+    if (options.decimalPlaces() != entry)
+        throw std::runtime_error("the decimal-places option was not taken");
+}
+
+} // namespace
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    QTemporaryDir folder;
+    QFile script(QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot prepare the benchmark database\n");
+        return 1;
+    }
+    const QString password = u"Bench42"_s;
+    jetwriter::convertSqlScript(script.readAll().toStdString(),
+                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
+                                password.toStdU16String());
+    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
+        .setValue(u"DatabasePassword"_s, password);
+
+    RecordingDialogs dialogs;
+    ScopedDialogs installed(dialogs);
+    Tdm module(folder.path());
+    module.DataModuleCreate();
+    TForm1 window;
+    TfrmOptions options(&window);
+    window.FormCreate();
+    window.show();
+    QCoreApplication::processEvents();
+
+    // Variable 3 of the list, its values shown in t (converted from kt).
+    window.Timeseries1->trigger();
+    if (!module.qrVars.locate(u"ID"_s, {3}))
+        throw std::runtime_error("variable 3 is not in the list");
+    window.grVarsClick();
+    window.cbUnit->setCurrentIndex(window.cbUnit->findText(u"t"_s));
+    auto* frame = qobject_cast<TfrTSGrid*>(window.ResultView);
+    if (frame == nullptr || window.cbUnit->currentText() != u"t"_s)
+        throw std::runtime_error("the window is not in time-series mode on variable 3");
+    StringGrid& grid = *frame->AdvStringGrid1;
+
+    const ComposedQuery query = TimeSeriesQuery(3, window.variableProfile.ValueKind,
+                                                window.variableProfile.HasOwnUnit,
+                                                window.cbSubmYear->currentText());
+    auto search = [&] { window.btSearch->click(); };
+    // The search and what the user then sees: the grid painted once.
+    auto searchAndPaint = [&] {
+        window.btSearch->click();
+        grid.viewport()->repaint();
+    };
+
+    // One of each first, so that neither pays for a first use.
+    OpenComposedQuery(module.qSearch, query);
+    setDecimalPlaces(options, u"2"_s);
+    search();
+    if (!dialogs.boxes.isEmpty()) {
+        std::fprintf(stderr, "the search failed: %s\n", qPrintable(dialogs.boxes.front().text));
+        return 1;
+    }
+    const qsizetype records = module.qSearch.rows().rowCount();
+
+    const double queryAlone =
+        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const double twoDecimals = medianSeconds(repeats, search);
+    const double twoDecimalsPainted = medianSeconds(repeats, searchAndPaint);
+    setDecimalPlaces(options, u"As is"_s);
+    const double asIs = medianSeconds(repeats, search);
+
+    std::printf("time-series search from the Search button, %lld records into a %d x %d grid, "
+                "median of %d runs\n",
+                static_cast<long long>(records), grid.colCount(), grid.rowCountValue(), repeats);
+    std::printf("  query alone:                     %8.1f ms (baseline)\n", queryAlone * 1000);
+    std::printf("  Search button, 2 decimals:       %8.1f ms  ratio %.2f (goal at most 2)\n",
+                twoDecimals * 1000, twoDecimals / queryAlone);
+    std::printf("  Search button, as is:            %8.1f ms  ratio %.2f (goal at most 2)\n",
+                asIs * 1000, asIs / queryAlone);
+    std::printf("  Search button and one paint:     %8.1f ms  ratio %.2f\n",
+                twoDecimalsPainted * 1000, twoDecimalsPainted / queryAlone);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-timeseries-window: %s\n", error.what());
+        return 1;
+    }
+}
