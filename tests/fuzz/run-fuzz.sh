@@ -6,9 +6,10 @@
 #   run-fuzz.sh SOURCE_DIR FUZZ_BUILD_DIR RUNS [extra libFuzzer options...]
 set -euo pipefail
 source_dir="$1"; build_dir="$2"; runs="$3"; shift 3
+# Warnings are the ordinary build's business; here they do not stop the fuzzer.
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
     cmake -S "$source_dir" -B "$build_dir" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENOR_FUZZ=ON >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENOR_FUZZ=ON -DTALVENOR_WERROR=OFF >/dev/null
 fi
 cmake --build "$build_dir" -j 4 --target fuzz_jet_open fuzz_jet_open_seeds >/dev/null
 if [ -n "${FUZZ_CORPUS:-}" ]; then

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,12 +164,24 @@ void TestJetBadInput::clearError()
 
 void TestJetBadInput::unreadableFile()
 {
-    if (geteuid() == 0)
-        QSKIP("the super-user reads every file");
-    const QString path = dir_.filePath(QStringLiteral("unreadable.mdb"));
+    // A file nobody may read, in a folder everybody may list.
+    const QString folder = dir_.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
+    const QFileDevice::Permissions everybody = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir_.path(), everybody));
+    QVERIFY(QFile::setPermissions(folder, everybody));
+    const QString path = folder + QStringLiteral("/Talvenor.mdb");
     QVERIFY(QFile::copy(good_, path));
-    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    QVERIFY2(openError(path).contains(QStringLiteral("cannot be read")), qPrintable(openError(path)));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    // The super-user reads every file: check the permissions as another user would.
+    const bool superUser = geteuid() == 0;
+    if (superUser)
+        setfsuid(65534);
+    const QString error = openError(path);
+    if (superUser)
+        setfsuid(0);
+    QVERIFY2(error.contains(QStringLiteral("cannot be read")), qPrintable(error));
 }
 
 void TestJetBadInput::fifoDoesNotBlock()
