@@ -13,6 +13,7 @@
 #include "widgets/GridHeader.h"
 #include "widgets/GroupPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -220,6 +221,7 @@ private slots:
     void failedFirstSearchLeavesTheTableUnconfigured();
     void twoSearchesKeepGroupingAndFitWidths();
     void clickOnTheListEmptiesTheTable();
+    void modeSwitchBringsANewTable();
     void sortAsAUser();
     void groupAsAUser();
     void copyAsAUser();
@@ -599,6 +601,29 @@ void SearchWindowTest::clickOnTheListEmptiesTheTable()
     p.clickSearch();
     QCOMPARE(p.shownRecordIds().size(), 10);
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Party"_s});
+}
+
+void SearchWindowTest::modeSwitchBringsANewTable()
+{
+    program_ = std::make_unique<Program>(u"search-window"_s);
+    Program& p = *program_;
+    p.clickVariable(methodDescription);
+    p.clickSearch();
+    p.groupBy(u"Party"_s);
+
+    p.window.Timeseries1->trigger();
+    p.window.Normal1->trigger();
+    QVERIFY(!p.frame()->isSetUp());
+    QVERIFY(p.grid()->columns().isEmpty());
+    p.choose(p.window.cbSubmYear, u"ALL"_s);
+
+    // The next search makes the table anew: the columns of this result, no grouping.
+    p.clickVariable(co2Emissions);
+    p.clickSearch();
+    QVERIFY(p.frame()->isSetUp());
+    QCOMPARE(p.grid()->visibleCaptions(), numericCaptions);
+    QVERIFY(p.grid()->groupFields().isEmpty());
+    QCOMPARE(p.shownRecordIds().size(), 10);
 }
 
 void SearchWindowTest::sortAsAUser()

@@ -1,0 +1,159 @@
+// Navigation as the user does it, on a catalogue of 40,000 variables under a tree of
+// 2,020 nodes: a tree click from the handler to the painted list, and a key move in the
+// list (which profiles the new variable), each against the queries they run, alone, on
+// the same open connection in the same run.
+//   bench-navigation-window [REPEATS]
+#include "app/RecordingDialogs.h"
+#include "app/TForm1.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
+#include "jetwriter/Convert.h"
+#include "navigation/VariableListQuery.h"
+#include "navigation/VariableProfile.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataTree.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+double medianSeconds(int repeats, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void openAlone(Dataset& probe, const QStringList& lines)
+{
+    probe.close();
+    probe.sql() = lines;
+    probe.open();
+}
+
+void printRatio(const char* what, double seconds, double baseline)
+{
+    std::printf("  %-40s %8.2f ms  ratio %.2f\n", what, seconds * 1000, seconds / baseline);
+}
+
+} // namespace
+
+int run(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+
+    QTemporaryDir folder;
+    QFile script(QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL));
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot prepare the benchmark database\n");
+        return 1;
+    }
+    const QString password = u"Bench42"_s;
+    jetwriter::convertSqlScript(script.readAll().toStdString(),
+                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
+                                password.toStdU16String());
+    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
+        .setValue(u"DatabasePassword"_s, password);
+
+    RecordingDialogs dialogs;
+    ScopedDialogs installed(dialogs);
+    Tdm module(folder.path());
+    module.DataModuleCreate();
+    TForm1 window;
+    window.FormCreate();
+    window.show();
+    QCoreApplication::processEvents();
+    Dataset probe(module.ADOConnection1, u"probe"_s);
+
+    auto clickNode = [&](qint64 key) {
+        if (!module.qrNavigationTree.locate(u"TreeNodeID"_s, {key}))
+            throw std::runtime_error("no such node");
+        window.dxDBTreeList1Click();
+        window.grVars->view()->viewport()->repaint();
+    };
+    DimensionFilter category;
+    category.CAT_ID = 7;
+    DimensionFilter classification = category;
+    classification.CLS_ID = 105;
+
+    // One of each first, so that none pays for a first use.
+    clickNode(7);
+    const qsizetype categoryRows = module.qrVars.recordCount();
+    clickNode(705);
+    const qsizetype classificationRows = module.qrVars.recordCount();
+    openAlone(probe, VariableListQuery(category));
+    if (!dialogs.boxes.isEmpty()) {
+        std::fprintf(stderr, "a click failed: %s\n", qPrintable(dialogs.boxes.front().text));
+        return 1;
+    }
+
+    const double categoryQuery = medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(category)); });
+    const double categoryClick = medianSeconds(repeats, [&] { clickNode(7); });
+    const double classificationQuery =
+        medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(classification)); });
+    const double classificationClick = medianSeconds(repeats, [&] { clickNode(705); });
+
+    // Key moves down the category's list: each profiles the new variable.
+    clickNode(7);
+    VariableProfile profile;
+    qsizetype row = 0;
+    const double profileAlone = medianSeconds(repeats, [&] {
+        module.qrVars.setCurrentRow(++row);
+        ProfileVariable(profile, module.qrVars, probe, true);
+    });
+    // The same moves made by the list, with the window's profiling and a repaint.
+    row = 0;
+    module.qrVars.setCurrentRow(0);
+    const double keyMove = medianSeconds(repeats, [&] {
+        module.qrVars.setCurrentRow(++row);
+        window.grVars->view()->viewport()->repaint();
+    });
+    if (!dialogs.boxes.isEmpty()) {
+        std::fprintf(stderr, "navigation failed: %s\n", qPrintable(dialogs.boxes.front().text));
+        return 1;
+    }
+
+    std::printf("navigation on 40,000 variables and 2,020 tree nodes, median of %d runs\n", repeats);
+    std::printf("  category node, %lld variables:\n", static_cast<long long>(categoryRows));
+    std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", categoryQuery * 1000);
+    printRatio("tree click to painted list", categoryClick, categoryQuery);
+    std::printf("  classification node, %lld variables:\n", static_cast<long long>(classificationRows));
+    std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", classificationQuery * 1000);
+    printRatio("tree click to painted list", classificationClick, classificationQuery);
+    std::printf("  key move in the list:\n");
+    std::printf("  %-40s %8.2f ms (baseline)\n", "profile look-ups alone", profileAlone * 1000);
+    printRatio("key move to painted list", keyMove, profileAlone);
+    return 0;
+}
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench-navigation-window: %s\n", error.what());
+        return 1;
+    }
+}
