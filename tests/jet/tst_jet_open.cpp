@@ -2,6 +2,7 @@
 #include "MdbFixture.h"
 
 #include "database/Error.h"
+#include "database/QueryCatalogue.h"
 #include "database/jet/Engine.h"
 
 #include <QDateTime>
@@ -178,27 +179,8 @@ void TestJetOpen::navigationTreeUnion()
         "CREATE TABLE NavigationTree (TreenodeID INTEGER, parentID INTEGER, [Order] INTEGER, DIMENSIONINSTANCEUID VARCHAR(40),"
         " prefix VARCHAR(10), TYPE INTEGER);"
         "INSERT INTO NavigationTree VALUES (30, NULL, 1, '{a}', '1', 0), (10, 30, 2, '{B}', NULL, 1), (20, 30, 1, '{C}', '1.A', 2);"));
-    // The navigation tree's statement as the program writes it, blank lines and all.
-    const QStringList lines{
-        QStringLiteral("SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
-        QStringLiteral("D.Name, NT.TYPE"),
-        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
-        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
-        QStringLiteral("AND DI.Dimension_ID = D.ID"),
-        QStringLiteral("AND NT.prefix IS NOT NULL"),
-        QString(),
-        QStringLiteral("UNION"),
-        QString(),
-        QStringLiteral("SELECT  NT.TreenodeID, DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
-        QStringLiteral("D.Name, NT.TYPE"),
-        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
-        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
-        QStringLiteral("AND DI.Dimension_ID = D.ID"),
-        QStringLiteral("AND NT.prefix IS NULL"),
-    };
-    const QueryResult result = jet::Engine::open(path, QString())->query(lines.join(QLatin1Char('\n')));
+    // The navigation tree's statement as the data module runs it, blank lines and all.
+    const QueryResult result = jet::Engine::open(path, QString())->query(navigationTreeQuery().join(QLatin1Char('\n')));
     QCOMPARE(result.columns, (QStringList{QStringLiteral("TreenodeID"), QStringLiteral("TreeNode"), QStringLiteral("parentID"),
                                           QStringLiteral("Order"), QStringLiteral("DimensionInstanceID"), QStringLiteral("DimensionID"),
                                           QStringLiteral("Name"), QStringLiteral("TYPE")}));
