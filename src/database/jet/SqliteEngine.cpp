@@ -73,9 +73,14 @@ QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
         if (declared == DeclaredKind::DateTime) {
-            const QDateTime date = QDateTime::fromString(value, value.size() > 19 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (date.isValid())
+            // A stored date has no time zone: it is read as a wall-clock time in UTC,
+            // where every day has every hour (in local time a date in the hour that
+            // summer time skips would not exist).
+            const QDate day = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+            const QTime time = QTime::fromString(value.mid(11), value.size() > 19 ? QStringLiteral("HH:mm:ss.zzz")
+                                                                                  : QStringLiteral("HH:mm:ss"));
+            const QDateTime date(day, time, Qt::UTC);
+            if (day.isValid() && time.isValid() && value.size() > 10 && value.at(10) == u' ')
                 return QVariant(date);
         }
         return QVariant(value);
