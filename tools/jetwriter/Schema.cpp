@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "Error.h"
+#include "Page.h"
 #include "Utf.h"
 
 #include <set>
@@ -117,7 +118,7 @@ void validateTable(const TableDef& table)
                              + std::to_string(column.textLength) + " is outside 1.."
                              + std::to_string(maxTextLength));
     }
-    if (std::size_t length = tdefLength(table); length > 4096)
+    if (std::size_t length = tdefLength(table); length > pageSize)
         throw WriteError(columnContext(table.name, table.columns.back().name)
                          + "too many columns or too long column names: the table "
                            "definition takes "
