@@ -11,6 +11,7 @@
 #include "database/Connection.h"
 #include "database/Dataset.h"
 #include "database/Error.h"
+#include "database/QueryCatalogue.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
 
@@ -94,7 +95,7 @@ int run(const QString& generateSqlPath, qint64 rows)
     });
 
     Dataset units(connection, QStringLiteral("qryghgunit"));
-    units.sql() = {QStringLiteral("SELECT * FROM UNIT_CONVERSION")};
+    units.sql() = unitConversionQuery();
     units.open();
     constexpr int lookups = 20000;
     const double locateTime = bestSeconds([&] {

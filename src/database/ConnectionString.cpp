@@ -8,8 +8,7 @@ namespace {
 
 [[noreturn]] void throwMalformed()
 {
-    throw DatabaseError(QStringLiteral(
-        "Format of the initialization string does not conform to the OLE DB specification."));
+    throw DatabaseError(QStringLiteral("Format of the initialization string is not valid."));
 }
 
 bool isQuote(QChar c) { return c == u'"' || c == u'\''; }

@@ -47,7 +47,8 @@ QString Dataset::sqlText() const
 void Dataset::setParameter(const QString& name, const QString& value)
 {
     for (QueryParameter& parameter : parameters_) {
-        if (parameter.name == name) {
+        // The engine binds names without regard to case.
+        if (parameter.name.compare(name, Qt::CaseInsensitive) == 0) {
             parameter.value = value;
             return;
         }

@@ -54,8 +54,11 @@ QString fieldText(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(Qt::ISODate);
+    case QMetaType::QDateTime: {
+        // The date and time as stored, without a time zone.
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.date().toString(Qt::ISODate) + u'T' + dateTime.time().toString(Qt::ISODate);
+    }
     case QMetaType::QByteArray:
         return QString::fromLatin1(value.toByteArray().toHex());
     default:

@@ -9,7 +9,8 @@
 // The whole result of one statement, fetched at once: column names as the statement
 // gives them and the cells row by row. Cell values are QVariant: null for a null,
 // qint64 for whole numbers, double for other numbers, QString for texts, QDateTime
-// for dates (and QByteArray for binary values).
+// for dates (in UTC: the stored date and time, which has no zone) and QByteArray for
+// binary values.
 struct QueryResult {
     QStringList columns;
     std::vector<QVariant> cells; // row-major, columns.size() cells per row

@@ -279,6 +279,18 @@ private slots:
         QCOMPARE(dataset.recordCount(), 0);
     }
 
+    // Parameter names are matched without regard to case when bound, so setting one
+    // again in another case replaces its value.
+    void replacesParameterWhateverItsCase()
+    {
+        Dataset dataset(connection_, u"qSearch"_s);
+        dataset.sql() = {u"select [id] from party"_s, u"where name = :Name"_s};
+        dataset.setParameter(u"Name"_s, u"x"_s);
+        dataset.setParameter(u"NAME"_s, u"Türkiye"_s);
+        dataset.open();
+        QCOMPARE(columnValues(dataset, u"id"_s), QStringList{u"2"_s});
+    }
+
     void followsViewsThatMoveTheRow()
     {
         Dataset party(connection_, u"qrParty"_s);

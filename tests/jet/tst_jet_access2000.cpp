@@ -1,5 +1,6 @@
 // The files of a real database engine, read through the program's own open path.
 #include "database/Error.h"
+#include "database/FieldValue.h"
 #include "database/jet/Engine.h"
 
 #include <QDateTime>
@@ -21,7 +22,7 @@ QString rowText(const QueryResult& result, qsizetype row)
         if (v.isNull())
             cells << QStringLiteral("<null>");
         else if (v.typeId() == QMetaType::QDateTime)
-            cells << v.toDateTime().toString(Qt::ISODate);
+            cells << fieldText(v); // the stored date and time, without a zone
         else if (v.typeId() == QMetaType::Double)
             cells << QString::number(v.toDouble(), 'g', 17);
         else
@@ -98,7 +99,7 @@ void TestJetAccess2000::valueTypes()
     QCOMPARE(result.at(0, 2).typeId(), QMetaType::LongLong); // Long
     QCOMPARE(result.at(0, 3).typeId(), QMetaType::Double);
     QCOMPARE(result.at(0, 3).toDouble(), 444.555);
-    QCOMPARE(result.at(0, 4).toDateTime(), QDateTime(QDate(1974, 9, 21), QTime(0, 0)));
+    QCOMPARE(result.at(0, 4).toDateTime(), QDateTime(QDate(1974, 9, 21), QTime(0, 0), Qt::UTC));
     QCOMPARE(result.at(0, 5).typeId(), QMetaType::Double); // Currency
     QCOMPARE(result.at(0, 5).toDouble(), 3.5);
 }

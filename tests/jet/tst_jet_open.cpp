@@ -2,6 +2,8 @@
 #include "MdbFixture.h"
 
 #include "database/Error.h"
+#include "database/FieldValue.h"
+#include "database/QueryCatalogue.h"
 #include "database/jet/Engine.h"
 
 #include <QDateTime>
@@ -9,6 +11,7 @@
 #include <QtTest>
 
 #include <cfloat>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -44,6 +47,7 @@ private slots:
     void wholeNumbersAreIntegers();
     void emptyTextIsNotNull();
     void datesAreDates();
+    void datesInTheHourSummerTimeSkips();
     void importedTextsUseJetCollation();
     void programIndexesExist();
     void navigationTreeUnion();
@@ -139,9 +143,34 @@ void TestJetOpen::datesAreDates()
                                         QStringLiteral("CREATE TABLE D (d DATETIME);"
                                                        "INSERT INTO D VALUES ('2004-06-05 13:14:15'), ('1899-12-30'), ('9999-12-31 23:59:59');"));
     const QueryResult result = jet::Engine::open(path, QString())->query(QStringLiteral("SELECT d FROM D ORDER BY d"));
-    QCOMPARE(result.at(0, 0).toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-    QCOMPARE(result.at(1, 0).toDateTime(), QDateTime(QDate(2004, 6, 5), QTime(13, 14, 15)));
-    QCOMPARE(result.at(2, 0).toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    QCOMPARE(result.at(0, 0).toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC));
+    QCOMPARE(result.at(1, 0).toDateTime(), QDateTime(QDate(2004, 6, 5), QTime(13, 14, 15), Qt::UTC));
+    QCOMPARE(result.at(2, 0).toDateTime(), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC));
+}
+
+// A stored date has no time zone: on a machine whose local time skips an hour in
+// spring, a date inside that hour is still a date, with the hour as stored.
+void TestJetOpen::datesInTheHourSummerTimeSkips()
+{
+    const QString path = makeMdbFromSql(dir_.path(), QStringLiteral("summer.mdb"),
+                                        QStringLiteral("CREATE TABLE D (d DATETIME);"
+                                                       "INSERT INTO D VALUES ('2021-03-28 02:30:00'), ('2021-03-28 03:30:00');"));
+    const QByteArray oldZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QueryResult result = jet::Engine::open(path, QString())->query(QStringLiteral("SELECT d FROM D ORDER BY d"));
+    if (hadZone)
+        qputenv("TZ", oldZone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QCOMPARE(result.rowCount(), 2);
+    for (qsizetype row = 0; row < 2; ++row)
+        QCOMPARE(result.at(row, 0).typeId(), int(QMetaType::QDateTime));
+    QCOMPARE(result.at(0, 0).toDateTime(), QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::UTC));
+    QCOMPARE(fieldText(result.at(0, 0)), QStringLiteral("2021-03-28T02:30:00"));
+    QCOMPARE(fieldText(result.at(1, 0)), QStringLiteral("2021-03-28T03:30:00"));
 }
 
 void TestJetOpen::importedTextsUseJetCollation()
@@ -178,27 +207,8 @@ void TestJetOpen::navigationTreeUnion()
         "CREATE TABLE NavigationTree (TreenodeID INTEGER, parentID INTEGER, [Order] INTEGER, DIMENSIONINSTANCEUID VARCHAR(40),"
         " prefix VARCHAR(10), TYPE INTEGER);"
         "INSERT INTO NavigationTree VALUES (30, NULL, 1, '{a}', '1', 0), (10, 30, 2, '{B}', NULL, 1), (20, 30, 1, '{C}', '1.A', 2);"));
-    // The navigation tree's statement as the program writes it, blank lines and all.
-    const QStringList lines{
-        QStringLiteral("SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
-        QStringLiteral("D.Name, NT.TYPE"),
-        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
-        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
-        QStringLiteral("AND DI.Dimension_ID = D.ID"),
-        QStringLiteral("AND NT.prefix IS NOT NULL"),
-        QString(),
-        QStringLiteral("UNION"),
-        QString(),
-        QStringLiteral("SELECT  NT.TreenodeID, DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
-        QStringLiteral("D.Name, NT.TYPE"),
-        QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
-        QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
-        QStringLiteral("AND DI.Dimension_ID = D.ID"),
-        QStringLiteral("AND NT.prefix IS NULL"),
-    };
-    const QueryResult result = jet::Engine::open(path, QString())->query(lines.join(QLatin1Char('\n')));
+    // The navigation tree's statement as the data module runs it, blank lines and all.
+    const QueryResult result = jet::Engine::open(path, QString())->query(navigationTreeQuery().join(QLatin1Char('\n')));
     QCOMPARE(result.columns, (QStringList{QStringLiteral("TreenodeID"), QStringLiteral("TreeNode"), QStringLiteral("parentID"),
                                           QStringLiteral("Order"), QStringLiteral("DimensionInstanceID"), QStringLiteral("DimensionID"),
                                           QStringLiteral("Name"), QStringLiteral("TYPE")}));

@@ -1,6 +1,7 @@
 #include "Schema.h"
 
 #include "Error.h"
+#include "Page.h"
 #include "Utf.h"
 
 #include <set>
@@ -101,8 +102,8 @@ void validateTable(const TableDef& table)
     if (table.columns.empty())
         throw WriteError("table \"" + table.name + "\": a table needs at least one column");
     if (table.columns.size() > static_cast<std::size_t>(maxColumns))
-        throw WriteError("table \"" + table.name + "\", column \"" + table.columns[maxColumns].name
-                         + "\": too many columns (Jet 4 holds at most "
+        throw WriteError(columnContext(table.name, table.columns[maxColumns].name)
+                         + "too many columns (Jet 4 holds at most "
                          + std::to_string(maxColumns) + ")");
     std::set<std::u16string> seen;
     for (const ColumnDef& column : table.columns) {
@@ -117,9 +118,9 @@ void validateTable(const TableDef& table)
                              + std::to_string(column.textLength) + " is outside 1.."
                              + std::to_string(maxTextLength));
     }
-    if (std::size_t length = tdefLength(table); length > 4096)
-        throw WriteError("table \"" + table.name + "\", column \"" + table.columns.back().name
-                         + "\": too many columns or too long column names: the table "
+    if (std::size_t length = tdefLength(table); length > pageSize)
+        throw WriteError(columnContext(table.name, table.columns.back().name)
+                         + "too many columns or too long column names: the table "
                            "definition takes "
                          + std::to_string(length) + " bytes, over one 4096-byte page");
 }

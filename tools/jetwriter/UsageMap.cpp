@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint32_t inlineBitmapBytes = 64;
 constexpr std::uint32_t inlinePages = inlineBitmapBytes * 8;
 
-bool fitsInline(std::uint32_t, std::uint32_t count)
+bool fitsInline(std::uint32_t count)
 {
     return count <= inlinePages;
 }
@@ -30,7 +30,7 @@ std::vector<std::uint8_t> emptyMap()
 
 std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count)
 {
-    if (count == 0 || fitsInline(first, count))
+    if (count == 0 || fitsInline(count))
         return 0;
     const std::uint32_t last = first + count - 1;
     return last / pagesPerBitmapPage - first / pagesPerBitmapPage + 1;
@@ -44,7 +44,7 @@ UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t
         return map;
     }
     const std::uint32_t last = first + count - 1;
-    if (fitsInline(first, count)) {
+    if (fitsInline(count)) {
         // Start at page 0 while the file is small, as Access does; otherwise at the first page.
         const std::uint32_t start = last < inlinePages ? 0 : first;
         map.row = emptyMap();

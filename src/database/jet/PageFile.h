@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/jet/Bytes.h"
+#include "database/jet/Header.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ class PageFile {
 public:
     explicit PageFile(Bytes file) : file_(file) {}
 
-    std::uint32_t pageCount() const { return static_cast<std::uint32_t>(file_.size() / 4096); }
+    std::uint32_t pageCount() const { return static_cast<std::uint32_t>(file_.size() / pageSize); }
     Bytes page(std::uint32_t number) const;
 
     // Where a row lies on its page, with its flag bits, before any check of the bounds.

@@ -44,12 +44,26 @@ void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters)
     }
 }
 
-QVariant cellValue(sqlite3_stmt* statement, int column, const char* declared)
+// What a column's declared type says about reading its cells, worked out once per
+// statement rather than for every cell.
+enum class DeclaredKind { Other, Boolean, DateTime };
+
+DeclaredKind declaredKind(sqlite3_stmt* statement, int column)
+{
+    const char* declared = sqlite3_column_decltype(statement, column);
+    if (declared != nullptr && sqlite3_stricmp(declared, "BOOLEAN") == 0)
+        return DeclaredKind::Boolean;
+    if (declared != nullptr && sqlite3_stricmp(declared, "DATETIME") == 0)
+        return DeclaredKind::DateTime;
+    return DeclaredKind::Other;
+}
+
+QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER: {
         const qint64 value = sqlite3_column_int64(statement, column);
-        if (declared != nullptr && sqlite3_stricmp(declared, "BOOLEAN") == 0)
+        if (declared == DeclaredKind::Boolean)
             return QVariant(value != 0);
         return QVariant(value);
     }
@@ -58,10 +72,15 @@ QVariant cellValue(sqlite3_stmt* statement, int column, const char* declared)
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
-        if (declared != nullptr && sqlite3_stricmp(declared, "DATETIME") == 0) {
-            const QDateTime date = QDateTime::fromString(value, value.size() > 19 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
-                                                                                    : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            if (date.isValid())
+        if (declared == DeclaredKind::DateTime) {
+            // A stored date has no time zone: it is read as a wall-clock time in UTC,
+            // where every day has every hour (in local time a date in the hour that
+            // summer time skips would not exist).
+            const QDate day = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+            const QTime time = QTime::fromString(value.mid(11), value.size() > 19 ? QStringLiteral("HH:mm:ss.zzz")
+                                                                                  : QStringLiteral("HH:mm:ss"));
+            const QDateTime date(day, time, Qt::UTC);
+            if (day.isValid() && time.isValid() && value.size() > 10 && value.at(10) == u' ')
                 return QVariant(date);
         }
         return QVariant(value);
@@ -122,10 +141,10 @@ QueryResult SqliteEngine::query(const QString& statement, const QueryParameters&
 
     QueryResult result;
     const int columns = sqlite3_column_count(running);
-    std::vector<const char*> declared(static_cast<std::size_t>(columns));
+    std::vector<DeclaredKind> declared(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
         result.columns << QString::fromUtf8(sqlite3_column_name(running, c));
-        declared[static_cast<std::size_t>(c)] = sqlite3_column_decltype(running, c);
+        declared[static_cast<std::size_t>(c)] = declaredKind(running, c);
     }
     int code;
     while ((code = sqlite3_step(running)) == SQLITE_ROW)

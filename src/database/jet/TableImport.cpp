@@ -67,10 +67,6 @@ Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t d
     return pages.rowAt(pointer);
 }
 
-} // namespace
-
-namespace {
-
 void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages)
 {
     const TableLayout& layout = table.layout;

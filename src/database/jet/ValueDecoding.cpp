@@ -203,13 +203,11 @@ void decodeField(const ColumnLayout& column, const FieldBytes& field, const Page
         value.kind = FieldValue::Blob;
         value.bytes.assign(reinterpret_cast<const char*>(p), field.bytes.size());
         break;
-    case MemoType: {
-        std::string stored;
-        readLongValue(field.bytes, pages, stored);
+    case MemoType:
+        readLongValue(field.bytes, pages, value.stored);
         value.kind = FieldValue::Text;
-        decodeText(Bytes(reinterpret_cast<const std::uint8_t*>(stored.data()), stored.size()), value.bytes);
+        decodeText(Bytes(reinterpret_cast<const std::uint8_t*>(value.stored.data()), value.stored.size()), value.bytes);
         break;
-    }
     case OleType:
         value.kind = FieldValue::Blob;
         readLongValue(field.bytes, pages, value.bytes);
