@@ -27,6 +27,8 @@ QFont gridFont()
 struct Range {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool isEmpty() const { return right < left || bottom < top; }
+    qsizetype rowCount() const { return bottom - top + 1; }
+    int columnCount() const { return right - left + 1; }
 };
 
 Range selectedRange(const QItemSelectionModel* selection)
@@ -48,6 +50,14 @@ Range selectedRange(const QItemSelectionModel* selection)
         range.bottom = std::max(range.bottom, r.bottom());
     }
     return range;
+}
+
+// The texts of the range's cells, (0, 0) its top left cell.
+CellTextFunction cellsOf(const StringGridModel& model, const Range& range)
+{
+    return [&model, range](qsizetype row, int column) {
+        return model.cellText(range.left + column, range.top + static_cast<int>(row));
+    };
 }
 
 } // namespace
@@ -184,24 +194,17 @@ QString StringGrid::selectedRangeText() const
 {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty()) return {};
-    return tabSeparatedText(range.bottom - range.top + 1, range.right - range.left + 1,
-                            [&](qsizetype row, int column) {
-                                return model_->cellText(range.left + column,
-                                                        range.top + static_cast<int>(row));
-                            });
+    return tabSeparatedText(range.rowCount(), range.columnCount(), cellsOf(*model_, range));
 }
 
 void StringGrid::copySelection() const
 {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty()) return;
+    const CellTextFunction cells = cellsOf(*model_, range);
     auto* mime = new QMimeData;
-    mime->setText(selectedRangeText());
-    mime->setHtml(htmlTableText(range.bottom - range.top + 1, range.right - range.left + 1,
-                                [&](qsizetype row, int column) {
-                                    return model_->cellText(range.left + column,
-                                                            range.top + static_cast<int>(row));
-                                }));
+    mime->setText(tabSeparatedText(range.rowCount(), range.columnCount(), cells));
+    mime->setHtml(htmlTableText(range.rowCount(), range.columnCount(), cells));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
