@@ -102,6 +102,10 @@ void DataTreeTest::hierarchy_data()
     QTest::newRow("double keys match whole numbers")
         << MemoryRowSource::table(columns, {{1.0, {}, u"r"_s, 1, 0}, {2, 1, u"c"_s, 1, 0}})
         << u"r\n  c\n"_s;
+    QTest::newRow("double keys beyond the whole numbers")
+        << MemoryRowSource::table(columns, {{1e300, {}, u"r"_s, 1, 0}, {2, 1e300, u"c"_s, 1, 0},
+                                            {3, -1e19, u"orphan"_s, 2, 0}})
+        << u"r\n  c\norphan\n"_s;
     QTest::newRow("empty") << MemoryRowSource::table(columns, {}) << QString();
 }
 
