@@ -161,9 +161,8 @@ void StringGrid::setFloat(int column, int row, double value)
     setCellText(column, row, formatFloat(value));
 }
 
-int StringGrid::contentWidth(int column) const
+int StringGrid::contentWidth(int column, TextWidthCache& widths) const
 {
-    TextWidthCache widths(font());
     int widest = 0;
     for (int row = 0; row < model_->rowCountValue(); ++row) {
         const QString text = model_->cellText(column, row);
@@ -177,17 +176,25 @@ int StringGrid::contentWidth(int column) const
     return widest;
 }
 
+void StringGrid::sizeColumn(int column, int extraWidth, TextWidthCache& widths)
+{
+    // The grid line takes one pixel of the column.
+    setColumnWidth(column, contentWidth(column, widths) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+}
+
 void StringGrid::autoSizeColumn(int column, int extraWidth)
 {
     if (column < 0 || column >= colCount()) return;
-    // The grid line takes one pixel of the column.
-    setColumnWidth(column, contentWidth(column) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+    TextWidthCache widths(font());
+    sizeColumn(column, extraWidth, widths);
 }
 
 void StringGrid::autoSizeColumns(int fromColumn, int extraWidth)
 {
+    // One measure of the font for all columns: years and numbers repeat across them.
+    TextWidthCache widths(font());
     for (int column = std::max(fromColumn, 0); column < colCount(); ++column)
-        autoSizeColumn(column, extraWidth);
+        sizeColumn(column, extraWidth, widths);
 }
 
 QString StringGrid::selectedRangeText() const
