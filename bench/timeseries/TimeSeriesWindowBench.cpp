@@ -6,9 +6,10 @@
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
+#include "BenchSupport.h"
+
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "jetwriter/Convert.h"
 #include "search/ComposedQuery.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesQuery.h"
@@ -17,36 +18,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <stdexcept>
-#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-double medianSeconds(int repeats, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void setDecimalPlaces(TfrmOptions& options, const QString& entry)
 {
@@ -66,17 +48,10 @@ int run(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
-    QFile script(QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
-    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+    if (!writeBenchDatabase(folder)) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;
     }
-    const QString password = u"Bench42"_s;
-    jetwriter::convertSqlScript(script.readAll().toStdString(),
-                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
-                                password.toStdU16String());
-    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
-        .setValue(u"DatabasePassword"_s, password);
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);

@@ -33,9 +33,8 @@ const FloatFormat& floatFormatFor(int decimalPlaces)
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules)
 {
     if (!rules.decimalPlaces)
-        return {generalNumberText(value, rules.locale), std::nullopt, std::nullopt};
-    const double number = static_cast<double>(value);
-    return {floatFormatFor(*rules.decimalPlaces).format(number, rules.locale), number,
+        return {generalNumberText(value, rules.locale), std::nullopt};
+    return {floatFormatFor(*rules.decimalPlaces).format(static_cast<double>(value), rules.locale),
             std::nullopt};
 }
 
@@ -44,7 +43,7 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const UnitConversionTable& conversions)
 {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt, std::nullopt};
+        return {record.stringValue.toString(), std::nullopt};
 
     const double stored = record.numValue.toDouble();
     const double converted =
@@ -60,6 +59,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt, std::nullopt};
+                std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

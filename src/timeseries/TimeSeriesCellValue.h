@@ -24,9 +24,6 @@ struct TimeSeriesValueRules {
 
 struct TimeSeriesCellValue {
     QString text;
-    // With a number of decimal places, the value written by the number rule: the grid
-    // is given it as a number, and shows it in its float format ("%.<n>f"), as `text`.
-    std::optional<double> number;
     std::optional<QString> comment; // set only by a gross-to-net conversion
 };
 

@@ -8,6 +8,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,7 +25,10 @@ QString keyText(const QVariant& value)
 {
     if (value.typeId() == QMetaType::Double) {
         const double d = value.toDouble();
-        if (d == static_cast<double>(static_cast<qint64>(d))) return QString::number(static_cast<qint64>(d));
+        // Only a whole number within qint64 converts (beyond it the conversion is undefined).
+        constexpr double limit = 9223372036854775808.0; // 2^63
+        if (d >= -limit && d < limit && d == std::trunc(d))
+            return QString::number(static_cast<qint64>(d));
     }
     return value.toString();
 }

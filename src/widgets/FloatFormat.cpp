@@ -1,8 +1,7 @@
 #include "widgets/FloatFormat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -76,26 +75,19 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text)
     return result;
 }
 
-// The digits come from the C library, which rounds exactly as printf does; only
-// formats fixed here are passed to it.
+// The digits are those printf writes in the C locale (std::to_chars rounds the same way),
+// whatever the C library's numeric locale; the decimal separator is the given locale's.
 QString FloatFormat::format(double value, const QLocale& locale) const
 {
-    const char* pattern = conversion_ == 'e' ? "%.*e"
-        : conversion_ == 'E'                 ? "%.*E"
-        : conversion_ == 'g'                 ? "%.*g"
-        : conversion_ == 'G'                 ? "%.*G"
-                                             : "%.*f";
-    const double magnitude = std::fabs(value);
-    char small[64];
-    const int length = std::snprintf(small, sizeof small, pattern, precision_, magnitude);
-    QString number;
-    if (length >= 0 && length < static_cast<int>(sizeof small)) {
-        number = QString::fromLatin1(small, length);
-    } else { // a huge number in fixed notation
-        std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 1);
-        std::snprintf(buffer.data(), buffer.size(), pattern, precision_, magnitude);
-        number = QString::fromLatin1(buffer.data());
-    }
+    const std::chars_format style = conversion_ == 'e' || conversion_ == 'E' ? std::chars_format::scientific
+        : conversion_ == 'g' || conversion_ == 'G'                          ? std::chars_format::general
+                                                                            : std::chars_format::fixed;
+    // Room for the largest double in fixed notation: 309 digits, the point and the places.
+    char digits[309 + 1 + maxPrecision + 8];
+    const auto written =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value), style, precision_);
+    QString number = QString::fromLatin1(digits, written.ptr - digits);
+    if (conversion_ == 'E' || conversion_ == 'G') number = number.toUpper();
     const QString separator = locale.decimalPoint();
     if (separator != QStringLiteral(".")) number.replace(u'.', separator);
 

@@ -89,17 +89,22 @@ void GroupingModel::rebuild()
         });
     };
     std::vector<Level> levels; // group levels first, then the sort keys
+    std::vector<int> groupColumns;
     for (const QString& field : groupFields_) {
         const int column = source_->columnOfField(field);
         if (column < 0) continue;
         Qt::SortOrder order = Qt::AscendingOrder;
         for (const SortKey& key : sortKeys_)
             if (key.field.compare(field, Qt::CaseInsensitive) == 0) order = key.order;
+        groupColumns.push_back(column);
         levels.push_back({ranksOf(column), order == Qt::AscendingOrder});
     }
     for (const SortKey& key : sortKeys_) {
         const int column = source_->columnOfField(key.field);
-        if (column >= 0) levels.push_back({ranksOf(column), key.order == Qt::AscendingOrder});
+        // A group field is a level already, in its sort key's order: rows equal there
+        // are equal in it, so it is neither ranked nor compared a second time.
+        if (column >= 0 && std::find(groupColumns.begin(), groupColumns.end(), column) == groupColumns.end())
+            levels.push_back({ranksOf(column), key.order == Qt::AscendingOrder});
     }
     if (!levels.empty())
         std::stable_sort(order_.begin(), order_.end(), [&](qsizetype a, qsizetype b) {
@@ -110,9 +115,6 @@ void GroupingModel::rebuild()
             }
             return false;
         });
-    std::vector<int> groupColumns;
-    for (const QString& field : groupFields_)
-        if (source_->columnOfField(field) >= 0) groupColumns.push_back(source_->columnOfField(field));
 
     groupOf_.assign(static_cast<size_t>(count), nullptr);
     positionOf_.assign(static_cast<size_t>(count), 0);

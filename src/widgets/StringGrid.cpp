@@ -27,6 +27,8 @@ QFont gridFont()
 struct Range {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool isEmpty() const { return right < left || bottom < top; }
+    qsizetype rowCount() const { return bottom - top + 1; }
+    int columnCount() const { return right - left + 1; }
 };
 
 Range selectedRange(const QItemSelectionModel* selection)
@@ -48,6 +50,14 @@ Range selectedRange(const QItemSelectionModel* selection)
         range.bottom = std::max(range.bottom, r.bottom());
     }
     return range;
+}
+
+// The texts of the range's cells, (0, 0) its top left cell.
+CellTextFunction cellsOf(const StringGridModel& model, const Range& range)
+{
+    return [&model, range](qsizetype row, int column) {
+        return model.cellText(range.left + column, range.top + static_cast<int>(row));
+    };
 }
 
 } // namespace
@@ -151,9 +161,8 @@ void StringGrid::setFloat(int column, int row, double value)
     setCellText(column, row, formatFloat(value));
 }
 
-int StringGrid::contentWidth(int column) const
+int StringGrid::contentWidth(int column, TextWidthCache& widths) const
 {
-    TextWidthCache widths(font());
     int widest = 0;
     for (int row = 0; row < model_->rowCountValue(); ++row) {
         const QString text = model_->cellText(column, row);
@@ -167,41 +176,42 @@ int StringGrid::contentWidth(int column) const
     return widest;
 }
 
+void StringGrid::sizeColumn(int column, int extraWidth, TextWidthCache& widths)
+{
+    // The grid line takes one pixel of the column.
+    setColumnWidth(column, contentWidth(column, widths) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+}
+
 void StringGrid::autoSizeColumn(int column, int extraWidth)
 {
     if (column < 0 || column >= colCount()) return;
-    // The grid line takes one pixel of the column.
-    setColumnWidth(column, contentWidth(column) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+    TextWidthCache widths(font());
+    sizeColumn(column, extraWidth, widths);
 }
 
 void StringGrid::autoSizeColumns(int fromColumn, int extraWidth)
 {
+    // One measure of the font for all columns: years and numbers repeat across them.
+    TextWidthCache widths(font());
     for (int column = std::max(fromColumn, 0); column < colCount(); ++column)
-        autoSizeColumn(column, extraWidth);
+        sizeColumn(column, extraWidth, widths);
 }
 
 QString StringGrid::selectedRangeText() const
 {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty()) return {};
-    return tabSeparatedText(range.bottom - range.top + 1, range.right - range.left + 1,
-                            [&](qsizetype row, int column) {
-                                return model_->cellText(range.left + column,
-                                                        range.top + static_cast<int>(row));
-                            });
+    return tabSeparatedText(range.rowCount(), range.columnCount(), cellsOf(*model_, range));
 }
 
 void StringGrid::copySelection() const
 {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty()) return;
+    const CellTextFunction cells = cellsOf(*model_, range);
     auto* mime = new QMimeData;
-    mime->setText(selectedRangeText());
-    mime->setHtml(htmlTableText(range.bottom - range.top + 1, range.right - range.left + 1,
-                                [&](qsizetype row, int column) {
-                                    return model_->cellText(range.left + column,
-                                                            range.top + static_cast<int>(row));
-                                }));
+    mime->setText(tabSeparatedText(range.rowCount(), range.columnCount(), cells));
+    mime->setHtml(htmlTableText(range.rowCount(), range.columnCount(), cells));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 

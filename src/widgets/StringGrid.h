@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class StringGridModel;
+class TextWidthCache;
 
 // A grid of text cells for laid-out results such as a party-by-year table. Cells are
 // addressed as (column, row) from 0; every row and column is an ordinary cell (no
@@ -72,7 +73,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int contentWidth(int column) const;
+    int contentWidth(int column, TextWidthCache& widths) const;
+    void sizeColumn(int column, int extraWidth, TextWidthCache& widths);
 
     StringGridModel* model_;
     QString floatFormatText_;

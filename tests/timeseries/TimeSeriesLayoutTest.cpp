@@ -52,6 +52,8 @@ void TimeSeriesLayoutTest::counts_data()
     QTest::newRow("1990") << 3 << u"1990"_s << 8 << 1;
     QTest::newRow("before 1990") << 3 << u"1985"_s << 8 << 1;
     QTest::newRow("negative year") << 3 << u"-5"_s << 8 << 1;
+    QTest::newRow("lowest int") << 3 << u"-2147483648"_s << 8 << 1;
+    QTest::newRow("one above the lowest int") << 3 << u"-2147483647"_s << 8 << 1;
     QTest::newRow("no parties") << 0 << u"2012"_s << 5 << 23;
 }
 

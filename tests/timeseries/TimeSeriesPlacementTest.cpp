@@ -194,10 +194,6 @@ void TimeSeriesPlacementTest::textOfRecord()
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, text);
     QVERIFY(!value.comment);
-    // Only a number written with decimal places goes to the grid as a number.
-    const bool byFloatFormat = !decimalPlaces.isNull() && numericVariable
-                               && stringValue.isNull() && !text.endsWith(u')');
-    QCOMPARE(value.number.has_value(), byFloatFormat);
 }
 
 void TimeSeriesPlacementTest::grossToNet()
@@ -210,7 +206,6 @@ void TimeSeriesPlacementTest::grossToNet()
 
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, u"100.00"_s);
-    QCOMPARE(value.number, 100.0);
     QCOMPARE(value.comment, u"Converted from GCV to NCV. Original value is: 0.095"_s);
 
     record.calorificValue = u"NCV"_s;
@@ -231,7 +226,6 @@ void TimeSeriesPlacementTest::grossToNetAsIsFromTheExtendedQuotient()
 
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
     QCOMPARE(value.text, u"6.8421052631579"_s);
-    QVERIFY(!value.number);
     QCOMPARE(value.comment, u"Converted from GCV to NCV. Original value is: 6.5"_s);
 }
 

@@ -2,6 +2,7 @@
 // rows read in place, told before they are freed, refreshed on reopening, and the
 // current row shared with the dataset.
 #include "MdbFixture.h"
+#include "ModelOutline.h"
 
 #include "database/Connection.h"
 #include "database/DataSource.h"
@@ -34,17 +35,6 @@ INSERT INTO Rec VALUES (1, 'Austria', '1990', 2.5, 'a');
 INSERT INTO Rec VALUES (2, 'Belgium', '1990', 0.1, NULL);
 INSERT INTO Rec VALUES (3, 'Austria', '1991', 1e-5, 'tab	inside');
 )";
-
-QString outline(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0)
-{
-    QString text;
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex index = model.index(row, 0, parent);
-        text += QString(depth * 2, u' ') + index.data().toString() + u'\n';
-        text += outline(model, index, depth + 1);
-    }
-    return text;
-}
 
 } // namespace
 

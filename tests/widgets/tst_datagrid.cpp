@@ -66,6 +66,7 @@ private slots:
     void noSortUntilHeaderClick();
     void headerClicksSort();
     void groupByDroppingHeaders();
+    void groupFieldThatIsAlsoASortKey();
     void dragHeaderWithTheMouse();
     void ungroupByDroppingBackAndByKey();
     void dropsFromAnotherGridAreRefused();
@@ -243,6 +244,19 @@ void DataGridTest::headerClicksSort()
     clickHeader(0, Qt::ControlModifier);
     QVERIFY(keys().isEmpty());
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\na|2|\nB|1|\na|1|\n"_s);
+}
+
+void DataGridTest::groupFieldThatIsAlsoASortKey()
+{
+    source_->setRows(resultRows());
+    // The group level takes the order of its sort key, wherever that stands among the
+    // keys; the other keys order the rows within the groups.
+    grid_->setGroupFields({u"Party"_s});
+    grid_->setSortKeys({{u"Year"_s, Qt::AscendingOrder}, {u"Party"_s, Qt::DescendingOrder}});
+    QCOMPARE(shown(*grid_->groupingModel()),
+             u"Party: Hungary (2)\n  Hungary|1989|\n  Hungary|1990|2.5\n"
+             u"Party: Bulgaria (1)\n  Bulgaria|1990|1E-5\n"
+             u"Party: Austria (2)\n  Austria|1990|7\n  Austria|1991|0.3\n"_s);
 }
 
 void DataGridTest::groupByDroppingHeaders()

@@ -1,6 +1,7 @@
 // The data-bound tree: hierarchy from key and parent fields, sibling order, pictures,
 // bad links, and the focused node kept with the current row.
 #include "MemoryRowSource.h"
+#include "ModelOutline.h"
 
 #include "database/DataSource.h"
 #include "database/Dataset.h"
@@ -17,18 +18,6 @@ namespace {
 
 const DataTreeFields fields{u"TreenodeID"_s, u"parentID"_s, u"TreeNode"_s, u"Order"_s, u"TYPE"_s};
 const QStringList columns{u"TREENODEID"_s, u"PARENTID"_s, u"TreeNode"_s, u"Order"_s, u"Type"_s};
-
-// One line per node: indentation by depth, then the caption.
-QString outline(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0)
-{
-    QString text;
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex index = model.index(row, 0, parent);
-        text += QString(depth * 2, u' ') + index.data().toString() + u'\n';
-        text += outline(model, index, depth + 1);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -102,6 +91,10 @@ void DataTreeTest::hierarchy_data()
     QTest::newRow("double keys match whole numbers")
         << MemoryRowSource::table(columns, {{1.0, {}, u"r"_s, 1, 0}, {2, 1, u"c"_s, 1, 0}})
         << u"r\n  c\n"_s;
+    QTest::newRow("double keys beyond the whole numbers")
+        << MemoryRowSource::table(columns, {{1e300, {}, u"r"_s, 1, 0}, {2, 1e300, u"c"_s, 1, 0},
+                                            {3, -1e19, u"orphan"_s, 2, 0}})
+        << u"r\n  c\norphan\n"_s;
     QTest::newRow("empty") << MemoryRowSource::table(columns, {}) << QString();
 }
 

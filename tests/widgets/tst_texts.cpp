@@ -6,6 +6,9 @@
 #include "widgets/ValueRanks.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
 
 #include <QTest>
 
@@ -20,6 +23,8 @@ private slots:
     void generalNumberTextOfExtendedValue();
     void floatFormat_data();
     void floatFormat();
+    void floatFormatUsesLocaleSeparator();
+    void floatFormatWritesTheDigitsOfPrintf();
     void floatFormatRefuses_data();
     void floatFormatRefuses();
     void tabSeparatedFieldQuoting_data();
@@ -109,6 +114,33 @@ void TextsTest::floatFormat()
     const auto parsed = FloatFormat::parse(format);
     QVERIFY(parsed);
     QCOMPARE(parsed->format(value, QLocale::c()), text);
+}
+
+void TextsTest::floatFormatUsesLocaleSeparator()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(FloatFormat::parse(u"%.2f"_s)->format(1234.5, german), u"1234,50"_s);
+    QCOMPARE(FloatFormat::parse(u"%8.2f"_s)->format(-3.0, german), u"   -3,00"_s);
+    QCOMPARE(FloatFormat::parse(u"%.2e"_s)->format(12345.0, german), u"1,23e+04"_s);
+    QCOMPARE(FloatFormat::parse(u"%.0f"_s)->format(12.0, german), u"12"_s);
+}
+
+// The digits and rounding are those of printf in the C locale, for every conversion.
+void TextsTest::floatFormatWritesTheDigitsOfPrintf()
+{
+    const char* formats[] = {"%.0f", "%.2f", "%.10f", "%f", "%.3e", "%E", "%g", "%.3G", "%.0g", "%.50f"};
+    const double values[] = {0.5,  1.5,    2.5,     12.5,   2.345, 0.125, 1e-7,  123456.789,
+                             1e22, 1e300, 1.7976931348623157e308, 0.1, 1e-320, -0.0, -2.675,
+                             std::numeric_limits<double>::infinity(), std::nan("")};
+    for (const char* format : formats) {
+        const auto parsed = FloatFormat::parse(QString::fromLatin1(format));
+        QVERIFY(parsed);
+        for (const double value : values) {
+            std::vector<char> expected(512);
+            std::snprintf(expected.data(), expected.size(), format, value);
+            QCOMPARE(parsed->format(value, QLocale::c()), QString::fromLatin1(expected.data()));
+        }
+    }
 }
 
 void TextsTest::floatFormatRefuses_data()
