@@ -1,8 +1,8 @@
 #include "app/DecimalPlaces.h"
 
-namespace {
+#include "search/DecimalPlaces.h"
 
-constexpr int maxDecimalPlaces = 10;
+namespace {
 
 bool allDigits(const QString& text)
 {
