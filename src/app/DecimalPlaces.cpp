@@ -1,7 +1,5 @@
 #include "app/DecimalPlaces.h"
 
-#include "search/DecimalPlaces.h"
-
 namespace {
 
 bool allDigits(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/ComposedQuery.h"
+#include "search/DecimalPlaces.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,7 +11,7 @@ struct RecordQueryChoices {
     qint64 variableId = 0;
     QString valueKind;                    // "DOUBLE" for numeric variables, else text values
     bool hasOwnUnit = false;              // every record shown in the variable's own unit
-    QString decimalPlaces = QStringLiteral("As is"); // "As is" or a whole number 0 to 10
+    QString decimalPlaces = asIsDecimalPlaces(); // "As is" or a whole number 0 to 10
     QString party = QStringLiteral("ALL"); // "ALL" or a party name
     QString inventoryYear = QStringLiteral("ALL"); // "ALL", "Base year" or an inventory year
     QString submissionYear = QStringLiteral("ALL"); // "ALL" or a submission year
