@@ -126,8 +126,6 @@ public:
 
 private:
     void connectSearchModes();
-
-private:
     void connectSearch();
 
     void buildPanels();
