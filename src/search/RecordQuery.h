@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/AllEntry.h"
 #include "search/ComposedQuery.h"
 #include "search/DecimalPlaces.h"
 
@@ -12,9 +13,9 @@ struct RecordQueryChoices {
     QString valueKind;                    // "DOUBLE" for numeric variables, else text values
     bool hasOwnUnit = false;              // every record shown in the variable's own unit
     QString decimalPlaces = asIsDecimalPlaces(); // "As is" or a whole number 0 to 10
-    QString party = QStringLiteral("ALL"); // "ALL" or a party name
-    QString inventoryYear = QStringLiteral("ALL"); // "ALL", "Base year" or an inventory year
-    QString submissionYear = QStringLiteral("ALL"); // "ALL" or a submission year
+    QString party = allEntry(); // "ALL" or a party name
+    QString inventoryYear = allEntry(); // "ALL", "Base year" or an inventory year
+    QString submissionYear = allEntry(); // "ALL" or a submission year
 };
 
 // The record query: every record of the variable that passes the three choices, ordered
