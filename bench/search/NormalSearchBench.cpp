@@ -7,8 +7,6 @@
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "navigation/VariableList.h"
-#include "navigation/VariableProfile.h"
 #include "search/ComposedQuery.h"
 #include "search/RecordQuery.h"
 #include "search/TfrDXGrid.h"
@@ -116,9 +114,8 @@ int run(int argc, char** argv)
     TfrmOptions options(&window);
     window.show();
 
-    // The user's steps: the tree's first node, the first variable, every submission.
-    RefreshVariableList(module.qrNavigationTree, module.qrVars);
-    ProfileVariable(window.variableProfile, module.qrVars, module.qSearch, options.convertGcvToNcv());
+    // The window starts on the tree's first node with its first variable profiled; the
+    // search takes every submission.
     window.cbSubmYear->setCurrentIndex(0);
 
     const Figures rounded = measure(window, module, u"2"_s, repeats);

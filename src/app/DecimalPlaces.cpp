@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int maxDecimalPlaces = 10;
-
 bool allDigits(const QString& text)
 {
     for (const QChar c : text) {

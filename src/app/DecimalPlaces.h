@@ -1,16 +1,14 @@
 #pragma once
 
+#include "search/DecimalPlaces.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The decimal-places option: "As is" (numbers as stored) or a whole number of digits
-// after the decimal point from 0 to 10.
-inline QString asIsDecimalPlaces()
-{
-    return QStringLiteral("As is");
-}
+// The decimal-places option as the options dialog lists and takes it: "As is" (numbers
+// as stored) or a whole number of digits after the decimal point from 0 to 10.
 
 // The entries of the decimal-places list: "As is", "0" ... "10".
 QStringList decimalPlacesChoices();

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "search/AllEntry.h"
+
 #include <QStringList>
 
 class QComboBox;
 class Dataset;
-
-// The entry of each filter list that stands for no restriction.
-inline QString allEntry()
-{
-    return QStringLiteral("ALL");
-}
 
 // The items of a filter list: "ALL", then the field's text in every row of the dataset,
 // in the dataset's order. The dataset's current row is left where it was.

@@ -107,6 +107,8 @@ public:
     // the search mode.
     void Search();
     void NormalSearch(qint64 variableId);
+    // The decimal-places option as it stands: "As is" until the options dialog is made.
+    QString decimalPlacesOption() const;
 
     // Search modes and the time-series search (TForm1SearchModes.cpp,
     // TForm1TimeSeriesSearch.cpp).
@@ -124,8 +126,6 @@ public:
 
 private:
     void connectSearchModes();
-
-private:
     void connectSearch();
 
     void buildPanels();

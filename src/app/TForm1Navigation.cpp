@@ -86,8 +86,9 @@ void TForm1::dxDBTreeList1Click()
 
 void TForm1::grVarsClick()
 {
-    ProfileVariable();
-    if (SearchMode == u"TimeSeries"_s) FillUnitChoices();
+    // The variable's own profile and, where the unit box shows, its own units. A click
+    // always lands on a variable; a move of the current row may leave the list without.
+    if (profileNewVariable() && SearchMode == u"TimeSeries"_s) FillUnitChoices();
 }
 
 void TForm1::RefreshVariableList()
@@ -114,9 +115,8 @@ void TForm1::FillUnitChoices()
 
 void TForm1::currentVariableChanged()
 {
-    if (rebuildingVariableList_) return;
-    // A new variable: its own profile and, where the unit box shows, its own units.
-    if (profileNewVariable() && SearchMode == u"TimeSeries"_s) FillUnitChoices();
+    // A new variable is taken as a click on it would take it.
+    if (!rebuildingVariableList_) grVarsClick();
 }
 
 bool TForm1::profileNewVariable()

@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/CursorGuard.h"
+#include "app/DecimalPlaces.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
@@ -23,7 +24,7 @@ RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
     choices.variableId = variableId;
     choices.valueKind = profile.ValueKind;
     choices.hasOwnUnit = profile.HasOwnUnit;
-    if (frmOptions != nullptr) choices.decimalPlaces = frmOptions->decimalPlaces();
+    choices.decimalPlaces = window.decimalPlacesOption();
     choices.party = window.cbParty->currentText();
     choices.inventoryYear = window.cbInvYear->currentText();
     choices.submissionYear = window.cbSubmYear->currentText();
@@ -59,6 +60,11 @@ void TForm1::Search()
     }
     if (SearchMode == u"Normal") NormalSearch(*variableId);
     else TimeSeriesSearchBranch();
+}
+
+QString TForm1::decimalPlacesOption() const
+{
+    return frmOptions != nullptr ? frmOptions->decimalPlaces() : asIsDecimalPlaces();
 }
 
 void TForm1::NormalSearch(qint64 variableId)

@@ -4,7 +4,6 @@
 
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
-#include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Error.h"
 #include "database/Tdm.h"
@@ -49,8 +48,7 @@ void TForm1::TSsearch()
     inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
     inputs.rules.co2 = Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible,
                                          chkCO2eq->isChecked());
-    inputs.rules.decimalPlaces =
-        ParseDecimalPlaces(frmOptions != nullptr ? frmOptions->decimalPlaces() : u"As is"_s);
+    inputs.rules.decimalPlaces = ParseDecimalPlaces(decimalPlacesOption());
     inputs.rules.locale = QLocale();
     inputs.unitLabel =
         TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());

@@ -5,8 +5,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 DimensionFilter DeriveDimensionFilter(const Dataset& navigationTree) {
-    DimensionFilter filter;
-    ResetDimensionFilter(filter);
+    DimensionFilter filter; // every slot unset
     const qint64 key = navigationTree.asInteger(u"TreeNodeID"_s);
     ApplyTreeNode(filter, key, [&navigationTree](qint64 nodeKey) {
         return navigationTree.lookup(u"TreeNodeID"_s, QVariant(nodeKey),

@@ -4,7 +4,7 @@
 
 std::optional<int> ParseDecimalPlaces(const QString& text)
 {
-    if (text == u"As is")
+    if (text == asIsDecimalPlaces())
         return std::nullopt;
     // Compared with the allowed texts themselves, so that "+2", " 2" or "02" are refused.
     for (int places = 0; places <= maxDecimalPlaces; ++places) {

@@ -9,4 +9,10 @@
 // checked number ever reaches a statement or a format.
 std::optional<int> ParseDecimalPlaces(const QString& text);
 
+// The option's text for numbers as stored.
+inline QString asIsDecimalPlaces()
+{
+    return QStringLiteral("As is");
+}
+
 inline constexpr int maxDecimalPlaces = 10;

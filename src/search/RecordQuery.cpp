@@ -31,15 +31,15 @@ ComposedQuery RecordQuery(const RecordQueryChoices& choices)
 
     if (choices.inventoryYear == u"Base year") {
         lines << u"AND y.[year] = p.base_year_fccc"_s;
-    } else if (choices.inventoryYear != u"ALL") {
+    } else if (choices.inventoryYear != allEntry()) {
         lines << u"AND y.[year] = :InvYear"_s;
         query.parameters.push_back({u"InvYear"_s, choices.inventoryYear});
     }
-    if (choices.submissionYear != u"ALL") {
+    if (choices.submissionYear != allEntry()) {
         lines << u"AND i.submission_year = :SubmissionYear"_s;
         query.parameters.push_back({u"SubmissionYear"_s, choices.submissionYear});
     }
-    if (choices.party != u"ALL") {
+    if (choices.party != allEntry()) {
         lines << u"AND p.[name] = :Party"_s;
         query.parameters.push_back({u"Party"_s, choices.party});
     }

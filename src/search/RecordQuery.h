@@ -1,6 +1,8 @@
 #pragma once
 
+#include "search/AllEntry.h"
 #include "search/ComposedQuery.h"
+#include "search/DecimalPlaces.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,10 +12,10 @@ struct RecordQueryChoices {
     qint64 variableId = 0;
     QString valueKind;                    // "DOUBLE" for numeric variables, else text values
     bool hasOwnUnit = false;              // every record shown in the variable's own unit
-    QString decimalPlaces = QStringLiteral("As is"); // "As is" or a whole number 0 to 10
-    QString party = QStringLiteral("ALL"); // "ALL" or a party name
-    QString inventoryYear = QStringLiteral("ALL"); // "ALL", "Base year" or an inventory year
-    QString submissionYear = QStringLiteral("ALL"); // "ALL" or a submission year
+    QString decimalPlaces = asIsDecimalPlaces(); // "As is" or a whole number 0 to 10
+    QString party = allEntry(); // "ALL" or a party name
+    QString inventoryYear = allEntry(); // "ALL", "Base year" or an inventory year
+    QString submissionYear = allEntry(); // "ALL" or a submission year
 };
 
 // The record query: every record of the variable that passes the three choices, ordered

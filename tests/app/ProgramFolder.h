@@ -19,8 +19,13 @@ public:
     // The catalogue fixture, changed by `extraSql` run after it.
     void writeDatabase(const QString& extraSql = {})
     {
-        makeMdbFromSql(path(), QStringLiteral("Talvenor.mdb"),
-                       readFixtureSql(QStringLiteral("startup_catalogue")) + extraSql, password());
+        writeDatabaseFromSql(readFixtureSql(QStringLiteral("startup_catalogue")) + extraSql);
+    }
+
+    // The database made from the script, with the settings file that opens it.
+    void writeDatabaseFromSql(const QString& sql)
+    {
+        makeMdbFromSql(path(), QStringLiteral("Talvenor.mdb"), sql, password());
         writeSettings(password());
     }
 

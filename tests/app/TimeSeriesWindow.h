@@ -3,7 +3,7 @@
 // The main window on a fixture database, made the way the program makes it: the data
 // module, the options dialog and the window, the window's creation run.
 
-#include "MdbFixture.h"
+#include "ProgramFolder.h"
 
 #include "app/ErrorReport.h"
 #include "app/TForm1.h"
@@ -17,8 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -28,12 +26,7 @@ class TimeSeriesWindow {
 public:
     explicit TimeSeriesWindow(const QString& sql)
     {
-        if (!folder_.isValid())
-            throw std::runtime_error("cannot make a temporary folder");
-        const QString password = QStringLiteral("Window7");
-        makeMdbFromSql(folder_.path(), QStringLiteral("Talvenor.mdb"), sql, password);
-        QSettings(folder_.filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat)
-            .setValue(QStringLiteral("DatabasePassword"), password);
+        folder_.writeDatabaseFromSql(sql);
         module_ = std::make_unique<Tdm>(folder_.path());
         module_->DataModuleCreate();
         window_ = std::make_unique<TForm1>();
@@ -98,7 +91,7 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
+    ProgramFolder folder_;
     std::unique_ptr<Tdm> module_;
     std::unique_ptr<TForm1> window_;
     std::unique_ptr<TfrmOptions> options_;

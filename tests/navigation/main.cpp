@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         --argc;
     }
     int failed = 0;
-    for (const TestFactory& make : TestClasses()) {
+    for (const TestFactory& make : registeredTests()) {
         const std::unique_ptr<QObject> test = make();
         if (only && std::strcmp(test->metaObject()->className(), only) != 0)
             continue;

@@ -148,6 +148,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestDimensionFilter);
+TALVENOR_REGISTER_TEST(TestDimensionFilter)
 
 #include "tst_DimensionFilter.moc"

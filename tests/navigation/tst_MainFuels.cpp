@@ -45,6 +45,6 @@ private slots:
     void iefMeasure() { QCOMPARE(IefMeasureUid(), u"{27B4252E-5E70-4786-B734-4AA0F8820EB0}"_s); }
 };
 
-NAVIGATION_TEST(TestMainFuels);
+TALVENOR_REGISTER_TEST(TestMainFuels)
 
 #include "tst_MainFuels.moc"

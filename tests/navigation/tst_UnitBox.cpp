@@ -63,6 +63,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestUnitBox);
+TALVENOR_REGISTER_TEST(TestUnitBox)
 
 #include "tst_UnitBox.moc"

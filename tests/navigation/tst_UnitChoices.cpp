@@ -157,6 +157,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestUnitChoices);
+TALVENOR_REGISTER_TEST(TestUnitChoices)
 
 #include "tst_UnitChoices.moc"

@@ -152,6 +152,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestVariableList);
+TALVENOR_REGISTER_TEST(TestVariableList)
 
 #include "tst_VariableList.moc"

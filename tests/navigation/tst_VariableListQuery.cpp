@@ -85,6 +85,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestVariableListQuery);
+TALVENOR_REGISTER_TEST(TestVariableListQuery)
 
 #include "tst_VariableListQuery.moc"

@@ -183,6 +183,6 @@ private slots:
     }
 };
 
-NAVIGATION_TEST(TestVariableProfile);
+TALVENOR_REGISTER_TEST(TestVariableProfile)
 
 #include "tst_VariableProfile.moc"
