@@ -3,6 +3,7 @@
 // list (which profiles the new variable), each against the queries they run, alone, on
 // the same open connection in the same run.
 //   bench-navigation-window [REPEATS]
+#include "BenchSupport.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "database/Dataset.h"
@@ -30,19 +31,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-double medianSeconds(int repeats, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void openAlone(Dataset& probe, const QStringList& lines)
 {
     probe.close();
@@ -65,17 +53,10 @@ int run(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
 
     QTemporaryDir folder;
-    QFile script(QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL));
-    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL))) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;
     }
-    const QString password = u"Bench42"_s;
-    jetwriter::convertSqlScript(script.readAll().toStdString(),
-                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
-                                password.toStdU16String());
-    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
-        .setValue(u"DatabasePassword"_s, password);
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);

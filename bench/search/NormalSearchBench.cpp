@@ -2,6 +2,7 @@
 // the Search button to the table with its rows and fitted columns, against the same
 // record query run alone on the same open connection in the same run.
 //   bench-normal-search [REPEATS]
+#include "BenchSupport.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
@@ -95,17 +96,10 @@ int run(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
-    QFile script(QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
-    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL))) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;
     }
-    const QString password = u"Bench42"_s;
-    jetwriter::convertSqlScript(script.readAll().toStdString(),
-                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
-                                password.toStdU16String());
-    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
-        .setValue(u"DatabasePassword"_s, password);
 
     Tdm module(folder.path());
     module.DataModuleCreate();

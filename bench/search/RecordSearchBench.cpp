@@ -2,6 +2,7 @@
 // shown in a data grid bound to the search dataset and fitted to its content, against
 // the same record query run alone on the same open connection in the same run.
 //   bench-record-search [REPEATS]
+#include "BenchSupport.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
@@ -25,19 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-double medianSeconds(int repeats, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 int run(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -46,17 +34,10 @@ int run(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
-    QFile script(QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
-    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) {
+    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL))) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;
     }
-    const QString password = u"Bench42"_s;
-    jetwriter::convertSqlScript(script.readAll().toStdString(),
-                                QFile::encodeName(folder.filePath(u"Talvenor.mdb"_s)).toStdString(),
-                                password.toStdU16String());
-    QSettings(folder.filePath(u"Talvenor.ini"_s), QSettings::IniFormat)
-        .setValue(u"DatabasePassword"_s, password);
 
     Tdm module(folder.path());
     module.DataModuleCreate();

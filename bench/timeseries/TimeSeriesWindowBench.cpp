@@ -48,7 +48,7 @@ int run(int argc, char** argv)
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
-    if (!writeBenchDatabase(folder)) {
+    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL))) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// What both time-series benchmarks share: the median of repeated timings, and the
-// generated inventory written as a password-protected Talvenor.mdb with its ini file.
+// What the window benchmarks share: the median of repeated timings, and a generated
+// inventory written as a password-protected Talvenor.mdb with its ini file.
 #include "jetwriter/Convert.h"
 
 #include <QFile>
@@ -28,9 +28,9 @@ inline double medianSeconds(int repeats, const std::function<void()>& work)
 }
 
 // False when the folder or the script is not there.
-inline bool writeBenchDatabase(const QTemporaryDir& folder)
+inline bool writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath)
 {
-    QFile script(QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    QFile script(scriptPath);
     if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) return false;
     const QString password = QStringLiteral("Bench42");
     jetwriter::convertSqlScript(
