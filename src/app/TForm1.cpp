@@ -253,5 +253,9 @@ void TForm1::setResultView(QFrame* view)
     if (view == nullptr) return;
     view->setParent(Panel3);
     Panel3->layout()->addWidget(view);
+    // Tab goes on from the filter panel to the result, before it comes round to the tree.
+    QWidget* focusTarget = view;
+    while (focusTarget->focusProxy() != nullptr) focusTarget = focusTarget->focusProxy();
+    setTabOrder(chkCO2eq, focusTarget);
     view->show();
 }
