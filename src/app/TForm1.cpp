@@ -4,6 +4,7 @@
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
@@ -32,6 +33,7 @@ constexpr int variableListHeight = 185;
 constexpr int filterPanelHeight = 105;
 constexpr int resultAreaGap = 7;
 constexpr int filterListWidth = 137;
+constexpr int filterListVisibleItems = 16;
 
 QFrame* makePanel(const QString& name, QWidget* parent)
 {
@@ -47,6 +49,12 @@ QComboBox* makeFilterList(const QString& name, QWidget* parent)
     list->setObjectName(name);
     list->setMinimumWidth(filterListWidth);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The drop-down opens below the list with a few items and a scroll bar, as desktop
+    // drop-downs do; the style's own popup would cover the whole screen height with a
+    // long party list and ignore the number of visible items.
+    list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    list->setMaxVisibleItems(filterListVisibleItems);
+    list->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return list;
 }
 
@@ -245,5 +253,9 @@ void TForm1::setResultView(QFrame* view)
     if (view == nullptr) return;
     view->setParent(Panel3);
     Panel3->layout()->addWidget(view);
+    // Tab goes on from the filter panel to the result, before it comes round to the tree.
+    QWidget* focusTarget = view;
+    while (focusTarget->focusProxy() != nullptr) focusTarget = focusTarget->focusProxy();
+    setTabOrder(chkCO2eq, focusTarget);
     view->show();
 }

@@ -12,4 +12,5 @@ TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent)
     AdvStringGrid1 = new StringGrid(this);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
     layout->addWidget(AdvStringGrid1);
+    setFocusProxy(AdvStringGrid1);
 }

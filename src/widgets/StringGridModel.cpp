@@ -1,6 +1,5 @@
 #include "widgets/StringGridModel.h"
 
-#include <QTextDocument>
 
 
 StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -151,9 +150,12 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
         return (cell.alignment | Qt::AlignTop).toInt();
     case Qt::ToolTipRole:
         // Tooltips take text that looks like markup as rich text: escape it so that a
-        // comment always shows as written.
-        return cell.comment.isEmpty() ? QVariant()
-                                      : QVariant(Qt::convertFromPlainText(cell.comment, Qt::WhiteSpaceNormal));
+        // comment always shows as written. A rich-text tooltip is broken into a narrow
+        // column of words, so the comment keeps its own lines, unbroken.
+        return cell.comment.isEmpty()
+            ? QVariant()
+            : QVariant(QStringLiteral("<p style='white-space:pre'>") + cell.comment.toHtmlEscaped()
+                       + QStringLiteral("</p>"));
     case CommentRole:
         return cell.comment;
     default:

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +24,7 @@ private slots:
     void cellsOutsideTheGridAreIgnored();
     void alignmentAndComments();
     void commentTooltipIsPlainText();
+    void commentTooltipShowsOnOneLine();
     void looksAndBehaviour();
     void floatFormat();
     void autoSize();
@@ -121,6 +124,31 @@ void StringGridTest::commentTooltipIsPlainText()
     const QString tip = grid_->model()->index(3, 0).data(Qt::ToolTipRole).toString();
     QVERIFY(tip.contains(u"&lt;i&gt;note&lt;/i&gt; &amp; more"_s));
     QVERIFY(!tip.contains(u"<i>"_s));
+}
+
+// The pointer resting on a cell with a comment shows the comment as written, on one
+// line, not broken into a narrow column of words.
+void StringGridTest::commentTooltipShowsOnOneLine()
+{
+    const QString comment = u"Converted from GCV to NCV. Original value is: 51.4956467903226"_s;
+    grid_->setCellText(3, 4, u"57.22"_s);
+    grid_->setComment(3, 4, comment);
+    const QRect cell = grid_->visualRect(grid_->model()->index(4, 3));
+    QHelpEvent rest(QEvent::ToolTip, cell.center(), grid_->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid_->viewport(), &rest);
+
+    QLabel* tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible()) return qobject_cast<QLabel*>(widget);
+        return static_cast<QLabel*>(nullptr);
+    }()) != nullptr);
+    QCOMPARE(tip->text().contains(u"Original value is: 51.4956467903226"_s), true);
+    const QFontMetrics metrics(tip->font());
+    QVERIFY2(tip->height() < 2 * metrics.lineSpacing(),
+             qPrintable(u"tooltip %1 px high for lines of %2 px"_s.arg(tip->height()).arg(metrics.lineSpacing())));
+    QVERIFY(tip->width() >= metrics.horizontalAdvance(comment));
+    QToolTip::hideText();
 }
 
 void StringGridTest::looksAndBehaviour()
