@@ -112,14 +112,7 @@ void Dataset::setCurrentRow(qsizetype row)
 
 int Dataset::fieldIndex(const QString& name) const
 {
-    const QString wanted = name.trimmed();
-    for (int i = 0; i < result_.columnCount(); ++i) {
-        const QString& column = result_.columns.at(i);
-        // Case folding keeps the length, so the size check only saves time.
-        if (column.size() == wanted.size() && column.compare(wanted, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return result_.columnIndex(name.trimmed());
 }
 
 int Dataset::requireField(const QString& name) const

@@ -24,6 +24,18 @@ struct QueryResult {
     {
         return cells[static_cast<size_t>(row * columns.size() + column)];
     }
+    // The first column with this name, case aside as field names are matched
+    // throughout; -1 when there is none.
+    int columnIndex(const QString& name) const
+    {
+        for (int i = 0; i < columnCount(); ++i) {
+            const QString& column = columns.at(i);
+            // Case folding keeps the length, so the size check only saves time.
+            if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
 };
 
 // Named text parameters of a statement (":Name" in its text), bound, never pasted.

@@ -11,11 +11,7 @@ bool DrawsInItalics(const QVariant& variableType) {
 void grVarsCustomDraw(const QueryResult& rows, qsizetype row, QFont& font) {
     if (row < 0 || row >= rows.rowCount())
         return;
-    for (int column = 0; column < rows.columnCount(); ++column) {
-        if (rows.columns.at(column).compare(u"VARIABLE_TYPE"_s, Qt::CaseInsensitive) == 0) {
-            if (DrawsInItalics(rows.at(row, column)))
-                font.setItalic(true);
-            return;
-        }
-    }
+    const int column = rows.columnIndex(u"VARIABLE_TYPE"_s);
+    if (column >= 0 && DrawsInItalics(rows.at(row, column)))
+        font.setItalic(true);
 }

@@ -2,25 +2,14 @@
 
 #include "database/QueryResult.h"
 
-namespace {
-
-int columnOf(const QueryResult& rows, const char16_t* name)
-{
-    const QString wanted = QString::fromUtf16(name);
-    for (int column = 0; column < rows.columnCount(); ++column) {
-        if (rows.columns.at(column).compare(wanted, Qt::CaseInsensitive) == 0)
-            return column;
-    }
-    return -1;
-}
-
-} // namespace
+using namespace Qt::Literals::StringLiterals;
 
 TimeSeriesRecordReader::TimeSeriesRecordReader(const QueryResult& rows)
-    : rows_(rows), party_(columnOf(rows, u"party")), inventoryYear_(columnOf(rows, u"Iyear")),
-      calorificValue_(columnOf(rows, u"CalorificValue")), unitName_(columnOf(rows, u"unitname")),
-      numValue_(columnOf(rows, u"num_value")), stringValue_(columnOf(rows, u"StringValue")),
-      unitId_(columnOf(rows, u"UnitId"))
+    : rows_(rows), party_(rows.columnIndex(u"party"_s)),
+      inventoryYear_(rows.columnIndex(u"Iyear"_s)),
+      calorificValue_(rows.columnIndex(u"CalorificValue"_s)),
+      unitName_(rows.columnIndex(u"unitname"_s)), numValue_(rows.columnIndex(u"num_value"_s)),
+      stringValue_(rows.columnIndex(u"StringValue"_s)), unitId_(rows.columnIndex(u"UnitId"_s))
 {
 }
 

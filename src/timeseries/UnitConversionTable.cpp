@@ -7,10 +7,9 @@ namespace {
 
 int requiredColumn(const QueryResult& rows, const QString& name)
 {
-    for (int column = 0; column < rows.columnCount(); ++column) {
-        if (rows.columns.at(column).compare(name, Qt::CaseInsensitive) == 0)
-            return column;
-    }
+    const int column = rows.columnIndex(name);
+    if (column >= 0)
+        return column;
     throw DatabaseError(QStringLiteral("The unit conversion table has no column %1.").arg(name));
 }
 

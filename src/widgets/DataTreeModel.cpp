@@ -14,10 +14,8 @@ namespace {
 
 int columnOf(const QueryResult& rows, const QString& field)
 {
-    if (field.isEmpty()) return -1;
-    for (int i = 0; i < rows.columnCount(); ++i)
-        if (rows.columns[i].compare(field, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    if (field.isEmpty()) return -1; // an unset field names no column
+    return rows.columnIndex(field);
 }
 
 // Keys compare as text, so that 5 and 5.0 or "5" name the same node.

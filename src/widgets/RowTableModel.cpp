@@ -84,11 +84,7 @@ void RowTableModel::resolve()
     for (int i = 0; i < columns_.size(); ++i) {
         if (!columns_[i].visible) continue;
         visible_.push_back(i);
-        int field = -1;
-        if (result)
-            for (int f = 0; f < result->columnCount() && field < 0; ++f)
-                if (result->columns[f].compare(columns_[i].field, Qt::CaseInsensitive) == 0) field = f;
-        fieldColumn_.push_back(field);
+        fieldColumn_.push_back(result ? result->columnIndex(columns_[i].field) : -1);
     }
 }
 
