@@ -9,9 +9,7 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-bool isNumber(const QVariant& value)
+bool isNumberCell(const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Bool:
@@ -27,9 +25,11 @@ bool isNumber(const QVariant& value)
     }
 }
 
+namespace {
+
 bool isWholeNumber(const QVariant& value)
 {
-    return isNumber(value) && value.typeId() != QMetaType::Double &&
+    return isNumberCell(value) && value.typeId() != QMetaType::Double &&
            value.typeId() != QMetaType::Float;
 }
 
@@ -90,7 +90,7 @@ qint64 fieldInteger(const QVariant& value)
 double fieldFloat(const QVariant& value)
 {
     if (value.isNull()) return 0.0;
-    if (isNumber(value)) return value.toDouble();
+    if (isNumberCell(value)) return value.toDouble();
     const std::optional<double> number = textAsNumber(value.toString());
     if (!number)
         throw DatabaseError(
@@ -108,12 +108,12 @@ bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity 
     if (isText(cell) && isText(key))
         return cell.toString().compare(key.toString(), textCase) == 0;
     if (isWholeNumber(cell) && isWholeNumber(key)) return cell.toLongLong() == key.toLongLong();
-    if (isNumber(cell) && isNumber(key)) return cell.toDouble() == key.toDouble();
-    if (isNumber(cell) && isText(key)) {
+    if (isNumberCell(cell) && isNumberCell(key)) return cell.toDouble() == key.toDouble();
+    if (isNumberCell(cell) && isText(key)) {
         const std::optional<double> number = textAsNumber(key.toString());
         return number && *number == cell.toDouble();
     }
-    if (isText(cell) && isNumber(key)) {
+    if (isText(cell) && isNumberCell(key)) {
         const std::optional<double> number = textAsNumber(cell.toString());
         return number && *number == key.toDouble();
     }

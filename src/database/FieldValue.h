@@ -3,6 +3,9 @@
 #include <QString>
 #include <QVariant>
 
+// Whether a cell holds a number of any kind: an integer, a fraction or a Bool.
+bool isNumberCell(const QVariant& value);
+
 // How a dataset reads one cell (see QueryResult for the kinds of value). A null reads
 // as an empty text, 0 or 0.0; a fraction read as an integer is rounded, halves to even.
 // Throw DatabaseError for a text that is no number.

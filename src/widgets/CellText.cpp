@@ -1,5 +1,6 @@
 #include "widgets/CellText.h"
 
+#include "database/FieldValue.h"
 #include "widgets/NumberText.h"
 
 #include <QDateTime>
@@ -34,15 +35,6 @@ QString cellText(const QVariant& value, const QLocale& locale)
 
 bool isNumericValue(const QVariant& value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    // A Bool shows as "True" or "False", a text, so it is no number here.
+    return isNumberCell(value) && value.typeId() != QMetaType::Bool;
 }

@@ -1,27 +1,13 @@
 #include "widgets/FieldValueOrder.h"
 
+#include "database/FieldValue.h"
+
 #include <QCollator>
 #include <QDateTime>
 
 #include <cmath>
 
 namespace {
-
-bool isNumber(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool isWhole(const QVariant& v)
 {
@@ -32,7 +18,7 @@ bool isWhole(const QVariant& v)
 int kindRank(const QVariant& v)
 {
     if (v.isNull()) return 0;
-    if (isNumber(v)) return 1;
+    if (isNumberCell(v)) return 1;
     if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return 2;
     if (v.typeId() == QMetaType::QString) return 3;
     return 4;
