@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "DatabaseFixture.h"
 #include "MdbFixture.h"
@@ -334,10 +334,6 @@ private:
     QString folder_;
 };
 
-int runDataModuleTests(int argc, char* argv[])
-{
-    DataModuleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(DataModuleTest)
 
 #include "DataModuleTest.moc"
