@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MdbFixture.h"
+#include "ProgramDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,7 @@ public:
     // The database made from the script, with the settings file that opens it.
     void writeDatabaseFromSql(const QString& sql)
     {
-        makeMdbFromSql(path(), QStringLiteral("Talvenor.mdb"), sql, password());
-        writeSettings(password());
+        writeProgramDatabase(path(), sql, password());
     }
 
     void writeSettings(const QString& databasePassword)

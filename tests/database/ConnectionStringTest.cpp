@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "database/ConnectionString.h"
 #include "database/Error.h"
@@ -153,10 +153,6 @@ private slots:
     }
 };
 
-int runConnectionStringTests(int argc, char* argv[])
-{
-    ConnectionStringTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(ConnectionStringTest)
 
 #include "ConnectionStringTest.moc"

@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "DatabaseFixture.h"
 #include "MdbFixture.h"
@@ -274,8 +274,7 @@ private slots:
         QString sql = readFixtureSql(u"datamodule"_s);
         sql.replace(u"CREATE TABLE Party "_s, u"CREATE TABLE Country "_s);
         sql.replace(u"INSERT INTO Party "_s, u"INSERT INTO Country "_s);
-        makeMdbFromSql(folder, u"Talvenor.mdb"_s, sql, Password);
-        writePasswordSetting(folder, Password);
+        writeProgramDatabase(folder, sql, Password);
         Tdm module(folder);
         OpenLog log(module);
         try {
@@ -334,10 +333,6 @@ private:
     QString folder_;
 };
 
-int runDataModuleTests(int argc, char* argv[])
-{
-    DataModuleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(DataModuleTest)
 
 #include "DataModuleTest.moc"

@@ -1,11 +1,11 @@
 #include "DatabaseFixture.h"
 
 #include "MdbFixture.h"
+#include "ProgramDatabase.h"
 #include "database/Tdm.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 
 #include <stdexcept>
 
@@ -31,19 +31,8 @@ void writeSettings(const QString& folder, const QString& iniText)
     file.write(iniText.toUtf8());
 }
 
-void writePasswordSetting(const QString& folder, const QString& password)
-{
-    QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("DatabasePassword"), password);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw std::runtime_error("cannot write the settings file");
-}
-
 void placeProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword)
 {
-    makeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), readFixtureSql(fixtureName),
-                   databasePassword);
-    writePasswordSetting(folder, settingPassword);
+    writeProgramDatabase(folder, readFixtureSql(fixtureName), databasePassword, settingPassword);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramDatabase.h"
+
 #include "database/Connection.h"
 
 #include <QString>
@@ -16,4 +18,3 @@ void openNamedFixture(Connection& connection, const QString& directory, const QS
 void placeProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword);
 void writeSettings(const QString& folder, const QString& iniText);
-void writePasswordSetting(const QString& folder, const QString& password);

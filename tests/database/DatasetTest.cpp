@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "DatabaseFixture.h"
 #include "database/Connection.h"
@@ -346,10 +346,6 @@ private:
     Connection connection_;
 };
 
-int runDatasetTests(int argc, char* argv[])
-{
-    DatasetTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(DatasetTest)
 
 #include "DatasetTest.moc"

@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "database/Error.h"
 #include "database/FieldValue.h"
@@ -123,10 +123,6 @@ private slots:
     }
 };
 
-int runFieldValueTests(int argc, char* argv[])
-{
-    FieldValueTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(FieldValueTest)
 
 #include "FieldValueTest.moc"

@@ -1,4 +1,4 @@
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "MdbFixture.h"
 
@@ -174,10 +174,6 @@ private:
     QString passwordFile_;
 };
 
-int runQueryToolTests(int argc, char* argv[])
-{
-    QueryToolTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(QueryToolTest)
 
 #include "QueryToolTest.moc"

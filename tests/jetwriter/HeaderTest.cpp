@@ -2,7 +2,7 @@
 // independently of the writer with the mask a real Jet file uses.
 #include "JetHeader.h"
 #include "MdbFixture.h"
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "jetwriter/Convert.h"
 #include "jetwriter/Rc4.h"
@@ -106,10 +106,6 @@ void HeaderTest::noPasswordIsMaskedZeros()
     QCOMPARE(header.page.mid(0x42, 8), QByteArray("\xFF\x94\x00\x00\xFF\x94\x00\x00", 8));
 }
 
-int runHeaderTests(int argc, char** argv)
-{
-    HeaderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(HeaderTest)
 
 #include "HeaderTest.moc"

@@ -1,5 +1,5 @@
 // The writer's building blocks against the byte layouts of real Jet 4 files.
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "jetwriter/DataPage.h"
 #include "jetwriter/DateTime.h"
@@ -181,10 +181,6 @@ void LayoutTest::isoDates()
     }
 }
 
-int runLayoutTests(int argc, char** argv)
-{
-    LayoutTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(LayoutTest)
 
 #include "LayoutTest.moc"

@@ -1,7 +1,7 @@
 // The talvenor-mkdb front end: arguments, exit codes, password file, both input kinds.
 #include "JetHeader.h"
 #include "LibmdbTable.h"
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,10 +150,6 @@ void MkdbTest::sqliteDatabaseInput()
     QCOMPARE(jetheader::passwordOf(jetheader::decodeHeader(output)), QString());
 }
 
-int runMkdbTests(int argc, char** argv)
-{
-    MkdbTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(MkdbTest)
 
 #include "MkdbTest.moc"

@@ -1,7 +1,7 @@
 // What Jet 4 or the writer cannot hold is refused with the table and column named, and no
 // file is left behind.
 #include "MdbFixture.h"
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include "jetwriter/Convert.h"
 #include "jetwriter/DatabaseWriter.h"
@@ -205,10 +205,6 @@ void RefusalTest::duplicateNamesRefused()
     QCOMPARE(entries(dir.path()), QStringList{});
 }
 
-int runRefusalTests(int argc, char** argv)
-{
-    RefusalTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(RefusalTest)
 
 #include "RefusalTest.moc"

@@ -1,7 +1,7 @@
 // Databases written from SQL scripts and read back through libmdb, every value compared.
 #include "LibmdbTable.h"
 #include "MdbFixture.h"
-#include "TestSuites.h"
+#include "TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,10 +274,6 @@ void RoundTripTest::fixtureScript()
                              makeMdbFromSql(dir.path(), QStringLiteral("bad.mdb"), QStringLiteral("CREATE TABLE T (x BLOB);")));
 }
 
-int runRoundTripTests(int argc, char** argv)
-{
-    RoundTripTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TALVENOR_REGISTER_TEST(RoundTripTest)
 
 #include "RoundTripTest.moc"

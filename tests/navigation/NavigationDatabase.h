@@ -1,10 +1,6 @@
 #pragma once
 
-#include "database/Tdm.h"
-
-#include <QTemporaryDir>
-
-#include <memory>
+#include "DataModuleFixture.h"
 
 // The navigation fixture as the program's own database: Talvenor.mdb and its
 // settings file in a folder of their own, opened by a data module as at start-up.
@@ -13,7 +9,7 @@ public:
     NavigationDatabase(); // the fixture "navigation"
     explicit NavigationDatabase(const QString& script);
 
-    Tdm& dm() { return *dm_; }
+    Tdm& dm() { return fixture_.dm(); }
 
     // Makes the tree node with this key the current row, as focusing it would; false
     // when the tree has no such node.
@@ -26,6 +22,5 @@ public:
     QList<qint64> variableIds();
 
 private:
-    QTemporaryDir folder_;
-    std::unique_ptr<Tdm> dm_;
+    DataModuleFixture fixture_;
 };

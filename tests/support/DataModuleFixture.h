@@ -1,10 +1,10 @@
 #pragma once
 
 #include "MdbFixture.h"
+#include "ProgramDatabase.h"
 
 #include "database/Tdm.h"
 
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,18 +15,18 @@
 // in one folder (here a temporary one).
 class DataModuleFixture {
 public:
+    // The script tests/fixtures/FIXTURENAME.sql.
     explicit DataModuleFixture(const QString& fixtureName)
+        : DataModuleFixture(readFixtureSql(fixtureName), QStringLiteral("Fixture7"))
+    {
+    }
+
+    // The database made from the script, with this password.
+    DataModuleFixture(const QString& sqlText, const QString& password)
     {
         if (!folder_.isValid())
             throw std::runtime_error("cannot make a temporary folder");
-        const QString password = QStringLiteral("Fixture7");
-        makeMdbFromSql(folder_.path(), QStringLiteral("Talvenor.mdb"),
-                       readFixtureSql(fixtureName), password);
-        {
-            QSettings settings(folder_.filePath(QStringLiteral("Talvenor.ini")),
-                               QSettings::IniFormat);
-            settings.setValue(QStringLiteral("DatabasePassword"), password);
-        }
+        writeProgramDatabase(folder_.path(), sqlText, password);
         module_ = std::make_unique<Tdm>(folder_.path());
         module_->DataModuleCreate();
     }

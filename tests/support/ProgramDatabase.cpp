@@ -1,0 +1,31 @@
+#include "ProgramDatabase.h"
+
+#include "MdbFixture.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <stdexcept>
+
+QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+                             const QString& databasePassword, const QString& settingPassword)
+{
+    const QString path =
+        makeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), sqlText, databasePassword);
+    writePasswordSetting(folder, settingPassword);
+    return path;
+}
+
+QString writeProgramDatabase(const QString& folder, const QString& sqlText, const QString& password)
+{
+    return writeProgramDatabase(folder, sqlText, password, password);
+}
+
+void writePasswordSetting(const QString& folder, const QString& password)
+{
+    QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("DatabasePassword"), password);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw std::runtime_error("cannot write the settings file");
+}
