@@ -30,7 +30,14 @@ QString readFixtureSql(const QString& fixtureName)
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the fixture script " + scriptPath.toStdString());
-    return QString::fromUtf8(script.readAll());
+    const QString text = QString::fromUtf8(script.readAll());
+    // A script whose first line is "-- extends: NAME" adds to the fixture NAME, run first.
+    static const QString extends = QStringLiteral("-- extends: ");
+    if (text.startsWith(extends)) {
+        const QString base = text.section(QLatin1Char('\n'), 0, 0).mid(extends.size()).trimmed();
+        return readFixtureSql(base) + QLatin1Char('\n') + text;
+    }
+    return text;
 }
 
 QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,

@@ -18,7 +18,8 @@ QString makeMdbFromSql(const QString& directory, const QString& fileName, const 
 QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
                            const QString& password = {});
 
-// tests/fixtures/FIXTURENAME.sql as text.
+// tests/fixtures/FIXTURENAME.sql as text; a first line "-- extends: BASE" puts the script
+// BASE.sql before it.
 QString readFixtureSql(const QString& fixtureName);
 
 // Declares QString VARIABLE holding the result of CALL (one of the functions above); when the
