@@ -10,7 +10,7 @@
 //   - Locate on two keys of a 2,000-row conversion table against a hand-written scan.
 #include "database/Connection.h"
 #include "database/Dataset.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/QueryCatalogue.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"

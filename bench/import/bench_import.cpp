@@ -1,6 +1,6 @@
 // Opens a database through the program's own path and times it, then times the normal
 // search's record query for one variable. Prints "open_seconds query_seconds peak_rss_bytes".
-#include "database/jet/Engine.h"
+#include "jet/Engine.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "search/ComposedQuery.h"
+#include "database/ComposedQuery.h"
 #include "search/RecordQuery.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"

@@ -6,7 +6,7 @@
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "search/ComposedQuery.h"
+#include "database/ComposedQuery.h"
 #include "search/RecordQuery.h"
 #include "widgets/DataGrid.h"
 

@@ -6,7 +6,7 @@
 
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "search/ComposedQuery.h"
+#include "database/ComposedQuery.h"
 #include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"

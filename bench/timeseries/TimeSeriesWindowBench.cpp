@@ -10,7 +10,7 @@
 
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "search/ComposedQuery.h"
+#include "database/ComposedQuery.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesQuery.h"
 #include "widgets/StringGrid.h"

@@ -1,7 +1,7 @@
 #include "app/ErrorReport.h"
 
 #include "app/Dialogs.h"
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <new>
 

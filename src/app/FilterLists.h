@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/AllEntry.h"
+#include "core/FilterEntries.h"
 
 #include <QStringList>
 

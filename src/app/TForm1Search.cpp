@@ -1,11 +1,11 @@
 #include "app/TForm1.h"
 
 #include "app/CursorGuard.h"
-#include "app/DecimalPlaces.h"
+#include "core/DecimalPlaces.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
 #include "search/SearchTexts.h"

@@ -5,7 +5,7 @@
 #include "app/ErrorReport.h"
 #include "app/FilterLists.h"
 #include "database/Dataset.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"

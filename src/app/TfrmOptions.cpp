@@ -1,6 +1,6 @@
 #include "app/TfrmOptions.h"
 
-#include "app/DecimalPlaces.h"
+#include "core/DecimalPlaces.h"
 #include "app/ErrorReport.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "database/Connection.h"
 
 #include "database/ConnectionString.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/ProviderConnectionString.h"
-#include "database/jet/Engine.h"
+#include "jet/Engine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "database/ConnectionString.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QStringList>
 

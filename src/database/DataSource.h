@@ -1,9 +1,9 @@
 #pragma once
 
+#include "database/Dataset.h"
+
 #include <QObject>
 #include <QPointer>
-
-class Dataset;
 
 // What a bound view points at: a named link to one dataset.
 class DataSource : public QObject {

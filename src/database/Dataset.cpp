@@ -1,7 +1,7 @@
 #include "database/Dataset.h"
 
 #include "database/Connection.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/FieldValue.h"
 
 namespace {

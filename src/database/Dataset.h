@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/QueryResult.h"
+#include "core/QueryResult.h"
 
 #include <QObject>
 #include <QString>

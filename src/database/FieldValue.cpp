@@ -1,6 +1,6 @@
 #include "database/FieldValue.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QDateTime>
 #include <QLocale>

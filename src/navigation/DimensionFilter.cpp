@@ -1,6 +1,6 @@
 #include "navigation/DimensionFilter.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QSet>
 

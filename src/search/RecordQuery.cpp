@@ -1,6 +1,6 @@
 #include "search/RecordQuery.h"
 
-#include "search/DecimalPlaces.h"
+#include "core/DecimalPlaces.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,7 +29,7 @@ ComposedQuery RecordQuery(const RecordQueryChoices& choices)
           << u"AND r.variable_id = v.[id]"_s
           << (choices.hasOwnUnit ? u"AND v.unit_id = u.[id]"_s : u"AND r.unit_id = u.[id]"_s);
 
-    if (choices.inventoryYear == u"Base year") {
+    if (choices.inventoryYear == baseYearEntry()) {
         lines << u"AND y.[year] = p.base_year_fccc"_s;
     } else if (choices.inventoryYear != allEntry()) {
         lines << u"AND y.[year] = :InvYear"_s;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "search/AllEntry.h"
-#include "search/ComposedQuery.h"
-#include "search/DecimalPlaces.h"
+#include "core/FilterEntries.h"
+#include "database/ComposedQuery.h"
+#include "core/DecimalPlaces.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,12 +1,12 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
-#include "database/Error.h"
-#include "search/DecimalPlaces.h"
+#include "core/Error.h"
+#include "core/DecimalPlaces.h"
 #include "timeseries/TimeSeriesRecord.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
-#include "widgets/FloatFormat.h"
-#include "widgets/NumberText.h"
+#include "core/FloatFormat.h"
+#include "core/NumberText.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "timeseries/TimeSeriesGrid.h"
 
 #include "database/Dataset.h"
-#include "database/Error.h"
-#include "search/ComposedQuery.h"
+#include "core/Error.h"
+#include "database/ComposedQuery.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesPlacement.h"

@@ -1,5 +1,7 @@
 #include "timeseries/TimeSeriesGridIndex.h"
 
+#include "core/FilterEntries.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -28,7 +30,7 @@ TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
         rows_.insert(partyColumn.at(row), row);
     for (int column = 1; column < headerRow.size(); ++column) {
         columns_.insert(headerRow.at(column), column);
-        if (headerRow.at(column) == u"Base year")
+        if (headerRow.at(column) == baseYearEntry())
             baseYearColumn_ = column;
     }
 }

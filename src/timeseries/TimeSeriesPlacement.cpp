@@ -1,6 +1,6 @@
 #include "timeseries/TimeSeriesPlacement.h"
 
-#include "database/QueryResult.h"
+#include "core/QueryResult.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/ComposedQuery.h"
+#include "database/ComposedQuery.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "timeseries/TimeSeriesRecord.h"
 
-#include "database/QueryResult.h"
+#include "core/QueryResult.h"
 
 using namespace Qt::Literals::StringLiterals;
 

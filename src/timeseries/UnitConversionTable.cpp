@@ -1,7 +1,7 @@
 #include "timeseries/UnitConversionTable.h"
 
-#include "database/Error.h"
-#include "database/QueryResult.h"
+#include "core/Error.h"
+#include "core/QueryResult.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "widgets/CellText.h"
 
 #include "database/FieldValue.h"
-#include "widgets/NumberText.h"
+#include "core/NumberText.h"
 
 #include <QDateTime>
 

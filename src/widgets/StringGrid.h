@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/FloatFormat.h"
+#include "core/FloatFormat.h"
 
 #include <QTableView>
 

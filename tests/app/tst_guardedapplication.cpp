@@ -2,7 +2,7 @@
 // delivered is shown in an error box, and the program goes on.
 #include "app/GuardedApplication.h"
 #include "app/RecordingDialogs.h"
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QEvent>
 #include <QTest>

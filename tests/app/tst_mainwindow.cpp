@@ -7,7 +7,7 @@
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QAction>
 #include <QAbstractItemView>

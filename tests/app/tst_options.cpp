@@ -1,6 +1,6 @@
 // The options dialog: its controls and defaults, the decimal-places entry, and values
 // kept while the dialog is hidden.
-#include "app/DecimalPlaces.h"
+#include "core/DecimalPlaces.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"

@@ -4,7 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/RecordingDialogs.h"
-#include "database/Error.h"
+#include "core/Error.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "database/ConnectionString.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/ProviderConnectionString.h"
 #include "database/Tdm.h"
 

@@ -5,7 +5,7 @@
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/FieldValue.h"
 #include "database/QueryCatalogue.h"
 #include "database/Tdm.h"

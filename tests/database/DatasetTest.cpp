@@ -4,7 +4,7 @@
 #include "database/Connection.h"
 #include "database/DataSource.h"
 #include "database/Dataset.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/QueryCatalogue.h"
 
 #include <QSignalSpy>

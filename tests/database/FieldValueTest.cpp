@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/FieldValue.h"
 #include "database/QueryText.h"
 

@@ -1,7 +1,7 @@
 // libFuzzer target over the whole open path of a database file: header, password,
 // structure checks, libmdb's catalog and table definitions, and the import.
-#include "database/Error.h"
-#include "database/jet/OpenDatabase.h"
+#include "core/Error.h"
+#include "jet/OpenDatabase.h"
 
 #include <cstddef>
 #include <cstdint>

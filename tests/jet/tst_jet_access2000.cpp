@@ -1,7 +1,7 @@
 // The files of a real database engine, read through the program's own open path.
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/FieldValue.h"
-#include "database/jet/Engine.h"
+#include "jet/Engine.h"
 
 #include <QDateTime>
 #include <QtTest>

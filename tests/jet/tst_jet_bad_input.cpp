@@ -2,8 +2,8 @@
 #include "JetFileEdit.h"
 #include "MdbFixture.h"
 
-#include "database/Error.h"
-#include "database/jet/Engine.h"
+#include "core/Error.h"
+#include "jet/Engine.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // The Jet semantics of the engine: text order and equality, '+', round, parameters,
 // UNION order, names without regard to case, and refusal of everything but reading.
-#include "database/Error.h"
-#include "database/jet/Dialect.h"
-#include "database/jet/JetRound.h"
-#include "database/jet/SqliteEngine.h"
+#include "core/Error.h"
+#include "jet/Dialect.h"
+#include "jet/JetRound.h"
+#include "jet/SqliteEngine.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 // The pieces of the format that our reader decodes itself: the header's encoding and
 // password, stored texts, long values, and rows.
-#include "database/Error.h"
-#include "database/jet/Header.h"
-#include "database/jet/LongValue.h"
-#include "database/jet/PageFile.h"
-#include "database/jet/PropertyBlobCheck.h"
-#include "database/jet/Rc4.h"
-#include "database/jet/RowCracker.h"
-#include "database/jet/TextDecoding.h"
-#include "database/jet/ValueDecoding.h"
+#include "core/Error.h"
+#include "jet/Header.h"
+#include "jet/LongValue.h"
+#include "jet/PageFile.h"
+#include "jet/PropertyBlobCheck.h"
+#include "jet/Rc4.h"
+#include "jet/RowCracker.h"
+#include "jet/TextDecoding.h"
+#include "jet/ValueDecoding.h"
 
 #include <QtTest>
 

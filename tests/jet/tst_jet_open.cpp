@@ -1,10 +1,10 @@
 // Opening databases made by our writer: the password check and exact values.
 #include "MdbFixture.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/FieldValue.h"
 #include "database/QueryCatalogue.h"
-#include "database/jet/Engine.h"
+#include "jet/Engine.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

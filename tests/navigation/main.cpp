@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-// Runs every test class; "tst_navigation CLASS [options]" runs one class alone.
+// Runs every test class; "test_navigation CLASS [options]" runs one class alone.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* only = argc > 1 && argv[1][0] != '-' && std::strchr(argv[1], ':') == nullptr &&

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 #include "navigation/DimensionFilter.h"
 
 #include <QMap>

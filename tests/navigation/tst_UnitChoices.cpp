@@ -2,7 +2,7 @@
 
 #include "MdbFixture.h"
 #include "NavigationDatabase.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "navigation/FillUnitBoxes.h"
 #include "navigation/UnitBox.h"
 #include "navigation/UnitChoices.h"

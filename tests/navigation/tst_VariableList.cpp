@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "NavigationDatabase.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "navigation/DeriveDimensionFilter.h"
 #include "navigation/VariableList.h"
 #include "navigation/VariableListQuery.h"

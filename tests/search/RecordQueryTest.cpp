@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "database/Error.h"
-#include "search/DecimalPlaces.h"
+#include "core/Error.h"
+#include "core/DecimalPlaces.h"
 #include "search/RecordQuery.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "database/Dataset.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesPlacement.h"

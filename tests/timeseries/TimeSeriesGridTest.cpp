@@ -1,7 +1,7 @@
 #include "DataModuleFixture.h"
 #include "TestRegistry.h"
 
-#include "database/Error.h"
+#include "core/Error.h"
 #include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesSearchTexts.h"

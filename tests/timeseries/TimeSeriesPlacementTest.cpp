@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "database/Error.h"
-#include "database/QueryResult.h"
+#include "core/Error.h"
+#include "core/QueryResult.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesPlacement.h"

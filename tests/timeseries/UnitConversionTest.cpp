@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "database/Error.h"
-#include "database/QueryResult.h"
+#include "core/Error.h"
+#include "core/QueryResult.h"
 #include "timeseries/UnitConversion.h"
 #include "timeseries/UnitConversionTable.h"
 

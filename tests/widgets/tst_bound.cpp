@@ -7,7 +7,7 @@
 #include "database/Connection.h"
 #include "database/DataSource.h"
 #include "database/Dataset.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 #include "widgets/RowTableModel.h"

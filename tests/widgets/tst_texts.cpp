@@ -1,7 +1,7 @@
 // The pure text functions of the views: the general number form, the float format and
 // tab-separated clipboard text.
-#include "widgets/FloatFormat.h"
-#include "widgets/NumberText.h"
+#include "core/FloatFormat.h"
+#include "core/NumberText.h"
 #include "widgets/TabSeparatedText.h"
 #include "widgets/ValueRanks.h"
 

@@ -7,7 +7,7 @@
 #include "database/Connection.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
-#include "database/Error.h"
+#include "core/Error.h"
 #include "database/QueryText.h"
 #include "database/Tdm.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/QueryResult.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace jet {
+
+// A Jet 4 database, opened once: the file's header and database password are checked,
+// every user table is copied into an in-memory SQLite database, and from then on
+// every statement runs there, read-only, with the Jet dialect's semantics.
+class Engine {
+public:
+    // Throws DatabaseError with a clear message when the file cannot be opened or
+    // read, is not a Jet 4 database, or the password does not match
+    // ("Not a valid password.").
+    static std::unique_ptr<Engine> open(const QString& path, const QString& password);
+
+    virtual ~Engine() = default;
+
+    // Runs one statement of the Jet dialect with its named text parameters and
+    // returns all of its rows. Throws DatabaseError with the engine's message.
+    virtual QueryResult query(const QString& statement, const QueryParameters& parameters = {}) const = 0;
+
+protected:
+    Engine() = default;
+};
+
+} // namespace jet

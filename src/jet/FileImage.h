@@ -1,0 +1,32 @@
+#pragma once
+
+#include "jet/Bytes.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace jet {
+
+// The bytes of a database file, read whole into memory for the time of the import.
+// Reading (rather than mapping) keeps a file that another program shortens meanwhile
+// from crashing the reader. The file itself is opened for reading only.
+class FileImage {
+public:
+    // Throws DatabaseError with a clear message when path is missing, a folder, not a
+    // regular file, unreadable or empty.
+    static FileImage read(const QString& path);
+    static FileImage fromBytes(QByteArray bytes);
+
+    Bytes bytes() const
+    {
+        return Bytes(reinterpret_cast<const std::uint8_t*>(data_.constData()), static_cast<std::size_t>(data_.size()));
+    }
+
+    // Frees the bytes; bytes() is empty from then on.
+    void release();
+
+private:
+    QByteArray data_;
+};
+
+} // namespace jet

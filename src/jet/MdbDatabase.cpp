@@ -1,0 +1,115 @@
+#include "jet/MdbDatabase.h"
+
+#include "core/Error.h"
+#include "jet/Damaged.h"
+#include "jet/Bytes.h"
+#include "jet/Header.h"
+#include "jet/PageFile.h"
+#include "jet/TableDefinition.h"
+
+#include "jet/MdbHandles.h"
+
+#include <algorithm>
+
+namespace jet {
+
+struct MdbDatabase::Handle {
+    MdbHandlePtr mdb;
+};
+
+MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages) : file_(file), pages_(pages), handle_(std::make_unique<Handle>())
+{
+    // fmemopen in read mode: libmdb never writes through this pointer.
+    handle_->mdb.reset(mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
+    if (!handle_->mdb)
+        throw DatabaseError(QStringLiteral("The database file cannot be opened by the reader."));
+    if (mdb_read_catalog(handle_->mdb.get(), MDB_TABLE) == nullptr)
+        throwDamaged(QStringLiteral("its catalog cannot be read"));
+}
+
+MdbDatabase::~MdbDatabase() = default;
+
+namespace {
+
+TableLayout layoutOf(const MdbTableDef& table)
+{
+    TableLayout layout;
+    layout.name = QString::fromUtf8(table.name);
+    layout.varColumnCount = table.num_var_cols;
+    for (unsigned i = 0; i < table.num_cols; ++i) {
+        const auto* column = static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, i));
+        ColumnLayout out;
+        out.name = QString::fromUtf8(column->name);
+        out.type = column->col_type;
+        out.number = static_cast<unsigned>(column->col_num);
+        out.varIndex = column->var_col_num;
+        out.fixedOffset = static_cast<unsigned>(column->fixed_offset);
+        out.size = static_cast<unsigned>(column->col_size);
+        out.fixed = column->is_fixed != 0;
+        // libmdb's names for the two bytes are the other way round: the precision is
+        // descriptor byte 11, the scale byte 12, which libmdb calls col_prec.
+        out.scale = column->col_prec;
+        layout.columns.push_back(std::move(out));
+    }
+    return layout;
+}
+
+} // namespace
+
+std::vector<UserTable> MdbDatabase::userTables() const
+{
+    std::vector<UserTable> tables;
+    GPtrArray* catalog = handle_->mdb->catalog;
+    for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+        if (entry->object_type != MDB_TABLE || !mdb_is_user_table(entry))
+            continue;
+        const QString name = QString::fromUtf8(entry->object_name);
+        if (entry->table_pg == 0 || entry->table_pg >= pages_.pageCount())
+            throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
+        const auto definitionPage = static_cast<std::uint32_t>(entry->table_pg);
+        const TableDefinition checked = readTableDefinition(pages_, definitionPage);
+        MdbTablePtr table(mdb_read_table(entry));
+        if (!table || mdb_read_columns(table.get()) == nullptr || table->num_cols != checked.layout.columns.size())
+            throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
+
+        UserTable user;
+        user.layout = layoutOf(*table);
+        user.definitionPage = definitionPage;
+        user.dataPages = dataPagesOf(*table, definitionPage);
+        tables.push_back(std::move(user));
+    }
+    return tables;
+}
+
+std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table, std::uint32_t definitionPage) const
+{
+    const auto owned = [&](std::uint32_t number) {
+        const Bytes page = pages_.page(number);
+        return page[0] == DataPage && readU32(page.data() + 4) == definitionPage;
+    };
+    std::vector<std::uint32_t> pages;
+    // The usage map lists the table's pages in ascending order; a page that another
+    // table owns is passed over, as libmdb itself does.
+    std::uint32_t previous = 0;
+    for (;;) {
+        const gint32 next = mdb_map_find_next(handle_->mdb.get(), table.usage_map, static_cast<unsigned>(table.map_sz), previous);
+        if (next < 0) { // a map of a kind libmdb does not know: every page is looked at
+            pages.clear();
+            for (std::uint32_t number = 1; number < pages_.pageCount(); ++number)
+                if (owned(number))
+                    pages.push_back(number);
+            return pages;
+        }
+        const auto number = static_cast<std::uint32_t>(next);
+        if (number == 0 || number >= pages_.pageCount())
+            return pages;
+        if (number <= previous)
+            throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order").arg(QString::fromUtf8(table.name)));
+        if (owned(number))
+            pages.push_back(number);
+        previous = number;
+    }
+}
+
+} // namespace jet

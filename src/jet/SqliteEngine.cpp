@@ -1,0 +1,158 @@
+#include "jet/SqliteEngine.h"
+
+#include "core/Error.h"
+#include "jet/Collation.h"
+#include "jet/Dialect.h"
+#include "jet/JetRound.h"
+
+#include <QDateTime>
+
+namespace jet {
+
+namespace {
+
+// Reading is all a statement may do once the import is done.
+int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
+{
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters)
+{
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count; ++i) {
+        const char* rawName = sqlite3_bind_parameter_name(statement, i);
+        const QString name = rawName != nullptr ? QString::fromUtf8(rawName + 1) : QString();
+        const QueryParameter* found = nullptr;
+        for (const QueryParameter& parameter : parameters)
+            if (!name.isEmpty() && parameter.name.compare(name, Qt::CaseInsensitive) == 0) {
+                found = &parameter;
+                break;
+            }
+        if (found == nullptr)
+            throw DatabaseError(QStringLiteral("No value given for one or more required parameters."));
+        const QString& value = found->value;
+        sqlite3_bind_text16(statement, i, value.utf16(), static_cast<int>(value.size() * 2), SQLITE_TRANSIENT);
+    }
+}
+
+// What a column's declared type says about reading its cells, worked out once per
+// statement rather than for every cell.
+enum class DeclaredKind { Other, Boolean, DateTime };
+
+DeclaredKind declaredKind(sqlite3_stmt* statement, int column)
+{
+    const char* declared = sqlite3_column_decltype(statement, column);
+    if (declared != nullptr && sqlite3_stricmp(declared, "BOOLEAN") == 0)
+        return DeclaredKind::Boolean;
+    if (declared != nullptr && sqlite3_stricmp(declared, "DATETIME") == 0)
+        return DeclaredKind::DateTime;
+    return DeclaredKind::Other;
+}
+
+QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: {
+        const qint64 value = sqlite3_column_int64(statement, column);
+        if (declared == DeclaredKind::Boolean)
+            return QVariant(value != 0);
+        return QVariant(value);
+    }
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const QString value = QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+        if (declared == DeclaredKind::DateTime) {
+            // A stored date has no time zone: it is read as a wall-clock time in UTC,
+            // where every day has every hour (in local time a date in the hour that
+            // summer time skips would not exist).
+            const QDate day = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
+            const QTime time = QTime::fromString(value.mid(11), value.size() > 19 ? QStringLiteral("HH:mm:ss.zzz")
+                                                                                  : QStringLiteral("HH:mm:ss"));
+            const QDateTime date(day, time, Qt::UTC);
+            if (day.isValid() && time.isValid() && value.size() > 10 && value.at(10) == u' ')
+                return QVariant(date);
+        }
+        return QVariant(value);
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(statement, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+SqlitePtr createJetDatabase()
+{
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqlitePtr db(raw);
+    if (code != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("The query engine cannot be started: %1").arg(QString::fromUtf8(sqlite3_errstr(code))));
+    sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
+    // Building the indexes after the load sorts 5 million keys and more: let the sorter
+    // use a few worker threads.
+    execute(db.get(), "PRAGMA threads = 4");
+    registerJetCollation(db.get());
+    registerJetRound(db.get());
+    return db;
+}
+
+SqliteEngine::SqliteEngine(SqlitePtr db) : db_(std::move(db)) {}
+
+void SqliteEngine::makeReadOnly()
+{
+    execute(db_.get(), "PRAGMA query_only = 1");
+    sqlite3_set_authorizer(db_.get(), readOnlyAuthorizer, nullptr);
+}
+
+QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const
+{
+    sqlite3* db = db_.get();
+    const AdaptedStatement adapted = adaptStatement(statement);
+    QByteArray text = adapted.text.toUtf8();
+    StatementPtr prepared = prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (adapted.needsUnionOrder) {
+        // Sorted by every column, first to last, with the columns' own collations.
+        QByteArray order = "\nORDER BY ";
+        for (int i = 1; i <= sqlite3_column_count(prepared.get()); ++i)
+            order += (i > 1 ? ", " : "") + QByteArray::number(i);
+        text += order;
+        prepared = prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    }
+    sqlite3_stmt* running = prepared.get();
+    if (!sqlite3_stmt_readonly(running))
+        throw DatabaseError(QStringLiteral("The database is open for reading only; statements that change it are refused."));
+    bindParameters(running, parameters);
+
+    QueryResult result;
+    const int columns = sqlite3_column_count(running);
+    std::vector<DeclaredKind> declared(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        result.columns << QString::fromUtf8(sqlite3_column_name(running, c));
+        declared[static_cast<std::size_t>(c)] = declaredKind(running, c);
+    }
+    int code;
+    while ((code = sqlite3_step(running)) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c)
+            result.cells.push_back(cellValue(running, c, declared[static_cast<std::size_t>(c)]));
+    if (code != SQLITE_DONE)
+        throwSqliteError(db);
+    return result;
+}
+
+} // namespace jet

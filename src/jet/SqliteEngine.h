@@ -1,0 +1,29 @@
+#pragma once
+
+#include "jet/Engine.h"
+#include "jet/Sqlite.h"
+
+namespace jet {
+
+// The engine behind jet::Engine: an in-memory SQLite database that holds the
+// imported tables. Once made read-only it refuses every statement that would write,
+// attach another database or change a setting.
+class SqliteEngine final : public Engine {
+public:
+    explicit SqliteEngine(SqlitePtr db);
+
+    // Ends the import: from here on, statements only read.
+    void makeReadOnly();
+
+    sqlite3* handle() const { return db_.get(); }
+
+    QueryResult query(const QString& statement, const QueryParameters& parameters = {}) const override;
+
+private:
+    SqlitePtr db_;
+};
+
+// A fresh in-memory database with the Jet collation and functions registered.
+SqlitePtr createJetDatabase();
+
+} // namespace jet

@@ -1,0 +1,109 @@
+#include "jet/TableImport.h"
+
+#include "core/Error.h"
+#include "jet/Damaged.h"
+#include "jet/PageFile.h"
+#include "jet/RowCracker.h"
+#include "jet/Sqlite.h"
+#include "jet/ValueDecoding.h"
+
+#include <QStringList>
+
+namespace jet {
+
+namespace {
+
+void checkTypes(const TableLayout& layout)
+{
+    for (const ColumnLayout& column : layout.columns)
+        if (!isReadableType(column.type))
+            throw DatabaseError(QStringLiteral("The column \"%1\" of table \"%2\" has a type (code %3) that cannot be read.")
+                                    .arg(column.name, layout.name)
+                                    .arg(column.type));
+}
+
+void createTable(sqlite3* db, const TableLayout& layout)
+{
+    QStringList columns;
+    for (const ColumnLayout& column : layout.columns)
+        columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
+    execute(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(layout.name), columns.join(QStringLiteral(", "))).toUtf8().toStdString());
+}
+
+StatementPtr prepareInsert(sqlite3* db, const TableLayout& layout)
+{
+    QStringList placeholders;
+    for (std::size_t i = 0; i < layout.columns.size(); ++i)
+        placeholders << QStringLiteral("?");
+    return prepareOne(db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoteName(layout.name), placeholders.join(QLatin1Char(','))).toUtf8().toStdString());
+}
+
+void bindValue(sqlite3_stmt* insert, int index, const FieldValue& value)
+{
+    switch (value.kind) {
+    case FieldValue::Null: sqlite3_bind_null(insert, index); break;
+    case FieldValue::Integer: sqlite3_bind_int64(insert, index, value.integer); break;
+    case FieldValue::Real: sqlite3_bind_double(insert, index, value.real); break;
+    case FieldValue::Text:
+        sqlite3_bind_text(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+        break;
+    case FieldValue::Blob:
+        sqlite3_bind_blob(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+        break;
+    }
+}
+
+// The bytes of a row: the slot itself, or for a moved row the place its pointer names.
+Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t definitionPage)
+{
+    if (!slot.overflow)
+        return slot.bytes;
+    if (slot.bytes.size() < 4)
+        throwDamaged(QStringLiteral("a moved row's pointer is cut short"));
+    const std::uint32_t pointer = readU32(slot.bytes.data());
+    const Bytes targetPage = pages.page(pointer >> 8);
+    if (readU32(targetPage.data() + 4) != definitionPage)
+        throwDamaged(QStringLiteral("a moved row points into another table"));
+    return pages.rowAt(pointer);
+}
+
+void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages)
+{
+    const TableLayout& layout = table.layout;
+    StatementPtr insert = prepareInsert(db, layout);
+
+    std::vector<FieldBytes> fields;
+    std::vector<FieldValue> values(layout.columns.size());
+    for (const std::uint32_t pageNumber : table.dataPages) {
+        const Bytes page = pages.page(pageNumber);
+        const std::uint16_t rows = PageFile::rowCount(page);
+        for (std::uint16_t row = 0; row < rows; ++row) {
+            const PageFile::Slot slot = PageFile::slot(page, row);
+            if (slot.deleted)
+                continue;
+            crackRow(liveRow(slot, pages, table.definitionPage), layout, fields);
+            for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+                decodeField(layout.columns[c], fields[c], pages, values[c]);
+                bindValue(insert.get(), static_cast<int>(c + 1), values[c]);
+            }
+            if (sqlite3_step(insert.get()) != SQLITE_DONE)
+                throwSqliteError(db);
+            sqlite3_reset(insert.get());
+        }
+    }
+}
+
+} // namespace
+
+void importTable(sqlite3* db, const UserTable& table, const PageFile& pages)
+{
+    checkTypes(table.layout);
+    createTable(db, table.layout);
+    try {
+        copyRows(db, table, pages);
+    } catch (const DamagedFileError& error) {
+        throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
+    }
+}
+
+} // namespace jet
