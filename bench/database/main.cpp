@@ -8,9 +8,9 @@
 //   - reading three fields of every row by name (first/next/eof, asFloat, asInteger,
 //     isNull) against reading the same cells by column index;
 //   - Locate on two keys of a 2,000-row conversion table against a hand-written scan.
+#include "core/Error.h"
 #include "database/Connection.h"
 #include "database/Dataset.h"
-#include "core/Error.h"
 #include "database/QueryCatalogue.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
@@ -26,8 +26,7 @@
 
 namespace {
 
-double bestSeconds(const std::function<void()>& work)
-{
+double bestSeconds(const std::function<void()>& work) {
     double best = 1e300;
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
@@ -38,20 +37,22 @@ double bestSeconds(const std::function<void()>& work)
     return best;
 }
 
-QString conversionTableSql()
-{
+QString conversionTableSql() {
     return QStringLiteral(
-        "CREATE TABLE UNIT_CONVERSION (UNIT_ID_FROM_UNIT INTEGER, UNIT_ID INTEGER, MULTIPLIER DOUBLE);\n"
+        "CREATE TABLE UNIT_CONVERSION (UNIT_ID_FROM_UNIT INTEGER, UNIT_ID INTEGER, MULTIPLIER "
+        "DOUBLE);\n"
         "WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c WHERE x < 1999)\n"
         "INSERT INTO UNIT_CONVERSION SELECT x / 40, x % 40, x * 0.5 FROM c;\n");
 }
 
-int run(const QString& generateSqlPath, qint64 rows)
-{
+int run(const QString& generateSqlPath, qint64 rows) {
     QFile generate(generateSqlPath);
-    if (!generate.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("cannot read ") + generateSqlPath);
-    const QString sql = QStringLiteral("CREATE TEMP TABLE bench_size(n); INSERT INTO bench_size VALUES (%1);\n")
-                            .arg(rows) + QString::fromUtf8(generate.readAll()) + conversionTableSql();
+    if (!generate.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("cannot read ") + generateSqlPath);
+    const QString sql =
+        QStringLiteral("CREATE TEMP TABLE bench_size(n); INSERT INTO bench_size VALUES (%1);\n")
+            .arg(rows) +
+        QString::fromUtf8(generate.readAll()) + conversionTableSql();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.mdb"));
     std::printf("writing %lld Record rows...\n", static_cast<long long>(rows));
@@ -129,8 +130,7 @@ int run(const QString& generateSqlPath, qint64 rows)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: bench-dataset GENERATE.sql ROWS\n");

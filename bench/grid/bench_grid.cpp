@@ -18,12 +18,12 @@ namespace {
 
 class BenchRows : public RowSource {
 public:
-    explicit BenchRows(qsizetype count)
-    {
-        rows_.columns = {QStringLiteral("RecordID"), QStringLiteral("Party"), QStringLiteral("Submission"),
-                         QStringLiteral("Year"), QStringLiteral("Value"), QStringLiteral("NotationKeys"),
-                         QStringLiteral("Unit"), QStringLiteral("Method"), QStringLiteral("EF_used"),
-                         QStringLiteral("Infosource_type")};
+    explicit BenchRows(qsizetype count) {
+        rows_.columns = {QStringLiteral("RecordID"),   QStringLiteral("Party"),
+                         QStringLiteral("Submission"), QStringLiteral("Year"),
+                         QStringLiteral("Value"),      QStringLiteral("NotationKeys"),
+                         QStringLiteral("Unit"),       QStringLiteral("Method"),
+                         QStringLiteral("EF_used"),    QStringLiteral("Infosource_type")};
         rows_.cells.reserve(static_cast<size_t>(count * 10));
         for (qsizetype i = 0; i < count; ++i) {
             rows_.cells.emplace_back(qint64(i));
@@ -38,8 +38,7 @@ public:
             rows_.cells.emplace_back(QStringLiteral("Latest submission value"));
         }
     }
-    void publish()
-    {
+    void publish() {
         emit aboutToChangeRows();
         emit rowsChanged();
         emit currentRowChanged(0);
@@ -52,8 +51,7 @@ private:
     QueryResult rows_;
 };
 
-template <typename F> double milliseconds(F&& work)
-{
+template <typename F> double milliseconds(F&& work) {
     QElapsedTimer timer;
     timer.start();
     work();
@@ -62,8 +60,7 @@ template <typename F> double milliseconds(F&& work)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const qsizetype count = argc > 1 ? QByteArray(argv[1]).toLongLong() : 50000;
     BenchRows source(count);
@@ -73,7 +70,8 @@ int main(int argc, char** argv)
     const double baseline = milliseconds([&] {
         const QueryResult& rows = *source.rows();
         for (qsizetype r = 0; r < rows.rowCount(); ++r)
-            for (int c = 0; c < rows.columnCount(); ++c) characters += cellText(rows.at(r, c)).size();
+            for (int c = 0; c < rows.columnCount(); ++c)
+                characters += cellText(rows.at(r, c)).size();
     });
 
     DataGrid grid(&source);
@@ -107,12 +105,15 @@ int main(int argc, char** argv)
 
     std::printf("rows: %lld (baseline: %.1f ms for %lld characters of cell text)\n",
                 static_cast<long long>(count), baseline, static_cast<long long>(characters));
-    std::printf("show + fit widths + paint: %8.1f ms  ratio %.2f (rows %.1f, fit %.1f, paint %.1f)\n",
-                shown, shown / baseline, reset, fit, paint);
+    std::printf(
+        "show + fit widths + paint: %8.1f ms  ratio %.2f (rows %.1f, fit %.1f, paint %.1f)\n",
+        shown, shown / baseline, reset, fit, paint);
     std::printf("sort by two columns:       %8.1f ms  ratio %.2f\n", sorted, sorted / baseline);
     std::printf("group by two levels:       %8.1f ms  ratio %.2f\n", grouped, grouped / baseline);
-    std::printf("select all + copy:         %8.1f ms  ratio %.2f (select %.1f, text %.1f; %lld characters)\n",
+    std::printf("select all + copy:         %8.1f ms  ratio %.2f (select %.1f, text %.1f; %lld "
+                "characters)\n",
                 copy, copy / baseline, selectAll, copyText, static_cast<long long>(copied));
-    std::printf("select all without groups: %8.1f ms  ratio %.2f\n", flatSelectAll, flatSelectAll / baseline);
+    std::printf("select all without groups: %8.1f ms  ratio %.2f\n", flatSelectAll,
+                flatSelectAll / baseline);
     return 0;
 }

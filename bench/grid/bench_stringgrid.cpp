@@ -15,34 +15,37 @@ namespace {
 constexpr int parties = 200;
 constexpr int years = 60;
 
-template <typename F> double milliseconds(F&& work)
-{
+template <typename F> double milliseconds(F&& work) {
     QElapsedTimer timer;
     timer.start();
     work();
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-double valueAt(int party, int year) { return party * 1000.0 / (year + 1) + 0.125; }
+double valueAt(int party, int year) {
+    return party * 1000.0 / (year + 1) + 0.125;
+}
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     StringGrid grid;
     grid.resize(1200, 800);
     grid.setRowCount(parties + 5);
     grid.setColCount(years + 2);
-    for (int party = 0; party < parties; ++party) grid.setCellText(0, party + 3, QStringLiteral("Party %1").arg(party));
-    for (int year = 0; year < years; ++year) grid.setCellText(year + 2, 2, QString::number(1990 + year));
+    for (int party = 0; party < parties; ++party)
+        grid.setCellText(0, party + 3, QStringLiteral("Party %1").arg(party));
+    for (int year = 0; year < years; ++year)
+        grid.setCellText(year + 2, 2, QString::number(1990 + year));
     grid.show();
     QApplication::processEvents();
 
     qsizetype characters = 0;
     const double baseline = milliseconds([&] {
         for (int party = 0; party < parties; ++party)
-            for (int year = 0; year < years; ++year) characters += grid.formatFloat(valueAt(party, year)).size();
+            for (int year = 0; year < years; ++year)
+                characters += grid.formatFloat(valueAt(party, year)).size();
     });
     const double filled = milliseconds([&] {
         const StringGrid::UpdateGuard batch(grid);
@@ -53,7 +56,8 @@ int main(int argc, char** argv)
             }
     });
     const double sized = milliseconds([&] {
-        for (int column = 1; column < grid.colCount(); ++column) grid.autoSizeColumn(column);
+        for (int column = 1; column < grid.colCount(); ++column)
+            grid.autoSizeColumn(column);
         grid.viewport()->repaint();
     });
     std::printf("cells: %d (baseline: %.1f ms for %lld characters)\n", parties * years, baseline,

@@ -16,7 +16,8 @@ namespace {
 // The normal search for one numeric variable with every choice "ALL": all parties,
 // years and submissions, each record with its own unit.
 const char* recordQuery =
-    "SELECT r.id AS RecordID, p.name AS Party, i.Submission_year + '-v' + i.version_no AS Submission,\n"
+    "SELECT r.id AS RecordID, p.name AS Party, i.Submission_year + '-v' + i.version_no AS "
+    "Submission,\n"
     "y.Year AS [Year], r.num_value AS [Value], r.NK AS NotationKeys, u.name AS [Unit], r.Method,\n"
     "r.EF_used, i.Infosource_type\n"
     "FROM Record r, Unit u, Infosource i, Party p, Inv_year y, Variable v\n"
@@ -26,8 +27,7 @@ const char* recordQuery =
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: bench_import DATABASE.mdb\n");
         return 2;

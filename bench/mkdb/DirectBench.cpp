@@ -19,8 +19,7 @@ namespace {
 using jetwriter::ColumnType;
 using jetwriter::Value;
 
-struct RecordRow
-{
+struct RecordRow {
     std::int64_t ints[5];
     bool hasNumber;
     double number;
@@ -31,8 +30,7 @@ struct RecordRow
 };
 
 // The same shape as bench/mkdb/generate.sql.
-void makeRow(std::int64_t x, RecordRow& row)
-{
+void makeRow(std::int64_t x, RecordRow& row) {
     row.ints[0] = x;
     row.ints[1] = 1 + x % 40;
     row.ints[2] = 1 + (x / 40) % 35;
@@ -51,15 +49,13 @@ void makeRow(std::int64_t x, RecordRow& row)
     row.efUsed = x % 3 < 2 ? efs[x % 3] : nullptr;
 }
 
-double seconds(const std::function<void()>& work)
-{
+double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void writeJet(const std::string& path, std::int64_t rows)
-{
+void writeJet(const std::string& path, std::int64_t rows) {
     jetwriter::DatabaseWriter writer(path);
     writer.beginTable({"Record",
                        {{"id", ColumnType::Long, 0},
@@ -89,24 +85,25 @@ void writeJet(const std::string& path, std::int64_t rows)
     writer.finish();
 }
 
-void check(int rc, sqlite3* db)
-{
+void check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void writeSqlite(const std::string& path, std::int64_t rows)
-{
+void writeSqlite(const std::string& path, std::int64_t rows) {
     sqlite3* db = nullptr;
     check(sqlite3_open(path.c_str(), &db), db);
-    check(sqlite3_exec(db,
-                       "CREATE TABLE Record (id INTEGER, infosource_id INTEGER, inv_year_id INTEGER,"
-                       " variable_id INTEGER, unit_id INTEGER, num_value DOUBLE, String_value VARCHAR(255),"
-                       " NK VARCHAR(20), Method TEXT, EF_used TEXT); BEGIN",
-                       nullptr, nullptr, nullptr),
+    check(sqlite3_exec(
+              db,
+              "CREATE TABLE Record (id INTEGER, infosource_id INTEGER, inv_year_id INTEGER,"
+              " variable_id INTEGER, unit_id INTEGER, num_value DOUBLE, String_value VARCHAR(255),"
+              " NK VARCHAR(20), Method TEXT, EF_used TEXT); BEGIN",
+              nullptr, nullptr, nullptr),
           db);
     sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO Record VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
+    check(sqlite3_prepare_v2(db, "INSERT INTO Record VALUES (?,?,?,?,?,?,?,?,?,?)", -1, &insert,
+                             nullptr),
+          db);
     RecordRow row;
     const auto bindText = [&](int i, const char* s) {
         if (s)
@@ -136,10 +133,10 @@ void writeSqlite(const std::string& path, std::int64_t rows)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::int64_t rows = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path directory = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const std::filesystem::path directory =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
     const std::string jetPath = (directory / "bench-direct.mdb").string();
     const std::string sqlitePath = (directory / "bench-direct.db").string();
     try {
@@ -154,8 +151,8 @@ int main(int argc, char** argv)
         const auto sqliteSize = static_cast<double>(std::filesystem::file_size(sqlitePath));
         std::printf("Record table, %lld rows generated in the program, written directly\n",
                     static_cast<long long>(rows));
-        std::printf("  sqlite3 (prepared INSERT, one transaction): %7.3f s  %8.1f MiB\n", sqliteTime,
-                    sqliteSize / 1048576);
+        std::printf("  sqlite3 (prepared INSERT, one transaction): %7.3f s  %8.1f MiB\n",
+                    sqliteTime, sqliteSize / 1048576);
         std::printf("  jetwriter::DatabaseWriter:                  %7.3f s  %8.1f MiB\n", jetTime,
                     jetSize / 1048576);
         std::printf("  ratio writer / sqlite3: time %.2f, size %.2f\n", jetTime / sqliteTime,

@@ -31,22 +31,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void openAlone(Dataset& probe, const QStringList& lines)
-{
+void openAlone(Dataset& probe, const QStringList& lines) {
     probe.close();
     probe.sql() = lines;
     probe.open();
 }
 
-void printRatio(const char* what, double seconds, double baseline)
-{
+void printRatio(const char* what, double seconds, double baseline) {
     std::printf("  %-40s %8.2f ms  ratio %.2f\n", what, seconds * 1000, seconds / baseline);
 }
 
 } // namespace
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -90,7 +87,8 @@ int run(int argc, char** argv)
         return 1;
     }
 
-    const double categoryQuery = medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(category)); });
+    const double categoryQuery =
+        medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(category)); });
     const double categoryClick = medianSeconds(repeats, [&] { clickNode(7); });
     const double classificationQuery =
         medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(classification)); });
@@ -116,11 +114,13 @@ int run(int argc, char** argv)
         return 1;
     }
 
-    std::printf("navigation on 40,000 variables and 2,020 tree nodes, median of %d runs\n", repeats);
+    std::printf("navigation on 40,000 variables and 2,020 tree nodes, median of %d runs\n",
+                repeats);
     std::printf("  category node, %lld variables:\n", static_cast<long long>(categoryRows));
     std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", categoryQuery * 1000);
     printRatio("tree click to painted list", categoryClick, categoryQuery);
-    std::printf("  classification node, %lld variables:\n", static_cast<long long>(classificationRows));
+    std::printf("  classification node, %lld variables:\n",
+                static_cast<long long>(classificationRows));
     std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", classificationQuery * 1000);
     printRatio("tree click to painted list", classificationClick, classificationQuery);
     std::printf("  key move in the list:\n");
@@ -129,8 +129,7 @@ int run(int argc, char** argv)
     return 0;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

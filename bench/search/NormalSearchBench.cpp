@@ -5,10 +5,10 @@
 #include "BenchSupport.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
+#include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "database/ComposedQuery.h"
 #include "search/RecordQuery.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
@@ -31,15 +31,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-double seconds(const std::function<void()>& work)
-{
+double seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> times)
-{
+double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -53,8 +51,7 @@ struct Figures {
 
 // The query alone and the whole search taken in turns, so that both meet the same
 // state of the machine.
-Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats)
-{
+Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats) {
     const int index = frmOptions->cbDecimal->findText(places);
     frmOptions->cbDecimal->setCurrentIndex(index);
     emit frmOptions->cbDecimal->textActivated(places);
@@ -88,8 +85,7 @@ Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats)
 
 } // namespace
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -115,19 +111,21 @@ int run(int argc, char** argv)
     const Figures rounded = measure(window, module, u"2"_s, repeats);
     const Figures asIs = measure(window, module, u"As is"_s, repeats);
 
-    std::printf("normal search, %lld rows of one variable, all parties, years and submissions, median of %d runs\n",
+    std::printf("normal search, %lld rows of one variable, all parties, years and submissions, "
+                "median of %d runs\n",
                 static_cast<long long>(rounded.rows), repeats);
-    for (const auto& [name, figures] : {std::pair{"2 decimals", rounded}, std::pair{"as is", asIs}}) {
-        std::printf("  %-10s query alone %7.1f ms (baseline); Search button to fitted table %7.1f ms"
-                    " (of which fitting the columns %.1f ms)  ratio %.2f (goal at most 2)\n",
-                    name, figures.queryAlone * 1000, figures.search * 1000, figures.fitting * 1000,
-                    figures.search / figures.queryAlone);
+    for (const auto& [name, figures] :
+         {std::pair{"2 decimals", rounded}, std::pair{"as is", asIs}}) {
+        std::printf(
+            "  %-10s query alone %7.1f ms (baseline); Search button to fitted table %7.1f ms"
+            " (of which fitting the columns %.1f ms)  ratio %.2f (goal at most 2)\n",
+            name, figures.queryAlone * 1000, figures.search * 1000, figures.fitting * 1000,
+            figures.search / figures.queryAlone);
     }
     return 0;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

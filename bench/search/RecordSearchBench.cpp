@@ -3,10 +3,10 @@
 // the same record query run alone on the same open connection in the same run.
 //   bench-record-search [REPEATS]
 #include "BenchSupport.h"
+#include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "database/ComposedQuery.h"
 #include "search/RecordQuery.h"
 #include "widgets/DataGrid.h"
 
@@ -26,8 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -79,8 +78,7 @@ int run(int argc, char** argv)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

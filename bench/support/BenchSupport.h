@@ -14,8 +14,7 @@
 #include <functional>
 #include <vector>
 
-inline double medianSeconds(int repeats, const std::function<void()>& work)
-{
+inline double medianSeconds(int repeats, const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
         const auto start = std::chrono::steady_clock::now();
@@ -28,10 +27,10 @@ inline double medianSeconds(int repeats, const std::function<void()>& work)
 }
 
 // False when the folder or the script is not there.
-inline bool writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath)
-{
+inline bool writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath) {
     QFile script(scriptPath);
-    if (!folder.isValid() || !script.open(QIODevice::ReadOnly)) return false;
+    if (!folder.isValid() || !script.open(QIODevice::ReadOnly))
+        return false;
     const QString password = QStringLiteral("Bench42");
     jetwriter::convertSqlScript(
         script.readAll().toStdString(),

@@ -4,9 +4,9 @@
 //   bench-timeseries-search [REPEATS]
 #include "BenchSupport.h"
 
+#include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "database/ComposedQuery.h"
 #include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
@@ -26,8 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList partyNames(const Dataset& parties)
-{
+QStringList partyNames(const Dataset& parties) {
     QStringList names;
     for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
         names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
@@ -36,8 +35,7 @@ QStringList partyNames(const Dataset& parties)
 
 } // namespace
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -86,13 +84,11 @@ int run(int argc, char** argv)
     });
     const double indexAlone = medianSeconds(repeats, [&] { (void)TimeSeriesGridIndexOf(grid); });
     const double sizingAlone = medianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
-    const double wholeSearch = medianSeconds(repeats, [&] {
-        RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
-    });
+    const double wholeSearch = medianSeconds(
+        repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
     inputs.rules.decimalPlaces = std::nullopt;
-    const double wholeSearchAsIs = medianSeconds(repeats, [&] {
-        RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions);
-    });
+    const double wholeSearchAsIs = medianSeconds(
+        repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
 
     std::printf("time-series search, %lld records into a %d x %d grid, median of %d runs\n",
                 static_cast<long long>(records), grid.colCount(), grid.rowCountValue(), repeats);
@@ -107,8 +103,7 @@ int run(int argc, char** argv)
     return 0;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

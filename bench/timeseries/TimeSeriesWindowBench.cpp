@@ -3,14 +3,14 @@
 // inventory years: 12,000 cells), against the same time-series query run alone on the
 // same open connection in the same run.
 //   bench-timeseries-window [REPEATS]
+#include "BenchSupport.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
-#include "BenchSupport.h"
 
+#include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "database/ComposedQuery.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesQuery.h"
 #include "widgets/StringGrid.h"
@@ -30,8 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void setDecimalPlaces(TfrmOptions& options, const QString& entry)
-{
+void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
     options.cbDecimal->setEditText(entry);
     emit options.cbDecimal->lineEdit()->editingFinished();
     if (options.decimalPlaces() != entry)
@@ -40,8 +39,7 @@ void setDecimalPlaces(TfrmOptions& options, const QString& entry)
 
 } // namespace
 
-int run(int argc, char** argv)
-{
+int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -74,9 +72,9 @@ int run(int argc, char** argv)
         throw std::runtime_error("the window is not in time-series mode on variable 3");
     StringGrid& grid = *frame->AdvStringGrid1;
 
-    const ComposedQuery query = TimeSeriesQuery(3, window.variableProfile.ValueKind,
-                                                window.variableProfile.HasOwnUnit,
-                                                window.cbSubmYear->currentText());
+    const ComposedQuery query =
+        TimeSeriesQuery(3, window.variableProfile.ValueKind, window.variableProfile.HasOwnUnit,
+                        window.cbSubmYear->currentText());
     auto search = [&] { window.btSearch->click(); };
     // The search and what the user then sees: the grid painted once.
     auto searchAndPaint = [&] {
@@ -114,8 +112,7 @@ int run(int argc, char** argv)
     return 0;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

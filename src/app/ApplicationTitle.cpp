@@ -2,20 +2,17 @@
 
 namespace {
 
-QString& title()
-{
+QString& title() {
     static QString text;
     return text;
 }
 
 } // namespace
 
-QString applicationTitle()
-{
+QString applicationTitle() {
     return title();
 }
 
-void setApplicationTitle(const QString& text)
-{
+void setApplicationTitle(const QString& text) {
     title() = text;
 }

@@ -8,8 +8,7 @@
 class DesignPanel : public QFrame {
     Q_OBJECT
 public:
-    DesignPanel(QSize designSize, QWidget* parent) : QFrame(parent), designSize_(designSize)
-    {
+    DesignPanel(QSize designSize, QWidget* parent) : QFrame(parent), designSize_(designSize) {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
     }
 

@@ -8,14 +8,12 @@ Dialogs* installed = nullptr;
 
 } // namespace
 
-Dialogs& Dialogs::current()
-{
+Dialogs& Dialogs::current() {
     static MessageBoxDialogs messageBoxes;
     return installed != nullptr ? *installed : messageBoxes;
 }
 
-Dialogs* Dialogs::install(Dialogs* dialogs)
-{
+Dialogs* Dialogs::install(Dialogs* dialogs) {
     Dialogs* previous = installed;
     installed = dialogs;
     return previous;

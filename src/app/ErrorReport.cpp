@@ -5,13 +5,11 @@
 
 #include <new>
 
-void reportError(const QString& text)
-{
+void reportError(const QString& text) {
     Dialogs::current().error(text);
 }
 
-QString currentErrorText()
-{
+QString currentErrorText() {
     try {
         throw;
     } catch (const Error& error) {

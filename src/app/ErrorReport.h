@@ -12,9 +12,7 @@ QString currentErrorText();
 
 // Runs `work` and reports whatever it throws, so that no exception leaves it.
 // True when `work` ran to its end.
-template <typename Work>
-bool runGuarded(Work&& work) noexcept
-{
+template <typename Work> bool runGuarded(Work&& work) noexcept {
     try {
         std::forward<Work>(work)();
         return true;
@@ -30,8 +28,6 @@ bool runGuarded(Work&& work) noexcept
 
 // Wraps a handler of no arguments so that it runs inside the guard: connect signals
 // to guarded(...), so that no exception crosses the event loop.
-template <typename Handler>
-auto guarded(Handler handler)
-{
+template <typename Handler> auto guarded(Handler handler) {
     return [handler] { runGuarded(handler); };
 }

@@ -9,17 +9,16 @@
 
 #include <algorithm>
 
-QStringList filterListItems(Dataset& dataset, const QString& field)
-{
+QStringList filterListItems(Dataset& dataset, const QString& field) {
     const qsizetype current = dataset.currentRow();
     QStringList items{allEntry()};
-    for (dataset.first(); !dataset.eof(); dataset.next()) items.append(dataset.asString(field));
+    for (dataset.first(); !dataset.eof(); dataset.next())
+        items.append(dataset.asString(field));
     dataset.setCurrentRow(current);
     return items;
 }
 
-void fillFilterList(QComboBox& list, const QStringList& items, int selected)
-{
+void fillFilterList(QComboBox& list, const QStringList& items, int selected) {
     list.clear();
     list.addItems(items);
     list.setCurrentIndex(selected < 0 ? list.count() - 1 : selected);
@@ -27,7 +26,9 @@ void fillFilterList(QComboBox& list, const QStringList& items, int selected)
     QAbstractItemView* view = list.view();
     const QFontMetrics metrics = view->fontMetrics();
     int widest = 0;
-    for (const QString& item : items) widest = std::max(widest, metrics.horizontalAdvance(item));
-    const int padding = 4 * metrics.averageCharWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (const QString& item : items)
+        widest = std::max(widest, metrics.horizontalAdvance(item));
+    const int padding =
+        4 * metrics.averageCharWidth() + view->verticalScrollBar()->sizeHint().width();
     view->setMinimumWidth(widest + padding);
 }

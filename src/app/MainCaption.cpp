@@ -1,6 +1,5 @@
 #include "app/MainCaption.h"
 
-QString mainWindowCaption(const QString& designCaption, const QString& dataSource)
-{
+QString mainWindowCaption(const QString& designCaption, const QString& dataSource) {
     return designCaption + QStringLiteral(" -- Database: ") + dataSource;
 }

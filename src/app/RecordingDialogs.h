@@ -17,9 +17,15 @@ public:
         QString title;
     };
 
-    void information(const QString& text) override { boxes.append({Kind::Information, text, applicationTitle()}); }
-    void error(const QString& text) override { boxes.append({Kind::Error, text, applicationTitle()}); }
-    void message(const QString& text) override { boxes.append({Kind::Message, text, applicationTitle()}); }
+    void information(const QString& text) override {
+        boxes.append({Kind::Information, text, applicationTitle()});
+    }
+    void error(const QString& text) override {
+        boxes.append({Kind::Error, text, applicationTitle()});
+    }
+    void message(const QString& text) override {
+        boxes.append({Kind::Message, text, applicationTitle()});
+    }
 
     QList<Box> boxes;
 };

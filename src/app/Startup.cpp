@@ -11,53 +11,51 @@
 #include <QApplication>
 #include <QFileInfo>
 
-QString missingDatabaseMessage()
-{
-    return QStringLiteral("The database \"%1\" was not found. Please make sure it is located in the "
-                          "same folder as the Talvenor")
+QString missingDatabaseMessage() {
+    return QStringLiteral(
+               "The database \"%1\" was not found. Please make sure it is located in the "
+               "same folder as the Talvenor")
         .arg(QString::fromUtf16(DatabaseFileName));
 }
 
-bool databaseFileExists(const QString& programFolder)
-{
+bool databaseFileExists(const QString& programFolder) {
     return QFileInfo(databasePath(programFolder)).isFile();
 }
 
 Startup::Startup(const QString& programFolder) : programFolder_(programFolder) {}
 
-Startup::~Startup()
-{
+Startup::~Startup() {
     optionsDialog_.reset();
     mainWindow_.reset();
     dataModule_.reset();
 }
 
-int Startup::run()
-{
-    if (const std::optional<int> status = create()) return *status;
+int Startup::run() {
+    if (const std::optional<int> status = create())
+        return *status;
     QApplication::exec();
     return 0;
 }
 
-std::optional<int> Startup::create()
-{
-    if (!checkDatabaseFile()) return 0;
+std::optional<int> Startup::create() {
+    if (!checkDatabaseFile())
+        return 0;
     // A database that cannot be opened leaves nothing to work with: end after its error.
-    if (!createDataModule()) return 1;
+    if (!createDataModule())
+        return 1;
     createMainWindow();
     createOptionsDialog();
     return std::nullopt;
 }
 
-bool Startup::checkDatabaseFile()
-{
-    if (databaseFileExists(programFolder_)) return true;
+bool Startup::checkDatabaseFile() {
+    if (databaseFileExists(programFolder_))
+        return true;
     Dialogs::current().message(missingDatabaseMessage());
     return false;
 }
 
-bool Startup::createDataModule()
-{
+bool Startup::createDataModule() {
     // Until the main window is made the program has no title.
     setApplicationTitle(QString());
     return runGuarded([this] {
@@ -66,15 +64,13 @@ bool Startup::createDataModule()
     });
 }
 
-void Startup::createMainWindow()
-{
+void Startup::createMainWindow() {
     mainWindow_ = std::make_unique<TForm1>();
     // An error ends the window's creation where it arises; the window is shown as built.
     runGuarded([this] { mainWindow_->FormCreate(); });
     mainWindow_->show();
 }
 
-void Startup::createOptionsDialog()
-{
+void Startup::createOptionsDialog() {
     optionsDialog_ = std::make_unique<TfrmOptions>(mainWindow_.get());
 }

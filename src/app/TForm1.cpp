@@ -35,16 +35,14 @@ constexpr int resultAreaGap = 7;
 constexpr int filterListWidth = 137;
 constexpr int filterListVisibleItems = 16;
 
-QFrame* makePanel(const QString& name, QWidget* parent)
-{
+QFrame* makePanel(const QString& name, QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     return panel;
 }
 
-QComboBox* makeFilterList(const QString& name, QWidget* parent)
-{
+QComboBox* makeFilterList(const QString& name, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setMinimumWidth(filterListWidth);
@@ -58,16 +56,14 @@ QComboBox* makeFilterList(const QString& name, QWidget* parent)
     return list;
 }
 
-QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent)
-{
+QLabel* makeLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
 }
 
 // Hidden controls keep their place, so nothing moves when a search mode shows them.
-void keepPlaceWhenHidden(QWidget* widget)
-{
+void keepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
@@ -75,13 +71,11 @@ void keepPlaceWhenHidden(QWidget* widget)
 
 } // namespace
 
-QString TForm1::designCaption()
-{
+QString TForm1::designCaption() {
     return QStringLiteral("Talvenor v3.1");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
-{
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(designCaption());
@@ -95,13 +89,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
-TForm1::~TForm1()
-{
-    if (Form1 == this) Form1 = nullptr;
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
-void TForm1::buildPanels()
-{
+void TForm1::buildPanels() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
@@ -144,8 +137,7 @@ void TForm1::buildPanels()
     layout->addWidget(Panel3, 1);
 }
 
-void TForm1::buildFilterPanel()
-{
+void TForm1::buildFilterPanel() {
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Party"), Panel4);
     cbParty = makeFilterList(QStringLiteral("cbParty"), Panel4);
     lblInvYear = makeLabel(QStringLiteral("lblInvYear"), QStringLiteral("Inventory year"), Panel4);
@@ -204,8 +196,7 @@ void TForm1::buildFilterPanel()
     setTabOrder(btSearch, chkCO2eq);
 }
 
-void TForm1::buildMenu()
-{
+void TForm1::buildMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
@@ -236,26 +227,26 @@ void TForm1::buildMenu()
     connectSearchModes();
 }
 
-void TForm1::Exit1Click()
-{
+void TForm1::Exit1Click() {
     close();
 }
 
-void TForm1::Options1Click()
-{
-    if (frmOptions != nullptr) frmOptions->showOptions();
+void TForm1::Options1Click() {
+    if (frmOptions != nullptr)
+        frmOptions->showOptions();
 }
 
-void TForm1::setResultView(QFrame* view)
-{
+void TForm1::setResultView(QFrame* view) {
     delete ResultView;
     ResultView = view;
-    if (view == nullptr) return;
+    if (view == nullptr)
+        return;
     view->setParent(Panel3);
     Panel3->layout()->addWidget(view);
     // Tab goes on from the filter panel to the result, before it comes round to the tree.
     QWidget* focusTarget = view;
-    while (focusTarget->focusProxy() != nullptr) focusTarget = focusTarget->focusProxy();
+    while (focusTarget->focusProxy() != nullptr)
+        focusTarget = focusTarget->focusProxy();
     setTabOrder(chkCO2eq, focusTarget);
     view->show();
 }

@@ -9,13 +9,13 @@
 
 #include <QScreen>
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     SearchMode = QStringLiteral("Normal");
     fillFilterList(*cbParty, filterListItems(dm->qrParty, QStringLiteral("name")), 0);
     fillFilterList(*cbInvYear, filterListItems(dm->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.
-    fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")), -1);
+    fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")),
+                   -1);
 
     setResultView(new TfrDXGrid);
     connectSearch();

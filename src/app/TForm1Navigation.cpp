@@ -26,15 +26,13 @@ namespace {
 
 constexpr int variableRowHeight = 18;
 
-DataTreeFields navigationTreeFields()
-{
+DataTreeFields navigationTreeFields() {
     return {u"TreenodeID"_s, u"parentID"_s, u"TreeNode"_s, u"Order"_s, u"TYPE"_s};
 }
 
 // The list shows the variable's name only; its key and type are kept as hidden
 // columns, the type for the drawing rule.
-QList<DataGridColumn> variableListColumns()
-{
+QList<DataGridColumn> variableListColumns() {
     return {{u"ID"_s, QString(), false},
             {u"Name"_s, u"Variable Name"_s, true},
             {u"VARIABLE_TYPE"_s, u"Type"_s, false}};
@@ -42,9 +40,9 @@ QList<DataGridColumn> variableListColumns()
 
 } // namespace
 
-void TForm1::buildNavigation()
-{
-    dxDBTreeList1 = new DataTree(dm ? &dm->dsNavigationTree : nullptr, navigationTreeFields(), Panel1);
+void TForm1::buildNavigation() {
+    dxDBTreeList1 =
+        new DataTree(dm ? &dm->dsNavigationTree : nullptr, navigationTreeFields(), Panel1);
     dxDBTreeList1->setObjectName(u"dxDBTreeList1"_s);
     dxDBTreeList1->setFrameShape(QFrame::NoFrame);
     Panel1->layout()->addWidget(dxDBTreeList1);
@@ -59,8 +57,7 @@ void TForm1::buildNavigation()
                 guarded([this] { currentVariableChanged(); }));
 }
 
-void TForm1::buildVariableList()
-{
+void TForm1::buildVariableList() {
     grVars = new DataGrid(dm ? &dm->dsVars : nullptr, Panel2);
     grVars->setObjectName(u"grVars"_s);
     grVars->setKeyField(u"ID"_s);
@@ -76,23 +73,21 @@ void TForm1::buildVariableList()
     connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
 }
 
-void TForm1::dxDBTreeList1Click()
-{
+void TForm1::dxDBTreeList1Click() {
     CursorGuard cursor(crHourGlass);
     RefreshVariableList();
     FillUnitChoices();
     cursor.set(crDefault);
 }
 
-void TForm1::grVarsClick()
-{
+void TForm1::grVarsClick() {
     // The variable's own profile and, where the unit box shows, its own units. A click
     // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && SearchMode == u"TimeSeries"_s) FillUnitChoices();
+    if (profileNewVariable() && SearchMode == u"TimeSeries"_s)
+        FillUnitChoices();
 }
 
-void TForm1::RefreshVariableList()
-{
+void TForm1::RefreshVariableList() {
     {
         // The list's reopening moves its current row; the new first variable is
         // profiled below, once, with any error reaching the caller.
@@ -102,46 +97,42 @@ void TForm1::RefreshVariableList()
     profileNewVariable();
 }
 
-void TForm1::ProfileVariable()
-{
+void TForm1::ProfileVariable() {
     ::ProfileVariable(variableProfile, dm->qrVars, dm->qSearch, convertGcvToNcvOption());
 }
 
-void TForm1::FillUnitChoices()
-{
+void TForm1::FillUnitChoices() {
     FillUnitBoxes(dm->qrVars, dm->qUnits, variableProfile.HasOwnUnit, variableProfile.CanShowCo2Eq,
                   SearchMode == u"TimeSeries"_s, *cbUnit, *chkCO2eq);
 }
 
-void TForm1::currentVariableChanged()
-{
+void TForm1::currentVariableChanged() {
     // A new variable is taken as a click on it would take it.
-    if (!rebuildingVariableList_) grVarsClick();
+    if (!rebuildingVariableList_)
+        grVarsClick();
 }
 
-bool TForm1::profileNewVariable()
-{
+bool TForm1::profileNewVariable() {
     // Without a variable there is nothing to search, and the working dataset, with a
     // search result the table may still show, is left alone.
-    if (dm->qrVars.eof()) return false;
+    if (dm->qrVars.eof())
+        return false;
     ProfileVariable();
     return true;
 }
 
-std::optional<qint64> TForm1::selectedVariableId() const
-{
-    if (!dm || dm->qrVars.isNull(u"ID"_s)) return std::nullopt;
+std::optional<qint64> TForm1::selectedVariableId() const {
+    if (!dm || dm->qrVars.isNull(u"ID"_s))
+        return std::nullopt;
     return dm->qrVars.asInteger(u"ID"_s);
 }
 
-const VariableProfile& TForm1::profileForSearch()
-{
+const VariableProfile& TForm1::profileForSearch() {
     TakeGcvToNcvOption(variableProfile, convertGcvToNcvOption());
     return variableProfile;
 }
 
-bool TForm1::convertGcvToNcvOption() const
-{
+bool TForm1::convertGcvToNcvOption() const {
     // The options dialog is made after this window: until then the option is as the
     // dialog starts.
     return frmOptions ? frmOptions->convertGcvToNcv() : TfrmOptions::convertGcvToNcvAtStart;

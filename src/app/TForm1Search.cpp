@@ -1,10 +1,10 @@
 #include "app/TForm1.h"
 
 #include "app/CursorGuard.h"
-#include "core/DecimalPlaces.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
+#include "core/DecimalPlaces.h"
 #include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
@@ -18,8 +18,7 @@
 namespace {
 
 RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
-                                      const VariableProfile& profile)
-{
+                                      const VariableProfile& profile) {
     RecordQueryChoices choices;
     choices.variableId = variableId;
     choices.valueKind = profile.ValueKind;
@@ -34,41 +33,37 @@ RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
 } // namespace
 
 // Wired once the data module and the first result view are there.
-void TForm1::connectSearch()
-{
+void TForm1::connectSearch() {
     connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
     // The list raises its click, which profiles the variable, before the double click.
     connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
 }
 
-void TForm1::btSearchClick()
-{
+void TForm1::btSearchClick() {
     Search();
 }
 
-void TForm1::grVarsDblClick()
-{
+void TForm1::grVarsDblClick() {
     Search();
 }
 
-void TForm1::Search()
-{
+void TForm1::Search() {
     const std::optional<qint64> variableId = selectedVariableId();
     if (const std::optional<QString> refusal = SearchRefusal(variableId.has_value())) {
         Dialogs::current().information(*refusal);
         return;
     }
-    if (SearchMode == u"Normal") NormalSearch(*variableId);
-    else TimeSeriesSearchBranch();
+    if (SearchMode == u"Normal")
+        NormalSearch(*variableId);
+    else
+        TimeSeriesSearchBranch();
 }
 
-QString TForm1::decimalPlacesOption() const
-{
+QString TForm1::decimalPlacesOption() const {
     return frmOptions != nullptr ? frmOptions->decimalPlaces() : asIsDecimalPlaces();
 }
 
-void TForm1::NormalSearch(qint64 variableId)
-{
+void TForm1::NormalSearch(qint64 variableId) {
     CursorGuard cursor(crSQLWait);
     const RecordQueryChoices choices = recordQueryChoices(*this, variableId, profileForSearch());
     try {
@@ -80,5 +75,6 @@ void TForm1::NormalSearch(qint64 variableId)
         return;
     }
     // In normal mode the result view is the result-table frame.
-    if (auto* frame = qobject_cast<TfrDXGrid*>(ResultView)) frame->showSearchResult(dm->dsSearch);
+    if (auto* frame = qobject_cast<TfrDXGrid*>(ResultView))
+        frame->showSearchResult(dm->dsSearch);
 }

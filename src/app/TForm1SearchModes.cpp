@@ -4,8 +4,8 @@
 
 #include "app/ErrorReport.h"
 #include "app/FilterLists.h"
-#include "database/Dataset.h"
 #include "core/Error.h"
+#include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
@@ -20,14 +20,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::connectSearchModes()
-{
+void TForm1::connectSearchModes() {
     connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
     connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
 }
 
-void TForm1::Normal1Click()
-{
+void TForm1::Normal1Click() {
     SearchMode = u"Normal"_s;
     Normal1->setChecked(true);
     cbUnit->hide();
@@ -38,8 +36,7 @@ void TForm1::Normal1Click()
     setResultView(new TfrDXGrid);
 }
 
-void TForm1::Timeseries1Click()
-{
+void TForm1::Timeseries1Click() {
     SearchMode = u"TimeSeries"_s;
     Timeseries1->setChecked(true);
     cbUnit->show();
@@ -54,8 +51,7 @@ void TForm1::Timeseries1Click()
     FillUnitChoices();
 }
 
-void TForm1::LayoutTimeSeriesGrid(StringGrid& grid)
-{
+void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
     if (dm == nullptr)
         throw Error(u"There is no database to lay the time series out from."_s);
     // The party catalogue is read in place; its current row does not move.

@@ -4,10 +4,10 @@
 
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
-#include "database/Dataset.h"
-#include "core/Error.h"
-#include "database/Tdm.h"
 #include "core/DecimalPlaces.h"
+#include "core/Error.h"
+#include "database/Dataset.h"
+#include "database/Tdm.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
@@ -18,8 +18,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::TimeSeriesSearchBranch()
-{
+void TForm1::TimeSeriesSearchBranch() {
     if (const auto refusal = TimeSeriesSearchRefusal(cbSubmYear->currentText())) {
         Dialogs::current().information(*refusal);
         return;
@@ -27,8 +26,7 @@ void TForm1::TimeSeriesSearchBranch()
     TSsearch();
 }
 
-void TForm1::TSsearch()
-{
+void TForm1::TSsearch() {
     auto* frame = qobject_cast<TfrTSGrid*>(ResultView);
     if (frame == nullptr)
         throw Error(u"The result area holds no time-series grid."_s);
@@ -46,8 +44,8 @@ void TForm1::TSsearch()
     inputs.rules.convertGcvToNcv = profile.ConvertGcvToNcv;
     inputs.rules.ncvFactor = profile.NcvFactor;
     inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
-    inputs.rules.co2 = Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible,
-                                         chkCO2eq->isChecked());
+    inputs.rules.co2 =
+        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible, chkCO2eq->isChecked());
     inputs.rules.decimalPlaces = ParseDecimalPlaces(decimalPlacesOption());
     inputs.rules.locale = QLocale();
     inputs.unitLabel =

@@ -1,7 +1,7 @@
 #include "app/TfrmOptions.h"
 
-#include "core/DecimalPlaces.h"
 #include "app/ErrorReport.h"
+#include "core/DecimalPlaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +16,8 @@
 TfrmOptions* frmOptions = nullptr;
 
 TfrmOptions::TfrmOptions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), decimalPlaces_(asIsDecimalPlaces())
-{
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      decimalPlaces_(asIsDecimalPlaces()) {
     frmOptions = this;
     setWindowTitle(QStringLiteral("Options"));
     // Closing the main window ends the program even while this dialog is shown.
@@ -33,7 +33,8 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     cbDecimal->setCurrentIndex(-1);
     cbDecimal->setEditText(decimalPlaces_);
     cbDecimal->setMinimumWidth(49);
-    cbDecimal->setToolTip(QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
+    cbDecimal->setToolTip(
+        QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
     Label10->setBuddy(cbDecimal);
 
     chkGCV2NCV = new QCheckBox(QStringLiteral("Convert IEF values from GCV to NCV"), GroupBox2);
@@ -84,42 +85,38 @@ TfrmOptions::TfrmOptions(QWidget* parent)
             guarded([this] { acceptDecimalEntry(cbDecimal->currentText()); }));
 }
 
-TfrmOptions::~TfrmOptions()
-{
-    if (frmOptions == this) frmOptions = nullptr;
+TfrmOptions::~TfrmOptions() {
+    if (frmOptions == this)
+        frmOptions = nullptr;
 }
 
-bool TfrmOptions::convertGcvToNcv() const
-{
+bool TfrmOptions::convertGcvToNcv() const {
     return chkGCV2NCV->isChecked();
 }
 
-bool TfrmOptions::openExcelFileOnDoubleClick() const
-{
+bool TfrmOptions::openExcelFileOnDoubleClick() const {
     return chkOpenXLfile->isChecked();
 }
 
-void TfrmOptions::showOptions()
-{
+void TfrmOptions::showOptions() {
     show();
     raise();
     activateWindow();
 }
 
-void TfrmOptions::btCloseClick()
-{
+void TfrmOptions::btCloseClick() {
     close();
 }
 
-void TfrmOptions::hideEvent(QHideEvent* event)
-{
+void TfrmOptions::hideEvent(QHideEvent* event) {
     // An entry left half-typed when the dialog goes away is settled now.
     acceptDecimalEntry(cbDecimal->currentText());
     QDialog::hideEvent(event);
 }
 
-void TfrmOptions::acceptDecimalEntry(const QString& entry)
-{
-    if (const auto accepted = acceptedDecimalPlaces(entry)) decimalPlaces_ = *accepted;
-    if (cbDecimal->currentText() != decimalPlaces_) cbDecimal->setEditText(decimalPlaces_);
+void TfrmOptions::acceptDecimalEntry(const QString& entry) {
+    if (const auto accepted = acceptedDecimalPlaces(entry))
+        decimalPlaces_ = *accepted;
+    if (cbDecimal->currentText() != decimalPlaces_)
+        cbDecimal->setEditText(decimalPlaces_);
 }

@@ -2,8 +2,7 @@
 
 #include "core/Error.h"
 
-std::optional<int> ParseDecimalPlaces(const QString& text)
-{
+std::optional<int> ParseDecimalPlaces(const QString& text) {
     if (text == asIsDecimalPlaces())
         return std::nullopt;
     // Compared with the allowed texts themselves, so that "+2", " 2" or "02" are refused.
@@ -19,31 +18,33 @@ std::optional<int> ParseDecimalPlaces(const QString& text)
 
 namespace {
 
-bool allDigits(const QString& text)
-{
+bool allDigits(const QString& text) {
     for (const QChar c : text) {
-        if (c < u'0' || c > u'9') return false;
+        if (c < u'0' || c > u'9')
+            return false;
     }
     return !text.isEmpty();
 }
 
 } // namespace
 
-QStringList decimalPlacesChoices()
-{
+QStringList decimalPlacesChoices() {
     QStringList choices{asIsDecimalPlaces()};
-    for (int places = 0; places <= maxDecimalPlaces; ++places) choices.append(QString::number(places));
+    for (int places = 0; places <= maxDecimalPlaces; ++places)
+        choices.append(QString::number(places));
     return choices;
 }
 
-std::optional<QString> acceptedDecimalPlaces(const QString& entry)
-{
+std::optional<QString> acceptedDecimalPlaces(const QString& entry) {
     const QString text = entry.trimmed();
-    if (text.compare(asIsDecimalPlaces(), Qt::CaseInsensitive) == 0) return asIsDecimalPlaces();
+    if (text.compare(asIsDecimalPlaces(), Qt::CaseInsensitive) == 0)
+        return asIsDecimalPlaces();
     // Only ASCII digits: toInt alone would also take a sign or other scripts' digits.
-    if (!allDigits(text)) return std::nullopt;
+    if (!allDigits(text))
+        return std::nullopt;
     bool fits = false;
     const int places = text.toInt(&fits);
-    if (!fits || places > maxDecimalPlaces) return std::nullopt;
+    if (!fits || places > maxDecimalPlaces)
+        return std::nullopt;
     return QString::number(places);
 }

@@ -11,13 +11,11 @@
 std::optional<int> ParseDecimalPlaces(const QString& text);
 
 // The option's text for numbers as stored.
-inline QString asIsDecimalPlaces()
-{
+inline QString asIsDecimalPlaces() {
     return QStringLiteral("As is");
 }
 
 inline constexpr int maxDecimalPlaces = 10;
-
 
 // The decimal-places option as the options dialog lists and takes it: "As is" (numbers
 // as stored) or a whole number of digits after the decimal point from 0 to 10.

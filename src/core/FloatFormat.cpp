@@ -9,8 +9,7 @@ constexpr int maxWidth = 100;
 constexpr int maxPrecision = 50;
 
 // Reads a run of decimal digits at pos, capped; -1 when there is none.
-int readNumber(const QString& text, qsizetype& pos, int cap)
-{
+int readNumber(const QString& text, qsizetype& pos, int cap) {
     int value = -1;
     while (pos < text.size() && text[pos].isDigit()) {
         value = std::min(cap + 1, (value < 0 ? 0 : value * 10) + text[pos].digitValue());
@@ -20,11 +19,11 @@ int readNumber(const QString& text, qsizetype& pos, int cap)
 }
 
 // Appends literal text, turning "%%" into "%"; false on a lone '%'.
-bool appendLiteral(const QString& text, qsizetype from, qsizetype to, QString& out)
-{
+bool appendLiteral(const QString& text, qsizetype from, qsizetype to, QString& out) {
     for (qsizetype i = from; i < to; ++i) {
         if (text[i] == u'%') {
-            if (i + 1 >= to || text[i + 1] != u'%') return false;
+            if (i + 1 >= to || text[i + 1] != u'%')
+                return false;
             ++i;
         }
         out += text[i];
@@ -34,12 +33,12 @@ bool appendLiteral(const QString& text, qsizetype from, qsizetype to, QString& o
 
 } // namespace
 
-std::optional<FloatFormat> FloatFormat::parse(const QString& text)
-{
+std::optional<FloatFormat> FloatFormat::parse(const QString& text) {
     FloatFormat result;
     qsizetype start = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'%') continue;
+        if (text[i] != u'%')
+            continue;
         if (i + 1 < text.size() && text[i + 1] == u'%') {
             ++i;
             continue;
@@ -47,60 +46,80 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text)
         start = i;
         break;
     }
-    if (start < 0 || !appendLiteral(text, 0, start, result.prefix_)) return std::nullopt;
+    if (start < 0 || !appendLiteral(text, 0, start, result.prefix_))
+        return std::nullopt;
 
     qsizetype pos = start + 1;
     for (; pos < text.size(); ++pos) {
         const QChar c = text[pos];
-        if (c == u'-') result.leftAlign_ = true;
-        else if (c == u'+') result.plusSign_ = true;
-        else if (c == u' ') result.spaceSign_ = true;
-        else if (c == u'0') result.zeroPad_ = true;
-        else break;
+        if (c == u'-')
+            result.leftAlign_ = true;
+        else if (c == u'+')
+            result.plusSign_ = true;
+        else if (c == u' ')
+            result.spaceSign_ = true;
+        else if (c == u'0')
+            result.zeroPad_ = true;
+        else
+            break;
     }
     const int width = readNumber(text, pos, maxWidth);
-    if (width > maxWidth) return std::nullopt;
+    if (width > maxWidth)
+        return std::nullopt;
     result.width_ = std::max(width, 0);
     if (pos < text.size() && text[pos] == u'.') {
         ++pos;
         const int precision = readNumber(text, pos, maxPrecision);
-        if (precision > maxPrecision) return std::nullopt;
+        if (precision > maxPrecision)
+            return std::nullopt;
         result.precision_ = std::max(precision, 0);
     }
-    if (pos >= text.size()) return std::nullopt;
+    if (pos >= text.size())
+        return std::nullopt;
     const char conversion = text[pos].toLatin1();
-    if (QByteArrayView("fFeEgG").indexOf(conversion) < 0) return std::nullopt;
+    if (QByteArrayView("fFeEgG").indexOf(conversion) < 0)
+        return std::nullopt;
     result.conversion_ = conversion == 'F' ? 'f' : conversion;
-    if (!appendLiteral(text, pos + 1, text.size(), result.suffix_)) return std::nullopt;
+    if (!appendLiteral(text, pos + 1, text.size(), result.suffix_))
+        return std::nullopt;
     return result;
 }
 
 // The digits are those printf writes in the C locale (std::to_chars rounds the same way),
 // whatever the C library's numeric locale; the decimal separator is the given locale's.
-QString FloatFormat::format(double value, const QLocale& locale) const
-{
-    const std::chars_format style = conversion_ == 'e' || conversion_ == 'E' ? std::chars_format::scientific
-        : conversion_ == 'g' || conversion_ == 'G'                          ? std::chars_format::general
-                                                                            : std::chars_format::fixed;
+QString FloatFormat::format(double value, const QLocale& locale) const {
+    const std::chars_format style =
+        conversion_ == 'e' || conversion_ == 'E'   ? std::chars_format::scientific
+        : conversion_ == 'g' || conversion_ == 'G' ? std::chars_format::general
+                                                   : std::chars_format::fixed;
     // Room for the largest double in fixed notation: 309 digits, the point and the places.
     char digits[309 + 1 + maxPrecision + 8];
     const auto written =
         std::to_chars(digits, digits + sizeof digits, std::fabs(value), style, precision_);
     QString number = QString::fromLatin1(digits, written.ptr - digits);
-    if (conversion_ == 'E' || conversion_ == 'G') number = number.toUpper();
+    if (conversion_ == 'E' || conversion_ == 'G')
+        number = number.toUpper();
     const QString separator = locale.decimalPoint();
-    if (separator != QStringLiteral(".")) number.replace(u'.', separator);
+    if (separator != QStringLiteral("."))
+        number.replace(u'.', separator);
 
     QString sign;
-    if (std::signbit(value)) sign = QStringLiteral("-");
-    else if (plusSign_) sign = QStringLiteral("+");
-    else if (spaceSign_) sign = QStringLiteral(" ");
+    if (std::signbit(value))
+        sign = QStringLiteral("-");
+    else if (plusSign_)
+        sign = QStringLiteral("+");
+    else if (spaceSign_)
+        sign = QStringLiteral(" ");
 
     const qsizetype padding = width_ - sign.size() - number.size();
     QString body;
-    if (padding <= 0) body = sign + number;
-    else if (leftAlign_) body = sign + number + QString(padding, u' ');
-    else if (zeroPad_ && std::isfinite(value)) body = sign + QString(padding, u'0') + number;
-    else body = QString(padding, u' ') + sign + number;
+    if (padding <= 0)
+        body = sign + number;
+    else if (leftAlign_)
+        body = sign + number + QString(padding, u' ');
+    else if (zeroPad_ && std::isfinite(value))
+        body = sign + QString(padding, u'0') + number;
+    else
+        body = QString(padding, u' ') + sign + number;
     return prefix_ + body + suffix_;
 }

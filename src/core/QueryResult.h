@@ -16,18 +16,15 @@ struct QueryResult {
     std::vector<QVariant> cells; // row-major, columns.size() cells per row
 
     int columnCount() const { return static_cast<int>(columns.size()); }
-    qsizetype rowCount() const
-    {
+    qsizetype rowCount() const {
         return columns.isEmpty() ? 0 : static_cast<qsizetype>(cells.size()) / columns.size();
     }
-    const QVariant& at(qsizetype row, int column) const
-    {
+    const QVariant& at(qsizetype row, int column) const {
         return cells[static_cast<size_t>(row * columns.size() + column)];
     }
     // The first column with this name, case aside as field names are matched
     // throughout; -1 when there is none.
-    int columnIndex(const QString& name) const
-    {
+    int columnIndex(const QString& name) const {
         for (int i = 0; i < columnCount(); ++i) {
             const QString& column = columns.at(i);
             // Case folding keeps the length, so the size check only saves time.

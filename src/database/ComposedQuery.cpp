@@ -2,8 +2,7 @@
 
 #include "database/Dataset.h"
 
-void OpenComposedQuery(Dataset& dataset, const ComposedQuery& query)
-{
+void OpenComposedQuery(Dataset& dataset, const ComposedQuery& query) {
     dataset.close();
     dataset.sql().clear();
     dataset.sql().append(query.lines);

@@ -1,7 +1,7 @@
 #include "database/Connection.h"
 
-#include "database/ConnectionString.h"
 #include "core/Error.h"
+#include "database/ConnectionString.h"
 #include "database/ProviderConnectionString.h"
 #include "jet/Engine.h"
 
@@ -15,39 +15,35 @@ const QString DatabasePasswordKey = QStringLiteral("Jet OLEDB:Database Password"
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
-void Connection::setConnectionString(const QString& text)
-{
+void Connection::setConnectionString(const QString& text) {
     if (isOpen())
         throw DatabaseError(QStringLiteral("Operation is not allowed when the object is open."));
     connectionString_ = text;
 }
 
-QString Connection::connectionString() const
-{
-    if (!isOpen()) return connectionString_;
+QString Connection::connectionString() const {
+    if (!isOpen())
+        return connectionString_;
     return providerConnectionString(parseConnectionString(connectionString_));
 }
 
-QString Connection::dataSource() const
-{
+QString Connection::dataSource() const {
     return connectionStringValue(parseConnectionString(connectionString_), DataSourceKey);
 }
 
-void Connection::open()
-{
-    if (isOpen()) return;
+void Connection::open() {
+    if (isOpen())
+        return;
     const ConnectionStringPairs pairs = parseConnectionString(connectionString_);
     engine_ = jet::Engine::open(connectionStringValue(pairs, DataSourceKey),
                                 connectionStringValue(pairs, DatabasePasswordKey));
 }
 
-void Connection::close()
-{
+void Connection::close() {
     engine_.reset();
 }
 
-QueryResult Connection::query(const QString& statement, const QueryParameters& parameters) const
-{
+QueryResult Connection::query(const QString& statement, const QueryParameters& parameters) const {
     if (!isOpen())
         throw DatabaseError(QStringLiteral("Operation is not allowed when the object is closed."));
     return engine_->query(statement, parameters);

@@ -6,23 +6,24 @@
 
 namespace {
 
-[[noreturn]] void throwMalformed()
-{
+[[noreturn]] void throwMalformed() {
     throw DatabaseError(QStringLiteral("Format of the initialization string is not valid."));
 }
 
-bool isQuote(QChar c) { return c == u'"' || c == u'\''; }
+bool isQuote(QChar c) {
+    return c == u'"' || c == u'\'';
+}
 
 class Parser {
 public:
     explicit Parser(const QString& text) : text_(text) {}
 
-    ConnectionStringPairs pairs()
-    {
+    ConnectionStringPairs pairs() {
         ConnectionStringPairs result;
         while (true) {
             skipBlanksAndSeparators();
-            if (atEnd()) return result;
+            if (atEnd())
+                return result;
             QString key = readKey();
             QString value = readValue();
             result.push_back({std::move(key), std::move(value)});
@@ -33,22 +34,22 @@ private:
     bool atEnd() const { return pos_ >= text_.size(); }
     QChar peek() const { return text_.at(pos_); }
 
-    void skipBlanks()
-    {
-        while (!atEnd() && peek().isSpace()) ++pos_;
+    void skipBlanks() {
+        while (!atEnd() && peek().isSpace())
+            ++pos_;
     }
 
-    void skipBlanksAndSeparators()
-    {
-        while (!atEnd() && (peek().isSpace() || peek() == u';')) ++pos_;
+    void skipBlanksAndSeparators() {
+        while (!atEnd() && (peek().isSpace() || peek() == u';'))
+            ++pos_;
     }
 
     // A key runs to the first single '='; "==" stands for an '=' inside the key.
-    QString readKey()
-    {
+    QString readKey() {
         QString key;
         while (true) {
-            if (atEnd() || peek() == u';') throwMalformed();
+            if (atEnd() || peek() == u';')
+                throwMalformed();
             if (peek() == u'=') {
                 if (pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'=') {
                     key += u'=';
@@ -62,26 +63,28 @@ private:
             ++pos_;
         }
         key = key.trimmed();
-        if (key.isEmpty()) throwMalformed();
+        if (key.isEmpty())
+            throwMalformed();
         return key;
     }
 
-    QString readValue()
-    {
+    QString readValue() {
         skipBlanks();
-        if (!atEnd() && isQuote(peek())) return readQuotedValue();
+        if (!atEnd() && isQuote(peek()))
+            return readQuotedValue();
         const qsizetype start = pos_;
-        while (!atEnd() && peek() != u';') ++pos_;
+        while (!atEnd() && peek() != u';')
+            ++pos_;
         return text_.mid(start, pos_ - start).trimmed();
     }
 
-    QString readQuotedValue()
-    {
+    QString readQuotedValue() {
         const QChar quote = peek();
         ++pos_;
         QString value;
         while (true) {
-            if (atEnd()) throwMalformed();
+            if (atEnd())
+                throwMalformed();
             const QChar c = peek();
             ++pos_;
             if (c != quote) {
@@ -96,7 +99,8 @@ private:
             break;
         }
         skipBlanks();
-        if (!atEnd() && peek() != u';') throwMalformed();
+        if (!atEnd() && peek() != u';')
+            throwMalformed();
         return value;
     }
 
@@ -104,29 +108,26 @@ private:
     qsizetype pos_ = 0;
 };
 
-bool needsQuotes(const QString& value)
-{
+bool needsQuotes(const QString& value) {
     return value.isEmpty() || value.contains(u';') || value.contains(u'"') ||
            value.startsWith(u'\'') || value.front().isSpace() || value.back().isSpace();
 }
 
 } // namespace
 
-ConnectionStringPairs parseConnectionString(const QString& text)
-{
+ConnectionStringPairs parseConnectionString(const QString& text) {
     return Parser(text).pairs();
 }
 
-QString quoteConnectionStringValue(const QString& value)
-{
-    if (!needsQuotes(value)) return value;
+QString quoteConnectionStringValue(const QString& value) {
+    if (!needsQuotes(value))
+        return value;
     QString inner = value;
     inner.replace(u'"', QStringLiteral("\"\""));
     return u'"' + inner + u'"';
 }
 
-QString buildConnectionString(const ConnectionStringPairs& pairs)
-{
+QString buildConnectionString(const ConnectionStringPairs& pairs) {
     QStringList parts;
     parts.reserve(static_cast<qsizetype>(pairs.size()));
     for (const ConnectionStringPair& pair : pairs) {
@@ -137,21 +138,21 @@ QString buildConnectionString(const ConnectionStringPairs& pairs)
     return parts.join(u';');
 }
 
-QString connectionStringValue(const ConnectionStringPairs& pairs, const QString& key)
-{
+QString connectionStringValue(const ConnectionStringPairs& pairs, const QString& key) {
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
-        if (it->key.compare(key, Qt::CaseInsensitive) == 0) return it->value;
+        if (it->key.compare(key, Qt::CaseInsensitive) == 0)
+            return it->value;
     }
     return {};
 }
 
-QString dataSourceText(const QString& reportedConnectionString)
-{
+QString dataSourceText(const QString& reportedConnectionString) {
     const ConnectionStringPairs pairs = parseConnectionString(reportedConnectionString);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        if (pairs[i].key.compare(u"Data Source", Qt::CaseInsensitive) != 0) continue;
-        const bool modeFollows = i + 1 < pairs.size() &&
-                                 pairs[i + 1].key.compare(u"Mode", Qt::CaseInsensitive) == 0;
+        if (pairs[i].key.compare(u"Data Source", Qt::CaseInsensitive) != 0)
+            continue;
+        const bool modeFollows =
+            i + 1 < pairs.size() && pairs[i + 1].key.compare(u"Mode", Qt::CaseInsensitive) == 0;
         return modeFollows ? pairs[i].value : QString();
     }
     return {};

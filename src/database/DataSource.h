@@ -12,9 +12,9 @@ public:
     explicit DataSource(QObject* parent = nullptr) : QObject(parent) {}
 
     Dataset* dataSet() const { return dataSet_; }
-    void setDataSet(Dataset* dataSet)
-    {
-        if (dataSet_ == dataSet) return;
+    void setDataSet(Dataset* dataSet) {
+        if (dataSet_ == dataSet)
+            return;
         dataSet_ = dataSet;
         emit dataSetChanged();
     }

@@ -4,21 +4,19 @@
 
 namespace {
 
-QString fileInFolder(const QString& folder, const QString& fileName)
-{
+QString fileInFolder(const QString& folder, const QString& fileName) {
     QString path = QDir(folder).absolutePath();
-    if (!path.endsWith(u'/')) path += u'/';
+    if (!path.endsWith(u'/'))
+        path += u'/';
     return path + fileName;
 }
 
 } // namespace
 
-QString databasePath(const QString& programFolder)
-{
+QString databasePath(const QString& programFolder) {
     return fileInFolder(programFolder, QString::fromUtf16(DatabaseFileName));
 }
 
-QString settingsPath(const QString& programFolder)
-{
+QString settingsPath(const QString& programFolder) {
     return fileInFolder(programFolder, QString::fromUtf16(SettingsFileName));
 }

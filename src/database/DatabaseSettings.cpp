@@ -2,8 +2,7 @@
 
 #include <QSettings>
 
-QString readDatabasePassword(const QString& settingsFile)
-{
+QString readDatabasePassword(const QString& settingsFile) {
     const QSettings settings(settingsFile, QSettings::IniFormat);
     return settings
         .value(QString::fromUtf16(DatabasePasswordKey), QString::fromUtf16(DatabasePasswordDefault))

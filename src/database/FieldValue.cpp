@@ -9,8 +9,7 @@
 #include <limits>
 #include <optional>
 
-bool isNumberCell(const QVariant& value)
-{
+bool isNumberCell(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -27,27 +26,28 @@ bool isNumberCell(const QVariant& value)
 
 namespace {
 
-bool isWholeNumber(const QVariant& value)
-{
+bool isWholeNumber(const QVariant& value) {
     return isNumberCell(value) && value.typeId() != QMetaType::Double &&
            value.typeId() != QMetaType::Float;
 }
 
-bool isText(const QVariant& value) { return value.typeId() == QMetaType::QString; }
+bool isText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
 
-std::optional<double> textAsNumber(const QString& text)
-{
+std::optional<double> textAsNumber(const QString& text) {
     bool ok = false;
     const double number = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return number;
 }
 
 } // namespace
 
-QString fieldText(const QVariant& value)
-{
-    if (value.isNull()) return {};
+QString fieldText(const QVariant& value) {
+    if (value.isNull())
+        return {};
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -66,17 +66,18 @@ QString fieldText(const QVariant& value)
     }
 }
 
-qint64 fieldInteger(const QVariant& value)
-{
-    if (value.isNull()) return 0;
-    if (isWholeNumber(value)) return value.toLongLong();
+qint64 fieldInteger(const QVariant& value) {
+    if (value.isNull())
+        return 0;
+    if (isWholeNumber(value))
+        return value.toLongLong();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         const double number = std::nearbyint(value.toDouble()); // halves to even
         // Doubles up to 2^63 are exact, so this bound keeps the conversion defined.
         constexpr double limit = 9223372036854775808.0;
         if (!(number >= -limit && number < limit))
-            throw DatabaseError(QStringLiteral("'%1' is not a valid integer value")
-                                    .arg(fieldText(value)));
+            throw DatabaseError(
+                QStringLiteral("'%1' is not a valid integer value").arg(fieldText(value)));
         return static_cast<qint64>(number);
     }
     bool ok = false;
@@ -87,10 +88,11 @@ qint64 fieldInteger(const QVariant& value)
     return number;
 }
 
-double fieldFloat(const QVariant& value)
-{
-    if (value.isNull()) return 0.0;
-    if (isNumberCell(value)) return value.toDouble();
+double fieldFloat(const QVariant& value) {
+    if (value.isNull())
+        return 0.0;
+    if (isNumberCell(value))
+        return value.toDouble();
     const std::optional<double> number = textAsNumber(value.toString());
     if (!number)
         throw DatabaseError(
@@ -98,17 +100,19 @@ double fieldFloat(const QVariant& value)
     return *number;
 }
 
-bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase)
-{
+bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase) {
     // The common case of ids, without the general conversions.
     if (cell.typeId() == QMetaType::LongLong && key.typeId() == QMetaType::LongLong)
         return *static_cast<const qint64*>(cell.constData()) ==
                *static_cast<const qint64*>(key.constData());
-    if (cell.isNull() || key.isNull()) return cell.isNull() && key.isNull();
+    if (cell.isNull() || key.isNull())
+        return cell.isNull() && key.isNull();
     if (isText(cell) && isText(key))
         return cell.toString().compare(key.toString(), textCase) == 0;
-    if (isWholeNumber(cell) && isWholeNumber(key)) return cell.toLongLong() == key.toLongLong();
-    if (isNumberCell(cell) && isNumberCell(key)) return cell.toDouble() == key.toDouble();
+    if (isWholeNumber(cell) && isWholeNumber(key))
+        return cell.toLongLong() == key.toLongLong();
+    if (isNumberCell(cell) && isNumberCell(key))
+        return cell.toDouble() == key.toDouble();
     if (isNumberCell(cell) && isText(key)) {
         const std::optional<double> number = textAsNumber(key.toString());
         return number && *number == cell.toDouble();

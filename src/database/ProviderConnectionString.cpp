@@ -33,26 +33,27 @@ constexpr std::array<ProviderProperty, 19> ProviderProperties{{
     {u"Jet OLEDB:SFP", u"False", false},
 }};
 
-bool isGiven(const ConnectionStringPairs& pairs, const QString& key)
-{
+bool isGiven(const ConnectionStringPairs& pairs, const QString& key) {
     for (const ConnectionStringPair& pair : pairs) {
-        if (pair.key.compare(key, Qt::CaseInsensitive) == 0) return true;
+        if (pair.key.compare(key, Qt::CaseInsensitive) == 0)
+            return true;
     }
     return false;
 }
 
 } // namespace
 
-QString providerConnectionString(const ConnectionStringPairs& given)
-{
+QString providerConnectionString(const ConnectionStringPairs& given) {
     ConnectionStringPairs reported;
     reported.reserve(ProviderProperties.size());
     for (const ProviderProperty& property : ProviderProperties) {
         const QString key = QString::fromUtf16(property.key);
         QString value = QString::fromUtf16(property.defaultValue);
         // The share mode is the connection's own, whatever the string asked for.
-        if (key != u"Mode" && isGiven(given, key)) value = connectionStringValue(given, key);
-        if (property.secret && !value.isEmpty()) value = QString::fromUtf16(MaskedPassword);
+        if (key != u"Mode" && isGiven(given, key))
+            value = connectionStringValue(given, key);
+        if (property.secret && !value.isEmpty())
+            value = QString::fromUtf16(MaskedPassword);
         reported.push_back({key, value});
     }
     return buildConnectionString(reported);

@@ -2,11 +2,12 @@
 
 // The two halves of the union label a node "prefix - name" when it has a prefix and
 // "name" when it has none.
-QStringList navigationTreeQuery()
-{
+QStringList navigationTreeQuery() {
     return {
-        QStringLiteral("SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
+        QStringLiteral(
+            "SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
+        QStringLiteral(
+            "NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
         QStringLiteral("D.Name, NT.TYPE"),
         QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
         QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
@@ -16,7 +17,8 @@ QStringList navigationTreeQuery()
         QStringLiteral("UNION"),
         QString(),
         QStringLiteral("SELECT  NT.TreenodeID, DI.name as TreeNode, NT.parentID,"),
-        QStringLiteral("NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
+        QStringLiteral(
+            "NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  "),
         QStringLiteral("D.Name, NT.TYPE"),
         QStringLiteral("FROM NavigationTree NT, DimensionInstance DI, Dimension D"),
         QStringLiteral("WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID"),
@@ -25,24 +27,21 @@ QStringList navigationTreeQuery()
     };
 }
 
-QStringList partyQuery()
-{
+QStringList partyQuery() {
     return {
         QStringLiteral("select [id], isocode, [name] from party"),
         QStringLiteral("order by [name]"),
     };
 }
 
-QStringList inventoryYearQuery()
-{
+QStringList inventoryYearQuery() {
     return {
         QStringLiteral("select distinct [year] from inv_year"),
         QStringLiteral("order by [year]"),
     };
 }
 
-QStringList submissionYearQuery()
-{
+QStringList submissionYearQuery() {
     return {
         QStringLiteral("select distinct submission_year "),
         QStringLiteral("from infosource"),
@@ -52,8 +51,7 @@ QStringList submissionYearQuery()
 
 // The variables of category 38353; the main window replaces this text before the list
 // is first shown.
-QStringList startupVariableQuery()
-{
+QStringList startupVariableQuery() {
     return {
         QStringLiteral("select *"),
         QStringLiteral("from variable "),
@@ -62,7 +60,6 @@ QStringList startupVariableQuery()
     };
 }
 
-QStringList unitConversionQuery()
-{
+QStringList unitConversionQuery() {
     return {QStringLiteral("SELECT * FROM UNIT_CONVERSION")};
 }

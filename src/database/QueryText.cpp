@@ -6,17 +6,25 @@
 
 namespace {
 
-QString escaped(const QString& text)
-{
+QString escaped(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'\t': out += QStringLiteral("\\t"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        default: out += c;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'\t':
+            out += QStringLiteral("\\t");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -24,23 +32,22 @@ QString escaped(const QString& text)
 
 } // namespace
 
-QString cellText(const QVariant& value)
-{
+QString cellText(const QVariant& value) {
     return escaped(fieldText(value));
 }
 
-QString headerLine(const QueryResult& result)
-{
+QString headerLine(const QueryResult& result) {
     QStringList names;
-    for (const QString& column : result.columns) names.append(escaped(column));
+    for (const QString& column : result.columns)
+        names.append(escaped(column));
     return names.join(u'\t') + u'\n';
 }
 
-QString rowLine(const QueryResult& result, qsizetype row)
-{
+QString rowLine(const QueryResult& result, qsizetype row) {
     QString line;
     for (int column = 0; column < result.columnCount(); ++column) {
-        if (column > 0) line += u'\t';
+        if (column > 0)
+            line += u'\t';
         line += cellText(result.at(row, column));
     }
     return line + u'\n';

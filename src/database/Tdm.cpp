@@ -9,8 +9,7 @@
 
 Tdm* dm = nullptr;
 
-QString dataModuleConnectionString(const QString& databasePath, const QString& password)
-{
+QString dataModuleConnectionString(const QString& databasePath, const QString& password) {
     return buildConnectionString({
         {QStringLiteral("Provider"), QStringLiteral("Microsoft.Jet.OLEDB.4.0")},
         {QStringLiteral("Password"), QString()},
@@ -29,8 +28,7 @@ Tdm::Tdm(const QString& programFolder, QObject* parent)
       qrInvYear(ADOConnection1, QStringLiteral("qrInvYear")),
       qrSubmYear(ADOConnection1, QStringLiteral("qrSubmYear")),
       qryghgunit(ADOConnection1, QStringLiteral("qryghgunit")),
-      qUnits(ADOConnection1, QStringLiteral("qUnits"))
-{
+      qUnits(ADOConnection1, QStringLiteral("qUnits")) {
     dm = this;
     dsNavigationTree.setDataSet(&qrNavigationTree);
     dsVars.setDataSet(&qrVars);
@@ -45,21 +43,20 @@ Tdm::Tdm(const QString& programFolder, QObject* parent)
 
 Tdm::Tdm() : Tdm(QCoreApplication::applicationDirPath()) {}
 
-Tdm::~Tdm()
-{
+Tdm::~Tdm() {
     for (Dataset* dataset : {&qrVars, &qSearch, &qrNavigationTree, &qrParty, &qrInvYear,
                              &qrSubmYear, &qryghgunit, &qUnits})
         dataset->close();
     ADOConnection1.close();
-    if (dm == this) dm = nullptr;
+    if (dm == this)
+        dm = nullptr;
 }
 
-void Tdm::DataModuleCreate()
-{
+void Tdm::DataModuleCreate() {
     ADOConnection1.setConnectionString(dataModuleConnectionString(
         databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
     ADOConnection1.open();
-    for (Dataset* dataset : {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars,
-                             &qryghgunit})
+    for (Dataset* dataset :
+         {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();
 }

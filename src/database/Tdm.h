@@ -20,7 +20,7 @@ class Tdm : public QObject {
 public:
     // The database and its settings file are looked for in programFolder.
     explicit Tdm(const QString& programFolder, QObject* parent = nullptr);
-    Tdm(); // the folder of the program's executable
+    Tdm();           // the folder of the program's executable
     ~Tdm() override; // closes every dataset, then the connection
 
     void DataModuleCreate();

@@ -15,14 +15,15 @@ constexpr std::uint32_t catalogPage = 2;
 
 // A long value as libmdb reads it: the whole row for a single-row value, every row
 // of a chain to its end, whatever the value's own length says.
-std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages)
-{
+std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages) {
     std::string blob;
     if (reference.size() < 12)
         return blob;
     const std::uint32_t header = readU32(reference.data());
     std::uint32_t pointer = readU32(reference.data() + 4);
-    const auto append = [&blob](Bytes bytes) { blob.append(reinterpret_cast<const char*>(bytes.data()), bytes.size()); };
+    const auto append = [&blob](Bytes bytes) {
+        blob.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
     if ((header & 0x80000000) != 0) {
         append(reference.subspan(12));
     } else if ((header & 0x40000000) != 0) {
@@ -39,8 +40,7 @@ std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages)
 
 } // namespace
 
-void checkCatalog(const PageFile& pages)
-{
+void checkCatalog(const PageFile& pages) {
     const TableDefinition definition = readTableDefinition(pages, catalogPage);
     std::vector<FieldBytes> fields;
     for (std::uint32_t number = 1; number < pages.pageCount(); ++number) {
@@ -57,7 +57,8 @@ void checkCatalog(const PageFile& pages)
             // libmdb reads one long value of the catalog, the table's properties.
             for (std::size_t c = 0; c < fields.size(); ++c) {
                 const ColumnLayout& column = definition.layout.columns[c];
-                if (column.type != OleType || !fields[c].present || column.name.compare(QStringLiteral("LvProp"), Qt::CaseInsensitive) != 0)
+                if (column.type != OleType || !fields[c].present ||
+                    column.name.compare(QStringLiteral("LvProp"), Qt::CaseInsensitive) != 0)
                     continue;
                 checkLongValueChain(fields[c].bytes, pages);
                 checkPropertyBlob(asLibmdbReadsIt(fields[c].bytes, pages));

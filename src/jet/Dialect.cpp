@@ -15,8 +15,7 @@ struct Token {
 };
 
 // Splits a statement into tokens, keeping every character (comments count as blanks).
-std::vector<Token> tokenize(const QString& text)
-{
+std::vector<Token> tokenize(const QString& text) {
     std::vector<Token> tokens;
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -73,8 +72,10 @@ std::vector<Token> tokenize(const QString& text)
             kind = TokenKind::OpenParen;
         } else if (c == u')') {
             kind = TokenKind::CloseParen;
-        } else if (c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u':' || c == u'$' || c == u'@') {
-            while (end < n && (text[end].isLetterOrNumber() || text[end] == u'_' || text[end] == u'.' || text[end] == u'$'))
+        } else if (c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u':' || c == u'$' ||
+                   c == u'@') {
+            while (end < n && (text[end].isLetterOrNumber() || text[end] == u'_' ||
+                               text[end] == u'.' || text[end] == u'$'))
                 ++end;
             kind = TokenKind::Word;
         }
@@ -84,18 +85,18 @@ std::vector<Token> tokenize(const QString& text)
     return tokens;
 }
 
-bool isWord(const QString& text, const Token& token, QLatin1StringView word)
-{
-    return token.kind == TokenKind::Word && QStringView(text).mid(token.start, token.length).compare(word, Qt::CaseInsensitive) == 0;
+bool isWord(const QString& text, const Token& token, QLatin1StringView word) {
+    return token.kind == TokenKind::Word &&
+           QStringView(text).mid(token.start, token.length).compare(word, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-AdaptedStatement adaptStatement(const QString& jetText)
-{
+AdaptedStatement adaptStatement(const QString& jetText) {
     const std::vector<Token> tokens = tokenize(jetText);
     const auto neighbour = [&](std::size_t index, int step) -> const Token* {
-        for (auto j = static_cast<std::ptrdiff_t>(index) + step; j >= 0 && j < static_cast<std::ptrdiff_t>(tokens.size()); j += step)
+        for (auto j = static_cast<std::ptrdiff_t>(index) + step;
+             j >= 0 && j < static_cast<std::ptrdiff_t>(tokens.size()); j += step)
             if (tokens[static_cast<std::size_t>(j)].kind != TokenKind::Space)
                 return &tokens[static_cast<std::size_t>(j)];
         return nullptr;
@@ -105,7 +106,8 @@ AdaptedStatement adaptStatement(const QString& jetText)
     std::ptrdiff_t last = static_cast<std::ptrdiff_t>(tokens.size()) - 1;
     while (last >= 0 && tokens[static_cast<std::size_t>(last)].kind == TokenKind::Space)
         --last;
-    const bool dropSemicolon = last >= 0 && tokens[static_cast<std::size_t>(last)].kind == TokenKind::Semicolon;
+    const bool dropSemicolon =
+        last >= 0 && tokens[static_cast<std::size_t>(last)].kind == TokenKind::Semicolon;
 
     AdaptedStatement adapted;
     int depth = 0;
@@ -125,14 +127,15 @@ AdaptedStatement adaptStatement(const QString& jetText)
             if (next == nullptr || !isWord(jetText, *next, QLatin1StringView("ALL")))
                 topLevelUnion = true;
             orderAfterUnion = false;
-        } else if (depth == 0 && topLevelUnion && isWord(jetText, token, QLatin1StringView("ORDER"))) {
+        } else if (depth == 0 && topLevelUnion &&
+                   isWord(jetText, token, QLatin1StringView("ORDER"))) {
             orderAfterUnion = true;
         }
         if (token.kind == TokenKind::Plus) {
             const Token* before = neighbour(i, -1);
             const Token* after = neighbour(i, +1);
-            if ((before != nullptr && before->kind == TokenKind::TextLiteral)
-                || (after != nullptr && after->kind == TokenKind::TextLiteral)) {
+            if ((before != nullptr && before->kind == TokenKind::TextLiteral) ||
+                (after != nullptr && after->kind == TokenKind::TextLiteral)) {
                 adapted.text += QStringLiteral("||");
                 continue;
             }

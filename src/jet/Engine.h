@@ -22,7 +22,8 @@ public:
 
     // Runs one statement of the Jet dialect with its named text parameters and
     // returns all of its rows. Throws DatabaseError with the engine's message.
-    virtual QueryResult query(const QString& statement, const QueryParameters& parameters = {}) const = 0;
+    virtual QueryResult query(const QString& statement,
+                              const QueryParameters& parameters = {}) const = 0;
 
 protected:
     Engine() = default;

@@ -12,7 +12,7 @@ struct FieldValue {
     Kind kind = Null;
     std::int64_t integer = 0;
     double real = 0;
-    std::string bytes; // UTF-8 for Text, raw for Blob
+    std::string bytes;  // UTF-8 for Text, raw for Blob
     std::string stored; // a Memo's stored bytes, before they are decoded into bytes
 };
 

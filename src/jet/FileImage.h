@@ -17,9 +17,9 @@ public:
     static FileImage read(const QString& path);
     static FileImage fromBytes(QByteArray bytes);
 
-    Bytes bytes() const
-    {
-        return Bytes(reinterpret_cast<const std::uint8_t*>(data_.constData()), static_cast<std::size_t>(data_.size()));
+    Bytes bytes() const {
+        return Bytes(reinterpret_cast<const std::uint8_t*>(data_.constData()),
+                     static_cast<std::size_t>(data_.size()));
     }
 
     // Frees the bytes; bytes() is empty from then on.

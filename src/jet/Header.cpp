@@ -15,19 +15,17 @@ constexpr std::size_t encodedStart = 0x18;
 constexpr std::size_t encodedLength = 128;
 constexpr std::size_t versionOffset = 0x14;
 
-QString notJet4(const QString& fileName)
-{
+QString notJet4(const QString& fileName) {
     return QStringLiteral("The file \"%1\" is not a Jet 4 (Access 2000) database.").arg(fileName);
 }
 
 } // namespace
 
-Header readHeader(Bytes file, const QString& fileName)
-{
+Header readHeader(Bytes file, const QString& fileName) {
     static constexpr char jetName[] = "Standard Jet DB";
     static constexpr char aceName[] = "Standard ACE DB";
-    if (file.size() < encodedStart + encodedLength || file[0] != 0 || file[1] != 1 || file[2] != 0
-        || file[3] != 0)
+    if (file.size() < encodedStart + encodedLength || file[0] != 0 || file[1] != 1 ||
+        file[2] != 0 || file[3] != 0)
         throw DatabaseError(notJet4(fileName));
     const bool jetEngine = std::memcmp(file.data() + 4, jetName, sizeof jetName) == 0;
     const bool aceEngine = std::memcmp(file.data() + 4, aceName, sizeof aceName) == 0;
@@ -50,7 +48,9 @@ Header readHeader(Bytes file, const QString& fileName)
     rc4Apply(headerKey, region);
 
     // Offsets below are file offsets; the decoded region starts at 0x18.
-    const auto at = [&region](std::size_t fileOffset) { return region.data() + (fileOffset - encodedStart); };
+    const auto at = [&region](std::size_t fileOffset) {
+        return region.data() + (fileOffset - encodedStart);
+    };
     Header header;
     header.codePage = readU16(at(0x3C));
     header.pageKey = readU32(at(0x3E));
@@ -59,22 +59,22 @@ Header readHeader(Bytes file, const QString& fileName)
     return header;
 }
 
-QString storedPassword(const Header& header)
-{
+QString storedPassword(const Header& header) {
     // The mask is the creation date's whole part as a 32-bit integer, little-endian.
     std::int32_t whole = 0;
     const double date = header.creationDate;
-    if (std::isfinite(date) && date > std::numeric_limits<std::int32_t>::min()
-        && date < std::numeric_limits<std::int32_t>::max())
+    if (std::isfinite(date) && date > std::numeric_limits<std::int32_t>::min() &&
+        date < std::numeric_limits<std::int32_t>::max())
         whole = static_cast<std::int32_t>(std::trunc(date));
     const auto bits = static_cast<std::uint32_t>(whole);
-    const std::array<std::uint8_t, 4> mask{static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
-                                           static_cast<std::uint8_t>(bits >> 16),
-                                           static_cast<std::uint8_t>(bits >> 24)};
+    const std::array<std::uint8_t, 4> mask{
+        static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+        static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
     QString password;
     for (std::size_t i = 0; i + 1 < header.passwordBytes.size(); i += 2) {
         const auto low = static_cast<std::uint8_t>(header.passwordBytes[i] ^ mask[i % 4]);
-        const auto high = static_cast<std::uint8_t>(header.passwordBytes[i + 1] ^ mask[(i + 1) % 4]);
+        const auto high =
+            static_cast<std::uint8_t>(header.passwordBytes[i + 1] ^ mask[(i + 1) % 4]);
         const auto unit = static_cast<char16_t>(low | (high << 8));
         if (unit == 0)
             break;
@@ -83,8 +83,7 @@ QString storedPassword(const Header& header)
     return password;
 }
 
-void checkPassword(const Header& header, const QString& password)
-{
+void checkPassword(const Header& header, const QString& password) {
     const QString stored = storedPassword(header);
     if (!stored.isEmpty() && stored != password)
         throw DatabaseError(QStringLiteral("Not a valid password."));

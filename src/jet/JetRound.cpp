@@ -7,15 +7,15 @@
 
 namespace jet {
 
-std::optional<double> roundHalfEven(double value, int places)
-{
+std::optional<double> roundHalfEven(double value, int places) {
     if (places < 0)
         return std::nullopt;
     if (!std::isfinite(value) || places > 340)
         return value;
     // to_chars with a precision rounds the exact binary value, ties to even.
     char text[400];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, places);
     if (written.ec != std::errc())
         return value;
     double rounded = 0;
@@ -25,9 +25,9 @@ std::optional<double> roundHalfEven(double value, int places)
 
 namespace {
 
-void jetRound(sqlite3_context* context, int argc, sqlite3_value** argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
+void jetRound(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL ||
+        (argc > 1 && sqlite3_value_type(argv[1]) == SQLITE_NULL)) {
         sqlite3_result_null(context);
         return;
     }
@@ -45,8 +45,7 @@ void jetRound(sqlite3_context* context, int argc, sqlite3_value** argv)
 
 } // namespace
 
-void registerJetRound(sqlite3* db)
-{
+void registerJetRound(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(db, "round", 1, flags, nullptr, jetRound, nullptr, nullptr);
     sqlite3_create_function(db, "round", 2, flags, nullptr, jetRound, nullptr, nullptr);

@@ -21,8 +21,7 @@ struct Reference {
     std::uint32_t pointer;
 };
 
-Reference readReference(Bytes reference)
-{
+Reference readReference(Bytes reference) {
     if (reference.size() < referenceSize)
         throwDamaged(QStringLiteral("a long value's reference is cut short"));
     const std::uint32_t header = readU32(reference.data());
@@ -35,8 +34,7 @@ public:
     explicit ChainWalk(const PageFile& pages) : pages_(pages) {}
 
     // The next row's data after its 4-byte link; the link is kept for the next step.
-    Bytes step(std::uint32_t& pointer)
-    {
+    Bytes step(std::uint32_t& pointer) {
         if (!visited_.insert(pointer).second)
             throwDamaged(QStringLiteral("a long value's chain of rows comes back on itself"));
         const Bytes row = pages_.rowAt(pointer);
@@ -53,8 +51,7 @@ private:
 
 } // namespace
 
-void readLongValue(Bytes reference, const PageFile& pages, std::string& out)
-{
+void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
     out.clear();
     const Reference ref = readReference(reference);
     if ((ref.flags & inlineFlag) != 0) {
@@ -80,12 +77,12 @@ void readLongValue(Bytes reference, const PageFile& pages, std::string& out)
         if (pointer == 0)
             throwDamaged(QStringLiteral("a long value's chain of rows ends early"));
         const Bytes data = walk.step(pointer);
-        out.append(reinterpret_cast<const char*>(data.data()), std::min(data.size(), ref.length - out.size()));
+        out.append(reinterpret_cast<const char*>(data.data()),
+                   std::min(data.size(), ref.length - out.size()));
     }
 }
 
-void checkLongValueChain(Bytes reference, const PageFile& pages)
-{
+void checkLongValueChain(Bytes reference, const PageFile& pages) {
     const Reference ref = readReference(reference);
     if ((ref.flags & inlineFlag) != 0)
         return;

@@ -1,8 +1,8 @@
 #include "jet/MdbDatabase.h"
 
 #include "core/Error.h"
-#include "jet/Damaged.h"
 #include "jet/Bytes.h"
+#include "jet/Damaged.h"
 #include "jet/Header.h"
 #include "jet/PageFile.h"
 #include "jet/TableDefinition.h"
@@ -17,10 +17,11 @@ struct MdbDatabase::Handle {
     MdbHandlePtr mdb;
 };
 
-MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages) : file_(file), pages_(pages), handle_(std::make_unique<Handle>())
-{
+MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages)
+    : file_(file), pages_(pages), handle_(std::make_unique<Handle>()) {
     // fmemopen in read mode: libmdb never writes through this pointer.
-    handle_->mdb.reset(mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
+    handle_->mdb.reset(
+        mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
     if (!handle_->mdb)
         throw DatabaseError(QStringLiteral("The database file cannot be opened by the reader."));
     if (mdb_read_catalog(handle_->mdb.get(), MDB_TABLE) == nullptr)
@@ -31,8 +32,7 @@ MdbDatabase::~MdbDatabase() = default;
 
 namespace {
 
-TableLayout layoutOf(const MdbTableDef& table)
-{
+TableLayout layoutOf(const MdbTableDef& table) {
     TableLayout layout;
     layout.name = QString::fromUtf8(table.name);
     layout.varColumnCount = table.num_var_cols;
@@ -56,8 +56,7 @@ TableLayout layoutOf(const MdbTableDef& table)
 
 } // namespace
 
-std::vector<UserTable> MdbDatabase::userTables() const
-{
+std::vector<UserTable> MdbDatabase::userTables() const {
     std::vector<UserTable> tables;
     GPtrArray* catalog = handle_->mdb->catalog;
     for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
@@ -66,11 +65,13 @@ std::vector<UserTable> MdbDatabase::userTables() const
             continue;
         const QString name = QString::fromUtf8(entry->object_name);
         if (entry->table_pg == 0 || entry->table_pg >= pages_.pageCount())
-            throwDamaged(QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
+            throwDamaged(
+                QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
         const auto definitionPage = static_cast<std::uint32_t>(entry->table_pg);
         const TableDefinition checked = readTableDefinition(pages_, definitionPage);
         MdbTablePtr table(mdb_read_table(entry));
-        if (!table || mdb_read_columns(table.get()) == nullptr || table->num_cols != checked.layout.columns.size())
+        if (!table || mdb_read_columns(table.get()) == nullptr ||
+            table->num_cols != checked.layout.columns.size())
             throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
 
         UserTable user;
@@ -82,8 +83,8 @@ std::vector<UserTable> MdbDatabase::userTables() const
     return tables;
 }
 
-std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table, std::uint32_t definitionPage) const
-{
+std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table,
+                                                    std::uint32_t definitionPage) const {
     const auto owned = [&](std::uint32_t number) {
         const Bytes page = pages_.page(number);
         return page[0] == DataPage && readU32(page.data() + 4) == definitionPage;
@@ -93,7 +94,8 @@ std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table, std::uin
     // table owns is passed over, as libmdb itself does.
     std::uint32_t previous = 0;
     for (;;) {
-        const gint32 next = mdb_map_find_next(handle_->mdb.get(), table.usage_map, static_cast<unsigned>(table.map_sz), previous);
+        const gint32 next = mdb_map_find_next(handle_->mdb.get(), table.usage_map,
+                                              static_cast<unsigned>(table.map_sz), previous);
         if (next < 0) { // a map of a kind libmdb does not know: every page is looked at
             pages.clear();
             for (std::uint32_t number = 1; number < pages_.pageCount(); ++number)
@@ -105,7 +107,8 @@ std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table, std::uin
         if (number == 0 || number >= pages_.pageCount())
             return pages;
         if (number <= previous)
-            throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order").arg(QString::fromUtf8(table.name)));
+            throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order")
+                             .arg(QString::fromUtf8(table.name)));
         if (owned(number))
             pages.push_back(number);
         previous = number;

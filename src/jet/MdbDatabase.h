@@ -35,7 +35,8 @@ public:
     std::vector<UserTable> userTables() const;
 
 private:
-    std::vector<std::uint32_t> dataPagesOf(S_MdbTableDef& table, std::uint32_t definitionPage) const;
+    std::vector<std::uint32_t> dataPagesOf(S_MdbTableDef& table,
+                                           std::uint32_t definitionPage) const;
 
     struct Handle;
     Bytes file_;

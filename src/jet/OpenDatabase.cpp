@@ -18,8 +18,7 @@ namespace {
 
 // Copies every user table into db. libmdb is closed again when this returns, so that
 // nothing reads the file's bytes any more.
-std::vector<TableLayout> importAllTables(sqlite3* db, Bytes file)
-{
+std::vector<TableLayout> importAllTables(sqlite3* db, Bytes file) {
     const PageFile pages(file);
     checkCatalog(pages);
     const MdbDatabase mdb(file, pages);
@@ -33,14 +32,19 @@ std::vector<TableLayout> importAllTables(sqlite3* db, Bytes file)
 
 } // namespace
 
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName,
-                                          const std::function<void()>& afterImport)
-{
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
+                                          const QString& fileName,
+                                          const std::function<void()>& afterImport) {
     const Header header = readHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
-        throw DatabaseError(QStringLiteral("The database file \"%1\" is truncated: it ends inside its pages.").arg(fileName));
+        throw DatabaseError(
+            QStringLiteral("The database file \"%1\" is truncated: it ends inside its pages.")
+                .arg(fileName));
     if (header.pageKey != 0)
-        throw DatabaseError(QStringLiteral("The database file \"%1\" is encrypted, which this program does not read.").arg(fileName));
+        throw DatabaseError(
+            QStringLiteral(
+                "The database file \"%1\" is encrypted, which this program does not read.")
+                .arg(fileName));
     checkPassword(header, password);
 
     SqlitePtr db = createJetDatabase();
@@ -56,10 +60,10 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, c
     return engine;
 }
 
-std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password)
-{
+std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password) {
     FileImage image = FileImage::read(path);
-    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path), [&image] { image.release(); });
+    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path),
+                             [&image] { image.release(); });
 }
 
 } // namespace jet

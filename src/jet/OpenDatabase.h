@@ -11,7 +11,8 @@ namespace jet {
 // file's structures checked and every user table imported. fileName is only shown
 // in messages. afterImport runs once the rows are in and the bytes are no longer
 // read, before the indexes are built: the bytes may be freed then. Throws DatabaseError.
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password, const QString& fileName,
+std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
+                                          const QString& fileName,
                                           const std::function<void()>& afterImport = {});
 
 } // namespace jet

@@ -11,44 +11,44 @@ constexpr std::size_t rowCountOffset = 12;
 constexpr std::size_t rowTableOffset = 14;
 constexpr std::uint16_t offsetMask = 0x1FFF;
 
-[[noreturn]] void rowOutsidePage()
-{
+[[noreturn]] void rowOutsidePage() {
     throwDamaged(QStringLiteral("a row's offsets point outside its page"));
 }
 
 } // namespace
 
-Bytes PageFile::page(std::uint32_t number) const
-{
+Bytes PageFile::page(std::uint32_t number) const {
     if (number >= pageCount())
         throwDamaged(QStringLiteral("page %1 lies beyond the end of the file").arg(number));
     return file_.subspan(static_cast<std::size_t>(number) * pageSize, pageSize);
 }
 
-std::uint16_t PageFile::rowCount(Bytes dataPage)
-{
+std::uint16_t PageFile::rowCount(Bytes dataPage) {
     const std::uint16_t count = readU16(dataPage.data() + rowCountOffset);
     if (rowTableOffset + 2u * count > pageSize)
         throwDamaged(QStringLiteral("a data page claims %1 rows").arg(count));
     return count;
 }
 
-PageFile::RowPlace PageFile::rowPlace(Bytes dataPage, std::uint16_t row)
-{
+PageFile::RowPlace PageFile::rowPlace(Bytes dataPage, std::uint16_t row) {
     const std::uint16_t count = rowCount(dataPage);
     if (row >= count)
-        throwDamaged(QStringLiteral("a row pointer names row %1 of a page with %2 rows").arg(row).arg(count));
+        throwDamaged(QStringLiteral("a row pointer names row %1 of a page with %2 rows")
+                         .arg(row)
+                         .arg(count));
     const std::uint16_t raw = readU16(dataPage.data() + rowTableOffset + 2u * row);
     RowPlace place;
     place.flags = raw & 0xC000;
     place.start = raw & offsetMask;
-    place.end = row == 0 ? pageSize : (readU16(dataPage.data() + rowTableOffset + 2u * (row - 1)) & offsetMask);
-    place.inPage = place.start >= rowTableOffset + 2u * count && place.start <= place.end && place.end <= pageSize;
+    place.end = row == 0
+                    ? pageSize
+                    : (readU16(dataPage.data() + rowTableOffset + 2u * (row - 1)) & offsetMask);
+    place.inPage = place.start >= rowTableOffset + 2u * count && place.start <= place.end &&
+                   place.end <= pageSize;
     return place;
 }
 
-PageFile::Slot PageFile::slot(Bytes dataPage, std::uint16_t row)
-{
+PageFile::Slot PageFile::slot(Bytes dataPage, std::uint16_t row) {
     const RowPlace place = rowPlace(dataPage, row);
     Slot result;
     result.deleted = (place.flags & 0x8000) != 0;
@@ -61,12 +61,12 @@ PageFile::Slot PageFile::slot(Bytes dataPage, std::uint16_t row)
     return result;
 }
 
-Bytes PageFile::rowAt(std::uint32_t pointer) const
-{
+Bytes PageFile::rowAt(std::uint32_t pointer) const {
     const std::uint32_t pageNumber = pointer >> 8;
     const Bytes target = page(pageNumber);
     if (pageNumber == 0 || target[0] != DataPage)
-        throwDamaged(QStringLiteral("a row pointer names page %1, which holds no rows").arg(pageNumber));
+        throwDamaged(
+            QStringLiteral("a row pointer names page %1, which holds no rows").arg(pageNumber));
     const RowPlace place = rowPlace(target, static_cast<std::uint16_t>(pointer & 0xFF));
     if (!place.inPage)
         rowOutsidePage();

@@ -7,7 +7,11 @@
 
 namespace jet {
 
-enum PageType : std::uint8_t { DataPage = 0x01, TableDefinitionPage = 0x02, UsageBitmapPage = 0x05 };
+enum PageType : std::uint8_t {
+    DataPage = 0x01,
+    TableDefinitionPage = 0x02,
+    UsageBitmapPage = 0x05
+};
 
 // Bounds-checked access to the 4096-byte pages of a Jet 4 file and to the rows of its
 // data pages. Every accessor throws the "damaged" DatabaseError instead of reading

@@ -34,16 +34,14 @@ constexpr IndexedColumn indexedColumns[] = {
     {"NavigationTree", "DIMENSIONINSTANCEUID"},
 };
 
-const TableLayout* findTable(const std::vector<TableLayout>& tables, const QString& name)
-{
+const TableLayout* findTable(const std::vector<TableLayout>& tables, const QString& name) {
     for (const TableLayout& table : tables)
         if (table.name.compare(name, Qt::CaseInsensitive) == 0)
             return &table;
     return nullptr;
 }
 
-const ColumnLayout* findColumn(const TableLayout& table, const QString& name)
-{
+const ColumnLayout* findColumn(const TableLayout& table, const QString& name) {
     for (const ColumnLayout& column : table.columns)
         if (column.name.compare(name, Qt::CaseInsensitive) == 0)
             return &column;
@@ -52,8 +50,7 @@ const ColumnLayout* findColumn(const TableLayout& table, const QString& name)
 
 } // namespace
 
-void createProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables)
-{
+void createProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables) {
     for (const IndexedColumn& wanted : indexedColumns) {
         const TableLayout* table = findTable(tables, QString::fromLatin1(wanted.table));
         if (table == nullptr)

@@ -17,31 +17,38 @@ constexpr std::size_t recordHeaderSize = 8;
 // from the blob; inside the blob's first 8 KiB that stays inside libmdb's buffers.
 constexpr std::size_t libmdbBufferSize = 8192;
 
-[[noreturn]] void badBlob(const char* what)
-{
+[[noreturn]] void badBlob(const char* what) {
     throwDamaged(QStringLiteral("a table's property list %1").arg(QLatin1StringView(what)));
 }
 
-const std::uint8_t* bytesOf(std::string_view blob)
-{
+const std::uint8_t* bytesOf(std::string_view blob) {
     return reinterpret_cast<const std::uint8_t*>(blob.data());
 }
 
 // The bytes a property value of this type is read as, beyond its record header.
-std::size_t valueSize(int type)
-{
+std::size_t valueSize(int type) {
     switch (type) {
-    case BooleanType: case ByteType: return 1;
-    case IntegerType: return 2;
-    case LongType: case SingleType: case 0x12: return 4;
-    case CurrencyType: case DoubleType: case DateTimeType: return 8;
-    case GuidType: return 16;
-    default: return 0; // texts and binaries take the record's own size; others read nothing
+    case BooleanType:
+    case ByteType:
+        return 1;
+    case IntegerType:
+        return 2;
+    case LongType:
+    case SingleType:
+    case 0x12:
+        return 4;
+    case CurrencyType:
+    case DoubleType:
+    case DateTimeType:
+        return 8;
+    case GuidType:
+        return 16;
+    default:
+        return 0; // texts and binaries take the record's own size; others read nothing
     }
 }
 
-std::size_t checkNames(std::string_view chunk)
-{
+std::size_t checkNames(std::string_view chunk) {
     std::size_t count = 0;
     std::size_t at = 0;
     while (at < chunk.size()) {
@@ -55,8 +62,7 @@ std::size_t checkNames(std::string_view chunk)
     return count;
 }
 
-void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t names)
-{
+void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t names) {
     const std::uint8_t* d = bytesOf(chunk);
     if (chunk.size() < chunkHeaderSize || chunkHeaderSize + readU16(d + 4) > chunk.size())
         badBlob("has a property block cut short");
@@ -79,7 +85,8 @@ void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t n
             const std::size_t needed = std::max(size, valueSize(type));
             if (recordHeaderSize + needed > length)
                 badBlob("has a value longer than its property");
-            if ((type == CurrencyType || type == GuidType) && chunkOffset + at + recordHeaderSize + 16 > libmdbBufferSize)
+            if ((type == CurrencyType || type == GuidType) &&
+                chunkOffset + at + recordHeaderSize + 16 > libmdbBufferSize)
                 badBlob("has a value libmdb cannot read");
         } else {
             return;
@@ -90,9 +97,9 @@ void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t n
 
 } // namespace
 
-void checkPropertyBlob(std::string_view blob)
-{
-    if (blob.size() < 4 || (std::memcmp(blob.data(), "MR2", 4) != 0 && std::memcmp(blob.data(), "KKD", 4) != 0))
+void checkPropertyBlob(std::string_view blob) {
+    if (blob.size() < 4 ||
+        (std::memcmp(blob.data(), "MR2", 4) != 0 && std::memcmp(blob.data(), "KKD", 4) != 0))
         return; // libmdb leaves a blob of another format alone
     const std::uint8_t* d = bytesOf(blob);
     std::size_t names = 0;

@@ -5,14 +5,12 @@
 namespace jet {
 
 namespace {
-[[noreturn]] void badRow()
-{
+[[noreturn]] void badRow() {
     throwDamaged(QStringLiteral("a row's layout does not fit its bytes"));
 }
 } // namespace
 
-void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields)
-{
+void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields) {
     const std::size_t size = row.size();
     if (size < 2)
         badRow();
@@ -45,7 +43,8 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         const ColumnLayout& column = table.columns[i];
         FieldBytes& field = fields[i];
         field.bytes = {};
-        field.present = column.number < columnCount && ((data[maskStart + column.number / 8] >> (column.number % 8)) & 1) != 0;
+        field.present = column.number < columnCount &&
+                        ((data[maskStart + column.number / 8] >> (column.number % 8)) & 1) != 0;
         if (column.type == BooleanType || !field.present)
             continue;
         if (column.fixed) {

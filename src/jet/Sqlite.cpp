@@ -4,16 +4,15 @@
 
 namespace jet {
 
-void throwSqliteError(sqlite3* db)
-{
+void throwSqliteError(sqlite3* db) {
     throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
-StatementPtr prepareOne(sqlite3* db, std::string_view utf8)
-{
+StatementPtr prepareOne(sqlite3* db, std::string_view utf8) {
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(utf8.size()), &raw, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(utf8.size()), &raw, &tail) !=
+        SQLITE_OK)
         throwSqliteError(db);
     StatementPtr statement(raw);
     if (!statement)
@@ -23,7 +22,8 @@ StatementPtr prepareOne(sqlite3* db, std::string_view utf8)
     if (!rest.empty()) {
         sqlite3_stmt* next = nullptr;
         const char* ignored = nullptr;
-        const int code = sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &next, &ignored);
+        const int code =
+            sqlite3_prepare_v2(db, rest.data(), static_cast<int>(rest.size()), &next, &ignored);
         StatementPtr second(next);
         if (code != SQLITE_OK || second)
             throw DatabaseError(QStringLiteral("Characters found after end of SQL statement."));
@@ -31,8 +31,7 @@ StatementPtr prepareOne(sqlite3* db, std::string_view utf8)
     return statement;
 }
 
-void execute(sqlite3* db, std::string_view utf8)
-{
+void execute(sqlite3* db, std::string_view utf8) {
     StatementPtr statement = prepareOne(db, utf8);
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -41,8 +40,7 @@ void execute(sqlite3* db, std::string_view utf8)
         throwSqliteError(db);
 }
 
-QString quoteName(const QString& name)
-{
+QString quoteName(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');

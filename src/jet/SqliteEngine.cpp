@@ -12,8 +12,7 @@ namespace jet {
 namespace {
 
 // Reading is all a statement may do once the import is done.
-int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*)
-{
+int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*, const char*) {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
@@ -25,8 +24,7 @@ int readOnlyAuthorizer(void*, int action, const char*, const char*, const char*,
     }
 }
 
-void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters)
-{
+void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters) {
     const int count = sqlite3_bind_parameter_count(statement);
     for (int i = 1; i <= count; ++i) {
         const char* rawName = sqlite3_bind_parameter_name(statement, i);
@@ -38,9 +36,11 @@ void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters)
                 break;
             }
         if (found == nullptr)
-            throw DatabaseError(QStringLiteral("No value given for one or more required parameters."));
+            throw DatabaseError(
+                QStringLiteral("No value given for one or more required parameters."));
         const QString& value = found->value;
-        sqlite3_bind_text16(statement, i, value.utf16(), static_cast<int>(value.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(statement, i, value.utf16(), static_cast<int>(value.size() * 2),
+                            SQLITE_TRANSIENT);
     }
 }
 
@@ -48,8 +48,7 @@ void bindParameters(sqlite3_stmt* statement, const QueryParameters& parameters)
 // statement rather than for every cell.
 enum class DeclaredKind { Other, Boolean, DateTime };
 
-DeclaredKind declaredKind(sqlite3_stmt* statement, int column)
-{
+DeclaredKind declaredKind(sqlite3_stmt* statement, int column) {
     const char* declared = sqlite3_column_decltype(statement, column);
     if (declared != nullptr && sqlite3_stricmp(declared, "BOOLEAN") == 0)
         return DeclaredKind::Boolean;
@@ -58,8 +57,7 @@ DeclaredKind declaredKind(sqlite3_stmt* statement, int column)
     return DeclaredKind::Other;
 }
 
-QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
-{
+QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared) {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER: {
         const qint64 value = sqlite3_column_int64(statement, column);
@@ -77,8 +75,9 @@ QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
             // where every day has every hour (in local time a date in the hour that
             // summer time skips would not exist).
             const QDate day = QDate::fromString(value.left(10), QStringLiteral("yyyy-MM-dd"));
-            const QTime time = QTime::fromString(value.mid(11), value.size() > 19 ? QStringLiteral("HH:mm:ss.zzz")
-                                                                                  : QStringLiteral("HH:mm:ss"));
+            const QTime time =
+                QTime::fromString(value.mid(11), value.size() > 19 ? QStringLiteral("HH:mm:ss.zzz")
+                                                                   : QStringLiteral("HH:mm:ss"));
             const QDateTime date(day, time, Qt::UTC);
             if (day.isValid() && time.isValid() && value.size() > 10 && value.at(10) == u' ')
                 return QVariant(date);
@@ -96,13 +95,15 @@ QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared)
 
 } // namespace
 
-SqlitePtr createJetDatabase()
-{
+SqlitePtr createJetDatabase() {
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code =
+        sqlite3_open_v2(":memory:", &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     SqlitePtr db(raw);
     if (code != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("The query engine cannot be started: %1").arg(QString::fromUtf8(sqlite3_errstr(code))));
+        throw DatabaseError(QStringLiteral("The query engine cannot be started: %1")
+                                .arg(QString::fromUtf8(sqlite3_errstr(code))));
     sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
     // Building the indexes after the load sorts 5 million keys and more: let the sorter
     // use a few worker threads.
@@ -114,29 +115,30 @@ SqlitePtr createJetDatabase()
 
 SqliteEngine::SqliteEngine(SqlitePtr db) : db_(std::move(db)) {}
 
-void SqliteEngine::makeReadOnly()
-{
+void SqliteEngine::makeReadOnly() {
     execute(db_.get(), "PRAGMA query_only = 1");
     sqlite3_set_authorizer(db_.get(), readOnlyAuthorizer, nullptr);
 }
 
-QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const
-{
+QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const {
     sqlite3* db = db_.get();
     const AdaptedStatement adapted = adaptStatement(statement);
     QByteArray text = adapted.text.toUtf8();
-    StatementPtr prepared = prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    StatementPtr prepared =
+        prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (adapted.needsUnionOrder) {
         // Sorted by every column, first to last, with the columns' own collations.
         QByteArray order = "\nORDER BY ";
         for (int i = 1; i <= sqlite3_column_count(prepared.get()); ++i)
             order += (i > 1 ? ", " : "") + QByteArray::number(i);
         text += order;
-        prepared = prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        prepared = prepareOne(
+            db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     }
     sqlite3_stmt* running = prepared.get();
     if (!sqlite3_stmt_readonly(running))
-        throw DatabaseError(QStringLiteral("The database is open for reading only; statements that change it are refused."));
+        throw DatabaseError(QStringLiteral(
+            "The database is open for reading only; statements that change it are refused."));
     bindParameters(running, parameters);
 
     QueryResult result;

@@ -17,7 +17,8 @@ public:
 
     sqlite3* handle() const { return db_.get(); }
 
-    QueryResult query(const QString& statement, const QueryParameters& parameters = {}) const override;
+    QueryResult query(const QString& statement,
+                      const QueryParameters& parameters = {}) const override;
 
 private:
     SqlitePtr db_;

@@ -24,14 +24,12 @@ constexpr std::size_t columnDescriptorSize = 25;
 constexpr std::size_t realIndexSectionSize = 52;
 constexpr std::size_t logicalIndexSectionSize = 28;
 
-[[noreturn]] void badDefinition(std::uint32_t page, const QString& what)
-{
+[[noreturn]] void badDefinition(std::uint32_t page, const QString& what) {
     throwDamaged(QStringLiteral("the table definition on page %1 %2").arg(page).arg(what));
 }
 
 // The definition's bytes: the first page whole, each continuation page from offset 8.
-std::vector<std::uint8_t> definitionBytes(const PageFile& pages, std::uint32_t firstPage)
-{
+std::vector<std::uint8_t> definitionBytes(const PageFile& pages, std::uint32_t firstPage) {
     std::vector<std::uint8_t> bytes;
     std::set<std::uint32_t> seen;
     std::uint32_t number = firstPage;
@@ -53,8 +51,7 @@ std::vector<std::uint8_t> definitionBytes(const PageFile& pages, std::uint32_t f
 
 } // namespace
 
-void checkUsageMap(const PageFile& pages, std::uint32_t pointer)
-{
+void checkUsageMap(const PageFile& pages, std::uint32_t pointer) {
     const Bytes map = pages.rowAt(pointer);
     if (map.empty())
         throwDamaged(QStringLiteral("a usage map is empty"));
@@ -65,16 +62,17 @@ void checkUsageMap(const PageFile& pages, std::uint32_t pointer)
         // Pages of bitmaps: each entry names one, or is 0.
         for (std::size_t at = 1; at + 4 <= map.size(); at += 4) {
             const std::uint32_t bitmapPage = readU32(map.data() + at);
-            if (bitmapPage != 0 && (bitmapPage >= pages.pageCount() || pages.page(bitmapPage)[0] != UsageBitmapPage))
-                throwDamaged(QStringLiteral("a usage map names page %1, which holds no bitmap").arg(bitmapPage));
+            if (bitmapPage != 0 &&
+                (bitmapPage >= pages.pageCount() || pages.page(bitmapPage)[0] != UsageBitmapPage))
+                throwDamaged(QStringLiteral("a usage map names page %1, which holds no bitmap")
+                                 .arg(bitmapPage));
         }
     } else {
         throwDamaged(QStringLiteral("a usage map has the unknown kind %1").arg(map[0]));
     }
 }
 
-TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPage)
-{
+TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPage) {
     if (firstPage == 0 || firstPage >= pages.pageCount())
         throwDamaged(QStringLiteral("a table's definition lies outside the file"));
     if (pages.page(firstPage)[0] != TableDefinitionPage)
@@ -92,7 +90,8 @@ TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPa
     if (columnCount == 0 || columnCount > maxColumns || readU16(d + 0x29) > maxColumns + maxColumns)
         badDefinition(firstPage, QStringLiteral("has %1 columns").arg(columnCount));
     if (logicalIndexes > maxIndexes || realIndexes > maxIndexes)
-        badDefinition(firstPage, QStringLiteral("has %1 indexes").arg(std::max(logicalIndexes, realIndexes)));
+        badDefinition(firstPage,
+                      QStringLiteral("has %1 indexes").arg(std::max(logicalIndexes, realIndexes)));
 
     // Everything libmdb reads must be inside the definition.
     std::size_t at = columnsStart + realIndexEntrySize * realIndexes;

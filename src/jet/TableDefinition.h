@@ -13,7 +13,7 @@ class PageFile;
 // counts are within Jet's limits, its columns, names and index sections fit in the
 // definition, and its usage maps are rows of existing data pages.
 struct TableDefinition {
-    TableLayout layout; // without the table's name, which lives in the catalog
+    TableLayout layout;              // without the table's name, which lives in the catalog
     std::uint32_t ownedPagesMap = 0; // row pointers
     std::uint32_t freePagesMap = 0;
 };

@@ -13,49 +13,60 @@ namespace jet {
 
 namespace {
 
-void checkTypes(const TableLayout& layout)
-{
+void checkTypes(const TableLayout& layout) {
     for (const ColumnLayout& column : layout.columns)
         if (!isReadableType(column.type))
-            throw DatabaseError(QStringLiteral("The column \"%1\" of table \"%2\" has a type (code %3) that cannot be read.")
-                                    .arg(column.name, layout.name)
-                                    .arg(column.type));
+            throw DatabaseError(
+                QStringLiteral(
+                    "The column \"%1\" of table \"%2\" has a type (code %3) that cannot be read.")
+                    .arg(column.name, layout.name)
+                    .arg(column.type));
 }
 
-void createTable(sqlite3* db, const TableLayout& layout)
-{
+void createTable(sqlite3* db, const TableLayout& layout) {
     QStringList columns;
     for (const ColumnLayout& column : layout.columns)
         columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
-    execute(db, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteName(layout.name), columns.join(QStringLiteral(", "))).toUtf8().toStdString());
+    execute(db, QStringLiteral("CREATE TABLE %1 (%2)")
+                    .arg(quoteName(layout.name), columns.join(QStringLiteral(", ")))
+                    .toUtf8()
+                    .toStdString());
 }
 
-StatementPtr prepareInsert(sqlite3* db, const TableLayout& layout)
-{
+StatementPtr prepareInsert(sqlite3* db, const TableLayout& layout) {
     QStringList placeholders;
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         placeholders << QStringLiteral("?");
-    return prepareOne(db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoteName(layout.name), placeholders.join(QLatin1Char(','))).toUtf8().toStdString());
+    return prepareOne(db, QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                              .arg(quoteName(layout.name), placeholders.join(QLatin1Char(',')))
+                              .toUtf8()
+                              .toStdString());
 }
 
-void bindValue(sqlite3_stmt* insert, int index, const FieldValue& value)
-{
+void bindValue(sqlite3_stmt* insert, int index, const FieldValue& value) {
     switch (value.kind) {
-    case FieldValue::Null: sqlite3_bind_null(insert, index); break;
-    case FieldValue::Integer: sqlite3_bind_int64(insert, index, value.integer); break;
-    case FieldValue::Real: sqlite3_bind_double(insert, index, value.real); break;
+    case FieldValue::Null:
+        sqlite3_bind_null(insert, index);
+        break;
+    case FieldValue::Integer:
+        sqlite3_bind_int64(insert, index, value.integer);
+        break;
+    case FieldValue::Real:
+        sqlite3_bind_double(insert, index, value.real);
+        break;
     case FieldValue::Text:
-        sqlite3_bind_text(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                          SQLITE_STATIC);
         break;
     case FieldValue::Blob:
-        sqlite3_bind_blob(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(insert, index, value.bytes.data(), static_cast<int>(value.bytes.size()),
+                          SQLITE_STATIC);
         break;
     }
 }
 
 // The bytes of a row: the slot itself, or for a moved row the place its pointer names.
-Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t definitionPage)
-{
+Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t definitionPage) {
     if (!slot.overflow)
         return slot.bytes;
     if (slot.bytes.size() < 4)
@@ -67,8 +78,7 @@ Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t d
     return pages.rowAt(pointer);
 }
 
-void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages)
-{
+void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
     const TableLayout& layout = table.layout;
     StatementPtr insert = prepareInsert(db, layout);
 
@@ -95,8 +105,7 @@ void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages)
 
 } // namespace
 
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages)
-{
+void importTable(sqlite3* db, const UserTable& table, const PageFile& pages) {
     checkTypes(table.layout);
     createTable(db, table.layout);
     try {

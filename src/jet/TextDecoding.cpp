@@ -4,8 +4,7 @@ namespace jet {
 
 namespace {
 
-void appendUtf8(std::string& out, char32_t c)
-{
+void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -31,8 +30,7 @@ public:
     Utf16ToUtf8(const Utf16ToUtf8&) = delete;
     Utf16ToUtf8& operator=(const Utf16ToUtf8&) = delete;
 
-    void put(char16_t unit)
-    {
+    void put(char16_t unit) {
         if (unit < 0x80 && pendingHigh_ == 0) {
             out_.push_back(static_cast<char>(unit));
             return;
@@ -44,7 +42,8 @@ public:
         }
         if (unit >= 0xDC00 && unit < 0xE000) {
             if (pendingHigh_ != 0) {
-                appendUtf8(out_, 0x10000 + ((static_cast<char32_t>(pendingHigh_) - 0xD800) << 10) + (unit - 0xDC00));
+                appendUtf8(out_, 0x10000 + ((static_cast<char32_t>(pendingHigh_) - 0xD800) << 10) +
+                                     (unit - 0xDC00));
                 pendingHigh_ = 0;
             } else {
                 appendUtf8(out_, 0xFFFD);
@@ -55,8 +54,7 @@ public:
         appendUtf8(out_, unit);
     }
 
-    void flush()
-    {
+    void flush() {
         if (pendingHigh_ != 0)
             appendUtf8(out_, 0xFFFD);
         pendingHigh_ = 0;
@@ -69,8 +67,7 @@ private:
 
 } // namespace
 
-void decodeText(Bytes stored, std::string& out)
-{
+void decodeText(Bytes stored, std::string& out) {
     out.clear();
     Utf16ToUtf8 sink(out);
     if (stored.size() >= 2 && stored[0] == 0xFF && stored[1] == 0xFE) {

@@ -20,6 +20,7 @@ QString declaredType(const ColumnLayout& column);
 // "yyyy-MM-dd HH:mm:ss[.zzz]" text, Currency and Numeric through their exact decimal
 // form, Memo and OLE values whole from their long-value pages. A zero-length text is
 // an empty text. Throws the "damaged" DatabaseError when the bytes do not fit.
-void decodeField(const ColumnLayout& column, const FieldBytes& field, const PageFile& pages, FieldValue& value);
+void decodeField(const ColumnLayout& column, const FieldBytes& field, const PageFile& pages,
+                 FieldValue& value);
 
 } // namespace jet

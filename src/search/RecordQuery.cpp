@@ -4,8 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ComposedQuery RecordQuery(const RecordQueryChoices& choices)
-{
+ComposedQuery RecordQuery(const RecordQueryChoices& choices) {
     const bool numeric = choices.valueKind == u"DOUBLE";
     ComposedQuery query;
     QStringList& lines = query.lines;
@@ -15,18 +14,15 @@ ComposedQuery RecordQuery(const RecordQueryChoices& choices)
           << u"y.[year] AS [Year],"_s;
     if (numeric) {
         const std::optional<int> places = ParseDecimalPlaces(choices.decimalPlaces);
-        const QString value = places ? u"round(r.num_value, %1)"_s.arg(*places)
-                                     : u"r.num_value"_s;
+        const QString value = places ? u"round(r.num_value, %1)"_s.arg(*places) : u"r.num_value"_s;
         lines << value + u" AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s;
     } else {
         lines << u"r.String_value AS [Value],"_s;
     }
     lines << u"r.Method AS Method, r.EF_used AS EF_used, i.Infosource_type AS Infosource_type"_s
           << u"FROM Record r, Unit u, Infosource i, Party p, Inv_year y, Variable v"_s
-          << u"WHERE r.infosource_id = i.[id]"_s
-          << u"AND i.party_id = p.[id]"_s
-          << u"AND r.inv_year_id = y.[id]"_s
-          << u"AND r.variable_id = v.[id]"_s
+          << u"WHERE r.infosource_id = i.[id]"_s << u"AND i.party_id = p.[id]"_s
+          << u"AND r.inv_year_id = y.[id]"_s << u"AND r.variable_id = v.[id]"_s
           << (choices.hasOwnUnit ? u"AND v.unit_id = u.[id]"_s : u"AND r.unit_id = u.[id]"_s);
 
     if (choices.inventoryYear == baseYearEntry()) {

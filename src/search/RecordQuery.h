@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
 #include "database/ComposedQuery.h"
-#include "core/DecimalPlaces.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -10,12 +10,12 @@
 // What the record query of a normal search is made from, read at the moment of the search.
 struct RecordQueryChoices {
     qint64 variableId = 0;
-    QString valueKind;                    // "DOUBLE" for numeric variables, else text values
-    bool hasOwnUnit = false;              // every record shown in the variable's own unit
+    QString valueKind;                           // "DOUBLE" for numeric variables, else text values
+    bool hasOwnUnit = false;                     // every record shown in the variable's own unit
     QString decimalPlaces = asIsDecimalPlaces(); // "As is" or a whole number 0 to 10
-    QString party = allEntry(); // "ALL" or a party name
-    QString inventoryYear = allEntry(); // "ALL", "Base year" or an inventory year
-    QString submissionYear = allEntry(); // "ALL" or a submission year
+    QString party = allEntry();                  // "ALL" or a party name
+    QString inventoryYear = allEntry();          // "ALL", "Base year" or an inventory year
+    QString submissionYear = allEntry();         // "ALL" or a submission year
 };
 
 // The record query: every record of the variable that passes the three choices, ordered

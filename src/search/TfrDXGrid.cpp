@@ -5,8 +5,7 @@
 
 #include <QVBoxLayout>
 
-TfrDXGrid::TfrDXGrid(QWidget* parent) : QFrame(parent)
-{
+TfrDXGrid::TfrDXGrid(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("frDXGrid"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -17,34 +16,32 @@ TfrDXGrid::TfrDXGrid(QWidget* parent) : QFrame(parent)
     connect(dxDBGrid1, &DataGrid::rowDoubleClicked, this, [this] { dxDBGrid1DblClick(); });
 }
 
-TfrDXGrid::~TfrDXGrid()
-{
+TfrDXGrid::~TfrDXGrid() {
     // The table goes before the rows link it reads through.
     delete dxDBGrid1;
 }
 
-bool TfrDXGrid::isSetUp() const
-{
+bool TfrDXGrid::isSetUp() const {
     return !dxDBGrid1->keyField().isEmpty();
 }
 
-void TfrDXGrid::showSearchResult(const DataSource& dsSearch)
-{
+void TfrDXGrid::showSearchResult(const DataSource& dsSearch) {
     Dataset* result = dsSearch.dataSet();
     if (Dataset* previous = searchRows_.dataSet())
         disconnect(previous, &Dataset::aboutToClose, this, &TfrDXGrid::resultClosing);
     // Connected before the table binds, so that the frame lets go of the rows first.
     if (result)
-        connect(result, &Dataset::aboutToClose, this, &TfrDXGrid::resultClosing, Qt::UniqueConnection);
+        connect(result, &Dataset::aboutToClose, this, &TfrDXGrid::resultClosing,
+                Qt::UniqueConnection);
     // Bound again after every search: the rows arrive, and the columns follow the
     // result's fields where they differ.
     searchRows_.setDataSet(result);
-    if (!isSetUp()) setUpTable();
+    if (!isSetUp())
+        setUpTable();
     dxDBGrid1->fitColumnWidths();
 }
 
-void TfrDXGrid::setUpTable()
-{
+void TfrDXGrid::setUpTable() {
     const QString key = QString::fromUtf16(keyField);
     dxDBGrid1->setColumnsFromFields({key});
     dxDBGrid1->setKeyField(key);
@@ -52,8 +49,7 @@ void TfrDXGrid::setUpTable()
     dxDBGrid1->setGroupPanelVisible(true);
 }
 
-void TfrDXGrid::resultClosing()
-{
+void TfrDXGrid::resultClosing() {
     // Let go of the dataset before its rows are freed: whatever it is opened on next
     // belongs to someone else until the next search shows it.
     if (Dataset* result = searchRows_.dataSet())

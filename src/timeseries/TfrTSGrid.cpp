@@ -4,8 +4,7 @@
 
 #include <QVBoxLayout>
 
-TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent)
-{
+TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("frTSGrid"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

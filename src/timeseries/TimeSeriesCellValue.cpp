@@ -1,12 +1,12 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
-#include "core/Error.h"
 #include "core/DecimalPlaces.h"
+#include "core/Error.h"
+#include "core/FloatFormat.h"
+#include "core/NumberText.h"
 #include "timeseries/TimeSeriesRecord.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
-#include "core/FloatFormat.h"
-#include "core/NumberText.h"
 
 #include <array>
 
@@ -15,8 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The grid's float format for n decimal places, parsed once for each n.
-const FloatFormat& floatFormatFor(int decimalPlaces)
-{
+const FloatFormat& floatFormatFor(int decimalPlaces) {
     static const std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> formats = [] {
         std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> parsed;
         for (int places = 0; places <= maxDecimalPlaces; ++places)
@@ -30,8 +29,7 @@ const FloatFormat& floatFormatFor(int decimalPlaces)
 
 } // namespace
 
-TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules)
-{
+TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
     if (!rules.decimalPlaces)
         return {generalNumberText(value, rules.locale), std::nullopt};
     return {floatFormatFor(*rules.decimalPlaces).format(static_cast<double>(value), rules.locale),
@@ -40,8 +38,7 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
-                                          const UnitConversionTable& conversions)
-{
+                                          const UnitConversionTable& conversions) {
     if (!rules.numeric || !record.stringValue.isNull())
         return {record.stringValue.toString(), std::nullopt};
 
@@ -53,8 +50,8 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
-        value.comment = u"Converted from GCV to NCV. Original value is: "_s
-                        + generalNumberText(stored, rules.locale);
+        value.comment = u"Converted from GCV to NCV. Original value is: "_s +
+                        generalNumberText(stored, rules.locale);
         return value;
     }
     if (failed)

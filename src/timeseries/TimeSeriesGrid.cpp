@@ -1,8 +1,8 @@
 #include "timeseries/TimeSeriesGrid.h"
 
-#include "database/Dataset.h"
 #include "core/Error.h"
 #include "database/ComposedQuery.h"
+#include "database/Dataset.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesPlacement.h"
@@ -16,8 +16,7 @@ namespace {
 
 constexpr int headerRow = 2;
 
-void forEachDataCell(const StringGrid& grid, const std::function<void(int, int)>& visit)
-{
+void forEachDataCell(const StringGrid& grid, const std::function<void(int, int)>& visit) {
     const GridArea area = TimeSeriesDataArea(grid.rowCountValue(), grid.colCount());
     for (int row = area.firstRow; row <= area.lastRow; ++row)
         for (int column = area.firstColumn; column <= area.lastColumn; ++column)
@@ -26,8 +25,7 @@ void forEachDataCell(const StringGrid& grid, const std::function<void(int, int)>
 
 } // namespace
 
-void ApplyTimeSeriesLayout(StringGrid& grid, const TimeSeriesLayout& layout)
-{
+void ApplyTimeSeriesLayout(StringGrid& grid, const TimeSeriesLayout& layout) {
     grid.setRowCount(layout.rowCount);
     grid.setColCount(layout.columnCount);
     if (!layout.error.isEmpty())
@@ -43,8 +41,7 @@ void ApplyTimeSeriesLayout(StringGrid& grid, const TimeSeriesLayout& layout)
     grid.autoSizeColumns(0, 0);
 }
 
-TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid)
-{
+TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid) {
     QStringList partyColumn;
     for (int row = 0; row < grid.rowCountValue(); ++row)
         partyColumn << grid.cellText(0, row);
@@ -56,8 +53,7 @@ TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid)
 }
 
 void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
-                         const UnitConversionTable& conversions)
-{
+                         const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
     if (inputs.rules.decimalPlaces)
@@ -74,13 +70,13 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
                                // A number's text is already in the grid's float format.
                                grid.setCellText(placed.column, placed.row, placed.value.text);
                                if (placed.value.comment)
-                                   grid.setComment(placed.column, placed.row, *placed.value.comment);
+                                   grid.setComment(placed.column, placed.row,
+                                                   *placed.value.comment);
                            });
 
     grid.autoSizeColumns(1, 0);
-    forEachDataCell(grid, [&grid](int column, int row) {
-        grid.setAlignment(column, row, Qt::AlignRight);
-    });
+    forEachDataCell(
+        grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
     grid.setCellText(0, 0, inputs.variableName);
     grid.setCellText(0, 1, inputs.unitLabel);
 }

@@ -8,8 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool IsBaseYearException(const QString& party, const QString& inventoryYear)
-{
+bool IsBaseYearException(const QString& party, const QString& inventoryYear) {
     static const std::array<std::pair<QString, QString>, 5> exceptions{{
         {u"Bulgaria"_s, u"1988"_s},
         {u"Hungary"_s, u"1985-87"_s},
@@ -23,8 +22,7 @@ bool IsBaseYearException(const QString& party, const QString& inventoryYear)
 }
 
 TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
-                                         const QStringList& headerRow)
-{
+                                         const QStringList& headerRow) {
     // Later rows and columns overwrite earlier ones: the last match wins.
     for (int row = 2; row < partyColumn.size(); ++row)
         rows_.insert(partyColumn.at(row), row);
@@ -35,13 +33,11 @@ TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
     }
 }
 
-int TimeSeriesGridIndex::row(const QString& party) const
-{
+int TimeSeriesGridIndex::row(const QString& party) const {
     return rows_.value(party, 0);
 }
 
-int TimeSeriesGridIndex::column(const QString& party, const QString& inventoryYear) const
-{
+int TimeSeriesGridIndex::column(const QString& party, const QString& inventoryYear) const {
     const int byYear = columns_.value(inventoryYear, 0);
     if (IsBaseYearException(party, inventoryYear))
         return std::max(byYear, baseYearColumn_);

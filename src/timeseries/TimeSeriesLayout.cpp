@@ -19,8 +19,7 @@ constexpr int firstPartyRow = 3;
 } // namespace
 
 TimeSeriesLayout LayoutTimeSeriesGrid(const QStringList& partyNames,
-                                      const QString& submissionYear)
-{
+                                      const QString& submissionYear) {
     TimeSeriesLayout layout;
     layout.partyCount = static_cast<int>(partyNames.size());
     layout.rowCount = layout.partyCount + 5;

@@ -24,5 +24,4 @@ struct TimeSeriesLayout {
 inline constexpr int designColumnCount = 15;
 
 // After applying it the caller sizes every column to its content, column 0 included.
-TimeSeriesLayout LayoutTimeSeriesGrid(const QStringList& partyNames,
-                                      const QString& submissionYear);
+TimeSeriesLayout LayoutTimeSeriesGrid(const QStringList& partyNames, const QString& submissionYear);

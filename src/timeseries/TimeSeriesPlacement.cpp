@@ -7,8 +7,7 @@
 std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord& record,
                                                          const TimeSeriesGridIndex& index,
                                                          const TimeSeriesValueRules& rules,
-                                                         const UnitConversionTable& conversions)
-{
+                                                         const UnitConversionTable& conversions) {
     const int row = index.row(record.party);
     const int column = index.column(record.party, record.inventoryYear);
     if (column < 1 || row < 1)
@@ -19,12 +18,11 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
 void PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
                             const TimeSeriesValueRules& rules,
                             const UnitConversionTable& conversions,
-                            const std::function<void(const TimeSeriesPlacement&)>& write)
-{
+                            const std::function<void(const TimeSeriesPlacement&)>& write) {
     const TimeSeriesRecordReader reader(rows);
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        if (const auto placement = PlaceTimeSeriesRecord(reader.read(row), index, rules,
-                                                         conversions))
+        if (const auto placement =
+                PlaceTimeSeriesRecord(reader.read(row), index, rules, conversions))
             write(*placement);
     }
 }

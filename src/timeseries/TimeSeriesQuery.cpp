@@ -3,8 +3,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 ComposedQuery TimeSeriesQuery(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
-                              const QString& submissionYear)
-{
+                              const QString& submissionYear) {
     ComposedQuery query;
     query.lines << u"SELECT r.[id] AS [id], p.[name] AS party, i.submission_year AS Syear,"_s
                 << u"y.[year] AS Iyear, i.CV_ENERGY_REFERENCE_APPROACH AS CalorificValue,"_s;
@@ -14,10 +13,8 @@ ComposedQuery TimeSeriesQuery(qint64 variableId, const QString& valueKind, bool 
     else
         query.lines << u"u.[name] AS unitname, r.String_value AS StringValue"_s;
     query.lines << u"FROM Record r, Unit u, Infosource i, Party p, Inv_year y, Variable v"_s
-                << u"WHERE r.infosource_id = i.[id]"_s
-                << u"AND i.party_id = p.[id]"_s
-                << u"AND r.inv_year_id = y.[id]"_s
-                << u"AND r.variable_id = v.[id]"_s
+                << u"WHERE r.infosource_id = i.[id]"_s << u"AND i.party_id = p.[id]"_s
+                << u"AND r.inv_year_id = y.[id]"_s << u"AND r.variable_id = v.[id]"_s
                 << (hasOwnUnit ? u"AND v.unit_id = u.[id]"_s : u"AND r.unit_id = u.[id]"_s)
                 << u"AND r.variable_id = %1"_s.arg(variableId)
                 << u"AND i.SUBMISSION_YEAR = :SubmissionYear"_s

@@ -9,17 +9,13 @@ TimeSeriesRecordReader::TimeSeriesRecordReader(const QueryResult& rows)
       inventoryYear_(rows.columnIndex(u"Iyear"_s)),
       calorificValue_(rows.columnIndex(u"CalorificValue"_s)),
       unitName_(rows.columnIndex(u"unitname"_s)), numValue_(rows.columnIndex(u"num_value"_s)),
-      stringValue_(rows.columnIndex(u"StringValue"_s)), unitId_(rows.columnIndex(u"UnitId"_s))
-{
-}
+      stringValue_(rows.columnIndex(u"StringValue"_s)), unitId_(rows.columnIndex(u"UnitId"_s)) {}
 
-QVariant TimeSeriesRecordReader::cell(qsizetype row, int column) const
-{
+QVariant TimeSeriesRecordReader::cell(qsizetype row, int column) const {
     return column < 0 ? QVariant() : rows_.at(row, column);
 }
 
-TimeSeriesRecord TimeSeriesRecordReader::read(qsizetype row) const
-{
+TimeSeriesRecord TimeSeriesRecordReader::read(qsizetype row) const {
     TimeSeriesRecord record;
     record.party = cell(row, party_).toString();
     record.inventoryYear = cell(row, inventoryYear_).toString();

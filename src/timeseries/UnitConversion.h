@@ -10,8 +10,7 @@ struct Co2Equivalence {
     bool wanted = false;
     double gwp = 1.0;
 };
-Co2Equivalence Co2EquivalenceFor(bool canShowCo2Eq, double gwp, bool boxVisible,
-                                 bool boxChecked);
+Co2Equivalence Co2EquivalenceFor(bool canShowCo2Eq, double gwp, bool boxVisible, bool boxChecked);
 
 // 1 when the ids are equal (the table is not consulted); otherwise the multiplier of
 // the pair's row, 0 when there is none. A row with a null multiplier raises Error.

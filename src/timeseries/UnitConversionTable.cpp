@@ -5,8 +5,7 @@
 
 namespace {
 
-int requiredColumn(const QueryResult& rows, const QString& name)
-{
+int requiredColumn(const QueryResult& rows, const QString& name) {
     const int column = rows.columnIndex(name);
     if (column >= 0)
         return column;
@@ -15,8 +14,7 @@ int requiredColumn(const QueryResult& rows, const QString& name)
 
 } // namespace
 
-UnitConversionTable UnitConversionTable::fromRows(const QueryResult& rows)
-{
+UnitConversionTable UnitConversionTable::fromRows(const QueryResult& rows) {
     const int from = requiredColumn(rows, QStringLiteral("UNIT_ID_FROM_UNIT"));
     const int to = requiredColumn(rows, QStringLiteral("UNIT_ID"));
     const int multiplier = requiredColumn(rows, QStringLiteral("MULTIPLIER"));
@@ -39,13 +37,11 @@ UnitConversionTable UnitConversionTable::fromRows(const QueryResult& rows)
 }
 
 void UnitConversionTable::add(qint64 fromUnitId, qint64 toUnitId,
-                              std::optional<double> multiplier)
-{
+                              std::optional<double> multiplier) {
     rows_.try_emplace({fromUnitId, toUnitId}, multiplier); // the first row of a pair wins
 }
 
-std::optional<double> UnitConversionTable::multiplier(qint64 fromUnitId, qint64 toUnitId) const
-{
+std::optional<double> UnitConversionTable::multiplier(qint64 fromUnitId, qint64 toUnitId) const {
     const auto row = rows_.find({fromUnitId, toUnitId});
     if (row == rows_.end())
         return std::nullopt;

@@ -1,13 +1,13 @@
 #include "widgets/CellText.h"
 
-#include "database/FieldValue.h"
 #include "core/NumberText.h"
+#include "database/FieldValue.h"
 
 #include <QDateTime>
 
-QString cellText(const QVariant& value, const QLocale& locale)
-{
-    if (value.isNull()) return {};
+QString cellText(const QVariant& value, const QLocale& locale) {
+    if (value.isNull())
+        return {};
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -33,8 +33,7 @@ QString cellText(const QVariant& value, const QLocale& locale)
     }
 }
 
-bool isNumericValue(const QVariant& value)
-{
+bool isNumericValue(const QVariant& value) {
     // A Bool shows as "True" or "False", a text, so it is no number here.
     return isNumberCell(value) && value.typeId() != QMetaType::Bool;
 }

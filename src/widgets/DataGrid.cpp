@@ -9,15 +9,14 @@
 #include "widgets/TextWidthCache.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QVBoxLayout>
 
-void DataGridView::keyPressEvent(QKeyEvent* event)
-{
+void DataGridView::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         emit copyRequested();
         event->accept();
@@ -25,7 +24,7 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
     }
     const bool activates = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                             event->key() == Qt::Key_Space) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (activates && currentIndex().isValid()) {
         emit keyActivated(currentIndex());
         event->accept();
@@ -34,11 +33,10 @@ void DataGridView::keyPressEvent(QKeyEvent* event)
     QTreeView::keyPressEvent(event);
 }
 
-void DataGridView::selectAll()
-{
+void DataGridView::selectAll() {
     auto* grouping = qobject_cast<GroupingModel*>(model());
-    if (!grouping || grouping->groupFields().isEmpty() ||
-        selectionMode() == SingleSelection || selectionMode() == NoSelection) {
+    if (!grouping || grouping->groupFields().isEmpty() || selectionMode() == SingleSelection ||
+        selectionMode() == NoSelection) {
         QTreeView::selectAll();
         return;
     }
@@ -51,24 +49,22 @@ void DataGridView::selectAll()
                                                   grouping->index(rows - 1, lastColumn, parent)));
     };
     addChildren({});
-    for (const QModelIndex& group : grouping->groupIndexes()) addChildren(group);
+    for (const QModelIndex& group : grouping->groupIndexes())
+        addChildren(group);
     selectionModel()->select(everything, QItemSelectionModel::ClearAndSelect);
 }
 
-DataGrid::DataGrid(DataSource* dataSource, QWidget* parent) : QWidget(parent)
-{
+DataGrid::DataGrid(DataSource* dataSource, QWidget* parent) : QWidget(parent) {
     setUp(new DatasetRowSource(dataSource, this));
 }
 
-DataGrid::DataGrid(RowSource* source, QWidget* parent) : QWidget(parent)
-{
+DataGrid::DataGrid(RowSource* source, QWidget* parent) : QWidget(parent) {
     setUp(source);
 }
 
 DataGrid::~DataGrid() = default;
 
-void DataGrid::setUp(RowSource* source)
-{
+void DataGrid::setUp(RowSource* source) {
     source_ = source;
     table_ = new RowTableModel(source, this);
     grouping_ = new GroupingModel(table_, this);
@@ -83,7 +79,8 @@ void DataGrid::setUp(RowSource* source)
     layout->addWidget(view_, 1);
     setFocusProxy(view_);
 
-    header_ = new GridHeader(this, [this](int section) { return table_->fieldOfColumn(section); }, view_);
+    header_ = new GridHeader(
+        this, [this](int section) { return table_->fieldOfColumn(section); }, view_);
     view_->setHeader(header_);
     view_->setModel(grouping_);
     view_->setUniformRowHeights(true);
@@ -117,11 +114,13 @@ void DataGrid::setUp(RowSource* source)
 
     connect(view_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         const qsizetype row = grouping_->sourceRow(index);
-        if (row >= 0) emit rowClicked(row);
+        if (row >= 0)
+            emit rowClicked(row);
     });
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const qsizetype row = grouping_->sourceRow(index);
-        if (row >= 0) emit rowDoubleClicked(row);
+        if (row >= 0)
+            emit rowDoubleClicked(row);
     });
     connect(view_, &DataGridView::keyActivated, this, [this](const QModelIndex& index) {
         if (grouping_->isGroup(index)) {
@@ -129,28 +128,30 @@ void DataGrid::setUp(RowSource* source)
             return;
         }
         const qsizetype row = grouping_->sourceRow(index);
-        if (row >= 0) emit rowClicked(row);
+        if (row >= 0)
+            emit rowClicked(row);
     });
     connect(view_, &DataGridView::copyRequested, this, &DataGrid::copySelectedRows);
 
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int column = header_->logicalIndexAt(at);
-        if (column < 0) return;
+        if (column < 0)
+            return;
         std::unique_ptr<QMenu> menu(columnMenu(column, this));
         menu->exec(header_->mapToGlobal(at));
     });
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int column = view_->currentIndex().isValid() ? view_->currentIndex().column() : 0;
-        if (column >= table_->columnCount()) return;
+        if (column >= table_->columnCount())
+            return;
         std::unique_ptr<QMenu> menu(columnMenu(column, this));
         menu->exec(view_->viewport()->mapToGlobal(at));
     });
 }
 
-QMenu* DataGrid::columnMenu(int column, QWidget* parent)
-{
+QMenu* DataGrid::columnMenu(int column, QWidget* parent) {
     auto* menu = new QMenu(parent);
     const QString field = table_->fieldOfColumn(column);
     const QString caption = table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
@@ -163,12 +164,14 @@ QMenu* DataGrid::columnMenu(int column, QWidget* parent)
     menu->addAction(tr("Sort descending by %1").arg(caption), this,
                     [sortOnly] { sortOnly(Qt::DescendingOrder); })
         ->setObjectName(QStringLiteral("sortDescending"));
-    QAction* clearSort = menu->addAction(tr("Clear sorting"), this, [this] { grouping_->setSortKeys({}); });
+    QAction* clearSort =
+        menu->addAction(tr("Clear sorting"), this, [this] { grouping_->setSortKeys({}); });
     clearSort->setObjectName(QStringLiteral("clearSort"));
     clearSort->setEnabled(!grouping_->sortKeys().isEmpty());
     menu->addSeparator();
     if (grouping_->groupFields().contains(field, Qt::CaseInsensitive)) {
-        menu->addAction(tr("Remove grouping by %1").arg(caption), this, [this, field] { ungroup(field); })
+        menu->addAction(tr("Remove grouping by %1").arg(caption), this,
+                        [this, field] { ungroup(field); })
             ->setObjectName(QStringLiteral("ungroup"));
     } else {
         QAction* group = menu->addAction(tr("Group by %1").arg(caption), this, [this, field] {
@@ -183,81 +186,68 @@ QMenu* DataGrid::columnMenu(int column, QWidget* parent)
     return menu;
 }
 
-void DataGrid::setColumns(const QList<DataGridColumn>& columns)
-{
+void DataGrid::setColumns(const QList<DataGridColumn>& columns) {
     table_->setColumns(columns);
 }
 
-void DataGrid::setColumnsFromFields(const QStringList& hiddenFields)
-{
+void DataGrid::setColumnsFromFields(const QStringList& hiddenFields) {
     table_->setColumnsFromFields(hiddenFields);
 }
 
-QList<DataGridColumn> DataGrid::columns() const
-{
+QList<DataGridColumn> DataGrid::columns() const {
     return table_->columns();
 }
 
-QStringList DataGrid::visibleCaptions() const
-{
+QStringList DataGrid::visibleCaptions() const {
     QStringList captions;
     for (int c = 0; c < table_->columnCount(); ++c)
         captions.append(table_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     return captions;
 }
 
-void DataGrid::setGroupPanelVisible(bool visible)
-{
+void DataGrid::setGroupPanelVisible(bool visible) {
     groupPanel_->setVisible(visible);
 }
 
-bool DataGrid::isGroupPanelVisible() const
-{
+bool DataGrid::isGroupPanelVisible() const {
     return !groupPanel_->isHidden();
 }
 
-void DataGrid::setMultiSelect(bool multiSelect)
-{
+void DataGrid::setMultiSelect(bool multiSelect) {
     view_->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                         : QAbstractItemView::SingleSelection);
 }
 
-void DataGrid::setRowHeight(int height)
-{
+void DataGrid::setRowHeight(int height) {
     delegate_->setRowHeight(height);
     view_->doItemsLayout();
 }
 
-void DataGrid::setRowFontHook(RowFontHook hook)
-{
+void DataGrid::setRowFontHook(RowFontHook hook) {
     delegate_->setRowFontHook(std::move(hook));
     view_->viewport()->update();
 }
 
-const QList<SortKey>& DataGrid::sortKeys() const
-{
+const QList<SortKey>& DataGrid::sortKeys() const {
     return grouping_->sortKeys();
 }
 
-void DataGrid::setSortKeys(const QList<SortKey>& keys)
-{
+void DataGrid::setSortKeys(const QList<SortKey>& keys) {
     grouping_->setSortKeys(keys);
 }
 
-const QStringList& DataGrid::groupFields() const
-{
+const QStringList& DataGrid::groupFields() const {
     return grouping_->groupFields();
 }
 
-void DataGrid::setGroupFields(const QStringList& fields)
-{
+void DataGrid::setGroupFields(const QStringList& fields) {
     grouping_->setGroupFields(fields);
 }
 
-void DataGrid::sortByColumn(int column, Qt::KeyboardModifiers modifiers)
-{
+void DataGrid::sortByColumn(int column, Qt::KeyboardModifiers modifiers) {
     const QString field = table_->fieldOfColumn(column);
-    if (field.isEmpty()) return;
+    if (field.isEmpty())
+        return;
     QList<SortKey> keys = grouping_->sortKeys();
     const auto found = std::find_if(keys.begin(), keys.end(), [&](const SortKey& key) {
         return key.field.compare(field, Qt::CaseInsensitive) == 0;
@@ -266,59 +256,63 @@ void DataGrid::sortByColumn(int column, Qt::KeyboardModifiers modifiers)
         return order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     };
     if (modifiers & Qt::ControlModifier) {
-        if (found != keys.end()) keys.erase(found);
+        if (found != keys.end())
+            keys.erase(found);
     } else if (modifiers & Qt::ShiftModifier) {
-        if (found != keys.end()) found->order = reversed(found->order);
-        else keys.append({field, Qt::AscendingOrder});
+        if (found != keys.end())
+            found->order = reversed(found->order);
+        else
+            keys.append({field, Qt::AscendingOrder});
     } else {
-        const Qt::SortOrder order = found != keys.end() ? reversed(found->order) : Qt::AscendingOrder;
+        const Qt::SortOrder order =
+            found != keys.end() ? reversed(found->order) : Qt::AscendingOrder;
         keys = {{field, order}};
     }
     grouping_->setSortKeys(keys);
 }
 
-void DataGrid::arrangementChanged()
-{
+void DataGrid::arrangementChanged() {
     std::vector<GridHeader::SortMark> marks;
     for (const SortKey& key : grouping_->sortKeys()) {
         const int column = table_->columnOfField(key.field);
-        if (column >= 0) marks.push_back({column, key.order});
+        if (column >= 0)
+            marks.push_back({column, key.order});
     }
     header_->setSortMarks(marks);
     QStringList captions;
     for (const QString& field : grouping_->groupFields())
-        captions.append(table_->headerData(table_->columnOfField(field), Qt::Horizontal, Qt::DisplayRole)
-                            .toString());
+        captions.append(
+            table_->headerData(table_->columnOfField(field), Qt::Horizontal, Qt::DisplayRole)
+                .toString());
     groupPanel_->setGroups(grouping_->groupFields(), captions);
 }
 
-void DataGrid::groupDropped(const QString& field, int level)
-{
-    if (table_->columnOfField(field) < 0) return;
+void DataGrid::groupDropped(const QString& field, int level) {
+    if (table_->columnOfField(field) < 0)
+        return;
     QStringList fields = grouping_->groupFields();
     fields.removeAll(field);
     fields.insert(std::clamp<qsizetype>(level, 0, fields.size()), field);
     grouping_->setGroupFields(fields);
 }
 
-void DataGrid::ungroup(const QString& field)
-{
+void DataGrid::ungroup(const QString& field) {
     QStringList fields = grouping_->groupFields();
-    if (fields.removeAll(field) > 0) grouping_->setGroupFields(fields);
+    if (fields.removeAll(field) > 0)
+        grouping_->setGroupFields(fields);
 }
 
-void DataGrid::afterReset()
-{
+void DataGrid::afterReset() {
     const bool grouped = !grouping_->groupFields().isEmpty();
     view_->setRootIsDecorated(grouped);
-    if (!grouped) return;
+    if (!grouped)
+        return;
     for (const QModelIndex& group : grouping_->groupIndexes())
         view_->setFirstColumnSpanned(group.row(), group.parent(), true);
     view_->expandAll();
 }
 
-void DataGrid::fitColumnWidths()
-{
+void DataGrid::fitColumnWidths() {
     if (!cellWidths_ || cellWidths_->font() != view_->font())
         cellWidths_ = std::make_unique<TextWidthCache>(view_->font());
     if (!headerWidths_ || headerWidths_->font() != header_->font())
@@ -336,7 +330,8 @@ void DataGrid::fitColumnWidths()
     if (delegate_->hasRowFontHook()) {
         for (qsizetype row = 0; row < rowCount; ++row) {
             const QFont font = delegate_->rowFont(row, view_->font());
-            if (font == view_->font()) continue;
+            if (font == view_->font())
+                continue;
             auto found = std::find_if(otherFonts.begin(), otherFonts.end(),
                                       [&](const auto& cache) { return cache->font() == font; });
             if (found == otherFonts.end())
@@ -345,24 +340,27 @@ void DataGrid::fitColumnWidths()
         }
     }
 
-    const int groupIndent = grouping_->groupFields().isEmpty()
-        ? 0
-        : view_->indentation() * static_cast<int>(grouping_->groupFields().size() + 1);
+    const int groupIndent =
+        grouping_->groupFields().isEmpty()
+            ? 0
+            : view_->indentation() * static_cast<int>(grouping_->groupFields().size() + 1);
     for (int column = 0; column < table_->columnCount(); ++column) {
         int cells = 0;
         for (qsizetype row = 0; row < rowCount; ++row) {
             const QString text = table_->displayText(row, column);
-            if (!text.isEmpty()) cells = std::max(cells, rowWidths[static_cast<size_t>(row)]->width(text));
+            if (!text.isEmpty())
+                cells = std::max(cells, rowWidths[static_cast<size_t>(row)]->width(text));
         }
-        const QString caption = table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString caption =
+            table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         int width = std::max(cells + cellPadding, headerWidths_->width(caption) + headerPadding);
-        if (column == 0) width += groupIndent;
+        if (column == 0)
+            width += groupIndent;
         view_->setColumnWidth(column, width);
     }
 }
 
-std::vector<qsizetype> DataGrid::selectedRows() const
-{
+std::vector<qsizetype> DataGrid::selectedRows() const {
     const qsizetype rowCount = table_->sourceRowCount();
     std::vector<char> marked(static_cast<size_t>(rowCount), 0);
     std::vector<qsizetype> under;
@@ -379,16 +377,17 @@ std::vector<qsizetype> DataGrid::selectedRows() const
     }
     if (!any) {
         const qsizetype focused = focusedRow();
-        if (focused >= 0) marked[static_cast<size_t>(focused)] = 1;
+        if (focused >= 0)
+            marked[static_cast<size_t>(focused)] = 1;
     }
     std::vector<qsizetype> rows;
     for (qsizetype source : grouping_->rowsInOrder())
-        if (marked[static_cast<size_t>(source)]) rows.push_back(source);
+        if (marked[static_cast<size_t>(source)])
+            rows.push_back(source);
     return rows;
 }
 
-QString DataGrid::selectedRowsText() const
-{
+QString DataGrid::selectedRowsText() const {
     const std::vector<qsizetype> rows = selectedRows();
     return tabSeparatedTable(visibleCaptions(), static_cast<qsizetype>(rows.size()),
                              [&](qsizetype row, int column) {
@@ -396,10 +395,10 @@ QString DataGrid::selectedRowsText() const
                              });
 }
 
-void DataGrid::copySelectedRows() const
-{
+void DataGrid::copySelectedRows() const {
     const std::vector<qsizetype> rows = selectedRows();
-    if (rows.empty()) return;
+    if (rows.empty())
+        return;
     const QStringList header = visibleCaptions();
     const auto cell = [&](qsizetype row, int column) {
         return table_->displayText(rows[static_cast<size_t>(row)], column);
@@ -410,7 +409,6 @@ void DataGrid::copySelectedRows() const
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-qsizetype DataGrid::focusedRow() const
-{
+qsizetype DataGrid::focusedRow() const {
     return grouping_->sourceRow(view_->currentIndex());
 }

@@ -20,7 +20,7 @@ public:
     void setRowFontHook(RowFontHook hook) { hook_ = std::move(hook); }
     bool hasRowFontHook() const { return static_cast<bool>(hook_); }
     QFont rowFont(qsizetype sourceRow, const QFont& base) const; // as the hook leaves it
-    void setRowHeight(int height) { rowHeight_ = height; } // 0: the style's height
+    void setRowHeight(int height) { rowHeight_ = height; }       // 0: the style's height
 
     // The font of a cell: the given one as the row hook leaves it.
     QFont cellFont(const QModelIndex& index, const QFont& base) const;

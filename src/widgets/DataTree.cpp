@@ -7,19 +7,16 @@
 #include <QKeyEvent>
 
 DataTree::DataTree(DataSource* dataSource, const DataTreeFields& fields, QWidget* parent)
-    : QTreeView(parent)
-{
+    : QTreeView(parent) {
     setUp(new DatasetRowSource(dataSource, this), fields);
 }
 
 DataTree::DataTree(RowSource* source, const DataTreeFields& fields, QWidget* parent)
-    : QTreeView(parent)
-{
+    : QTreeView(parent) {
     setUp(source, fields);
 }
 
-void DataTree::setUp(RowSource* source, const DataTreeFields& fields)
-{
+void DataTree::setUp(RowSource* source, const DataTreeFields& fields) {
     model_ = new DataTreeModel(source, fields, this);
     setModel(model_);
     setHeaderHidden(true);
@@ -38,20 +35,19 @@ void DataTree::setUp(RowSource* source, const DataTreeFields& fields)
         [this](qsizetype row) { return model_->indexOfRow(row); });
     link_->showSourceRow();
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (index.isValid()) emit nodeClicked(model_->rowOfIndex(index));
+        if (index.isValid())
+            emit nodeClicked(model_->rowOfIndex(index));
     });
 }
 
-qsizetype DataTree::focusedRow() const
-{
+qsizetype DataTree::focusedRow() const {
     return model_->rowOfIndex(currentIndex());
 }
 
-void DataTree::keyPressEvent(QKeyEvent* event)
-{
+void DataTree::keyPressEvent(QKeyEvent* event) {
     const bool activates = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                             event->key() == Qt::Key_Space) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+                           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (activates && currentIndex().isValid()) {
         emit nodeClicked(focusedRow());
         event->accept();

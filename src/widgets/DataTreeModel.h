@@ -28,7 +28,7 @@ public:
 
     DataTreeModel(RowSource* source, const DataTreeFields& fields, QObject* parent = nullptr);
 
-    QModelIndex indexOfRow(qsizetype row) const; // the node of a source row
+    QModelIndex indexOfRow(qsizetype row) const;          // the node of a source row
     qsizetype rowOfIndex(const QModelIndex& index) const; // -1 for an invalid index
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;

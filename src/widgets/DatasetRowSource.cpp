@@ -4,8 +4,7 @@
 #include "database/Dataset.h"
 
 DatasetRowSource::DatasetRowSource(DataSource* dataSource, QObject* parent)
-    : RowSource(parent), dataSource_(dataSource)
-{
+    : RowSource(parent), dataSource_(dataSource) {
     if (dataSource) {
         connect(dataSource, &DataSource::dataSetChanged, this,
                 [this] { follow(dataSource_ ? dataSource_->dataSet() : nullptr); });
@@ -13,10 +12,10 @@ DatasetRowSource::DatasetRowSource(DataSource* dataSource, QObject* parent)
     }
 }
 
-void DatasetRowSource::follow(Dataset* dataset)
-{
+void DatasetRowSource::follow(Dataset* dataset) {
     emit aboutToChangeRows();
-    if (dataset_) disconnect(dataset_, nullptr, this, nullptr);
+    if (dataset_)
+        disconnect(dataset_, nullptr, this, nullptr);
     dataset_ = dataset;
     open_ = dataset && dataset->isOpen();
     if (dataset) {
@@ -39,24 +38,21 @@ void DatasetRowSource::follow(Dataset* dataset)
     emit rowsChanged();
 }
 
-void DatasetRowSource::reopened()
-{
+void DatasetRowSource::reopened() {
     emit aboutToChangeRows();
     open_ = true;
     emit rowsChanged();
 }
 
-const QueryResult* DatasetRowSource::rows() const
-{
+const QueryResult* DatasetRowSource::rows() const {
     return open_ && dataset_ ? &dataset_->rows() : nullptr;
 }
 
-qsizetype DatasetRowSource::currentRow() const
-{
+qsizetype DatasetRowSource::currentRow() const {
     return open_ && dataset_ ? dataset_->currentRow() : -1;
 }
 
-void DatasetRowSource::setCurrentRow(qsizetype row)
-{
-    if (open_ && dataset_) dataset_->setCurrentRow(row);
+void DatasetRowSource::setCurrentRow(qsizetype row) {
+    if (open_ && dataset_)
+        dataset_->setCurrentRow(row);
 }

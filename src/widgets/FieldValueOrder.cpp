@@ -9,25 +9,28 @@
 
 namespace {
 
-bool isWhole(const QVariant& v)
-{
+bool isWhole(const QVariant& v) {
     return v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
-        v.typeId() == QMetaType::Bool;
+           v.typeId() == QMetaType::Bool;
 }
 
-int kindRank(const QVariant& v)
-{
-    if (v.isNull()) return 0;
-    if (isNumberCell(v)) return 1;
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return 2;
-    if (v.typeId() == QMetaType::QString) return 3;
+int kindRank(const QVariant& v) {
+    if (v.isNull())
+        return 0;
+    if (isNumberCell(v))
+        return 1;
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+        return 2;
+    if (v.typeId() == QMetaType::QString)
+        return 3;
     return 4;
 }
 
-template <typename T> int threeWay(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int threeWay(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
-const QCollator& textCollator()
-{
+const QCollator& textCollator() {
     static const QCollator collator = [] {
         QCollator c;
         c.setCaseSensitivity(Qt::CaseInsensitive);
@@ -38,21 +41,23 @@ const QCollator& textCollator()
 
 } // namespace
 
-int compareFieldValues(const QVariant& a, const QVariant& b)
-{
+int compareFieldValues(const QVariant& a, const QVariant& b) {
     const int rankA = kindRank(a);
     const int rankB = kindRank(b);
-    if (rankA != rankB) return threeWay(rankA, rankB);
+    if (rankA != rankB)
+        return threeWay(rankA, rankB);
     switch (rankA) {
     case 0:
         return 0;
     case 1:
-        if (isWhole(a) && isWhole(b)) return threeWay(a.toLongLong(), b.toLongLong());
+        if (isWhole(a) && isWhole(b))
+            return threeWay(a.toLongLong(), b.toLongLong());
         {
             // Not-a-number sorts before every other number, so the order stays strict.
             const double x = a.toDouble();
             const double y = b.toDouble();
-            if (std::isnan(x) || std::isnan(y)) return threeWay(!std::isnan(x), !std::isnan(y));
+            if (std::isnan(x) || std::isnan(y))
+                return threeWay(!std::isnan(x), !std::isnan(y));
             return threeWay(x, y);
         }
     case 2:

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-GridHeader::GridHeader(const void* grid, std::function<QString(int)> fieldOfSection, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), grid_(grid), fieldOfSection_(std::move(fieldOfSection))
-{
+GridHeader::GridHeader(const void* grid, std::function<QString(int)> fieldOfSection,
+                       QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), grid_(grid), fieldOfSection_(std::move(fieldOfSection)) {
     setSectionsClickable(true);
     setSectionsMovable(false);
     setSortIndicatorShown(false);
@@ -21,21 +21,21 @@ GridHeader::GridHeader(const void* grid, std::function<QString(int)> fieldOfSect
     setSectionResizeMode(QHeaderView::Interactive);
     setStretchLastSection(false);
     connect(this, &QHeaderView::sectionClicked, this, [this](int section) {
-        if (!dragged_) emit sortClicked(section, pressModifiers_);
+        if (!dragged_)
+            emit sortClicked(section, pressModifiers_);
     });
 }
 
-void GridHeader::setSortMarks(const std::vector<SortMark>& marks)
-{
+void GridHeader::setSortMarks(const std::vector<SortMark>& marks) {
     marks_ = marks;
     viewport()->update();
 }
 
-void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     QHeaderView::paintSection(painter, rect, logicalIndex);
     for (size_t rank = 0; rank < marks_.size(); ++rank) {
-        if (marks_[rank].section != logicalIndex) continue;
+        if (marks_[rank].section != logicalIndex)
+            continue;
         painter->save();
         // The base class leaves the painter clipped away; the mark stays in its section.
         painter->setClipRect(rect);
@@ -66,27 +66,24 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     }
 }
 
-bool GridHeader::nearSectionEdge(const QPoint& position) const
-{
+bool GridHeader::nearSectionEdge(const QPoint& position) const {
     const int margin = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, this) + 1;
     const int section = logicalIndexAt(position);
     return logicalIndexAt(position.x() - margin) != section ||
-        logicalIndexAt(position.x() + margin) != section;
+           logicalIndexAt(position.x() + margin) != section;
 }
 
-void GridHeader::mousePressEvent(QMouseEvent* event)
-{
+void GridHeader::mousePressEvent(QMouseEvent* event) {
     dragged_ = false;
     pressModifiers_ = event->modifiers();
     pressPosition_ = event->position().toPoint();
     pressSection_ = event->button() == Qt::LeftButton && !nearSectionEdge(pressPosition_)
-        ? logicalIndexAt(pressPosition_)
-        : -1;
+                        ? logicalIndexAt(pressPosition_)
+                        : -1;
     QHeaderView::mousePressEvent(event);
 }
 
-void GridHeader::mouseMoveEvent(QMouseEvent* event)
-{
+void GridHeader::mouseMoveEvent(QMouseEvent* event) {
     if (pressSection_ >= 0 && (event->buttons() & Qt::LeftButton) &&
         (event->position().toPoint() - pressPosition_).manhattanLength() >=
             QApplication::startDragDistance()) {
@@ -94,7 +91,8 @@ void GridHeader::mouseMoveEvent(QMouseEvent* event)
         pressSection_ = -1;
         dragged_ = true;
         auto* drag = new QDrag(this);
-        drag->setMimeData(GridDragData::make(GridDragData::Kind::Column, grid_, fieldOfSection_(section)));
+        drag->setMimeData(
+            GridDragData::make(GridDragData::Kind::Column, grid_, fieldOfSection_(section)));
         const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
         drag->setPixmap(viewport()->grab(rect));
         drag->exec(Qt::MoveAction);
@@ -109,29 +107,29 @@ void GridHeader::mouseMoveEvent(QMouseEvent* event)
     QHeaderView::mouseMoveEvent(event);
 }
 
-void GridHeader::mouseReleaseEvent(QMouseEvent* event)
-{
+void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
     QHeaderView::mouseReleaseEvent(event);
     pressSection_ = -1;
     dragged_ = false;
 }
 
-void GridHeader::dragEnterEvent(QDragEnterEvent* event)
-{
+void GridHeader::dragEnterEvent(QDragEnterEvent* event) {
     const auto item = GridDragData::read(event->mimeData(), grid_);
-    if (item && item->kind == GridDragData::Kind::Group) event->acceptProposedAction();
-    else event->ignore();
+    if (item && item->kind == GridDragData::Kind::Group)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void GridHeader::dragMoveEvent(QDragMoveEvent* event)
-{
+void GridHeader::dragMoveEvent(QDragMoveEvent* event) {
     const auto item = GridDragData::read(event->mimeData(), grid_);
-    if (item && item->kind == GridDragData::Kind::Group) event->acceptProposedAction();
-    else event->ignore();
+    if (item && item->kind == GridDragData::Kind::Group)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void GridHeader::dropEvent(QDropEvent* event)
-{
+void GridHeader::dropEvent(QDropEvent* event) {
     const auto item = GridDragData::read(event->mimeData(), grid_);
     if (!item || item->kind != GridDragData::Kind::Group) {
         event->ignore();

@@ -18,7 +18,8 @@ public:
     };
     static constexpr int sortMarkWidth = 14;
 
-    GridHeader(const void* grid, std::function<QString(int)> fieldOfSection, QWidget* parent = nullptr);
+    GridHeader(const void* grid, std::function<QString(int)> fieldOfSection,
+               QWidget* parent = nullptr);
 
     void setSortMarks(const std::vector<SortMark>& marks);
 

@@ -12,8 +12,7 @@
 
 GroupPanel::GroupPanel(const void* grid, QWidget* parent)
     : QFrame(parent), grid_(grid), layout_(new QHBoxLayout(this)),
-      hint_(new QLabel(tr("Drag a column header here to group by that column"), this))
-{
+      hint_(new QLabel(tr("Drag a column header here to group by that column"), this)) {
     setAcceptDrops(true);
     setFrameShape(QFrame::StyledPanel);
     setBackgroundRole(QPalette::Mid);
@@ -26,8 +25,7 @@ GroupPanel::GroupPanel(const void* grid, QWidget* parent)
     setMinimumHeight(hint_->sizeHint().height() + 16);
 }
 
-void GroupPanel::setGroups(const QStringList& fields, const QStringList& captions)
-{
+void GroupPanel::setGroups(const QStringList& fields, const QStringList& captions) {
     fields_ = fields;
     // The buttons may be in the middle of their own event (a key press or a drag that
     // ends here), so they go once control is back in the event loop.
@@ -49,35 +47,35 @@ void GroupPanel::setGroups(const QStringList& fields, const QStringList& caption
     hint_->setVisible(fields.isEmpty());
 }
 
-QToolButton* GroupPanel::levelButton(int level) const
-{
+QToolButton* GroupPanel::levelButton(int level) const {
     return level >= 0 && level < buttons_.size() ? buttons_[level] : nullptr;
 }
 
-int GroupPanel::levelAt(const QPoint& position) const
-{
+int GroupPanel::levelAt(const QPoint& position) const {
     int level = 0;
     for (QToolButton* button : buttons_) {
-        if (position.x() < button->geometry().center().x()) break;
+        if (position.x() < button->geometry().center().x())
+            break;
         ++level;
     }
     return level;
 }
 
-void GroupPanel::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (GridDragData::read(event->mimeData(), grid_)) event->acceptProposedAction();
-    else event->ignore();
+void GroupPanel::dragEnterEvent(QDragEnterEvent* event) {
+    if (GridDragData::read(event->mimeData(), grid_))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void GroupPanel::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (GridDragData::read(event->mimeData(), grid_)) event->acceptProposedAction();
-    else event->ignore();
+void GroupPanel::dragMoveEvent(QDragMoveEvent* event) {
+    if (GridDragData::read(event->mimeData(), grid_))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
-void GroupPanel::dropEvent(QDropEvent* event)
-{
+void GroupPanel::dropEvent(QDropEvent* event) {
     const auto item = GridDragData::read(event->mimeData(), grid_);
     if (!item) {
         event->ignore();
@@ -86,14 +84,15 @@ void GroupPanel::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     int level = levelAt(event->position().toPoint());
     const qsizetype current = fields_.indexOf(item->field);
-    if (current >= 0 && current < level) --level; // the level moves out of its old place first
+    if (current >= 0 && current < level)
+        --level; // the level moves out of its old place first
     emit groupDropped(item->field, level);
 }
 
-bool GroupPanel::eventFilter(QObject* watched, QEvent* event)
-{
+bool GroupPanel::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QToolButton*>(watched);
-    if (!button || !buttons_.contains(button)) return QFrame::eventFilter(watched, event);
+    if (!button || !buttons_.contains(button))
+        return QFrame::eventFilter(watched, event);
     const QString field = button->property("groupField").toString();
     switch (event->type()) {
     case QEvent::MouseButtonPress:

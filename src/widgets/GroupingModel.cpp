@@ -1,8 +1,8 @@
 #include "widgets/GroupingModel.h"
 
 #include "widgets/CellText.h"
-#include "widgets/ValueRanks.h"
 #include "widgets/RowTableModel.h"
+#include "widgets/ValueRanks.h"
 
 #include <QFont>
 
@@ -20,8 +20,7 @@ struct GroupingModel::Group {
 };
 
 GroupingModel::GroupingModel(RowTableModel* source, QObject* parent)
-    : QAbstractItemModel(parent), source_(source), root_(std::make_unique<Group>())
-{
+    : QAbstractItemModel(parent), source_(source), root_(std::make_unique<Group>()) {
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         beginResetModel();
         root_ = std::make_unique<Group>();
@@ -35,15 +34,15 @@ GroupingModel::GroupingModel(RowTableModel* source, QObject* parent)
         prune();
         rebuild();
         endResetModel();
-        if (keys != sortKeys_ || groups != groupFields_) emit arrangementChanged();
+        if (keys != sortKeys_ || groups != groupFields_)
+            emit arrangementChanged();
     });
     rebuild();
 }
 
 GroupingModel::~GroupingModel() = default;
 
-void GroupingModel::setSortKeys(const QList<SortKey>& keys)
-{
+void GroupingModel::setSortKeys(const QList<SortKey>& keys) {
     beginResetModel();
     sortKeys_ = keys;
     prune();
@@ -52,8 +51,7 @@ void GroupingModel::setSortKeys(const QList<SortKey>& keys)
     emit arrangementChanged();
 }
 
-void GroupingModel::setGroupFields(const QStringList& fields)
-{
+void GroupingModel::setGroupFields(const QStringList& fields) {
     beginResetModel();
     groupFields_ = fields;
     groupFields_.removeDuplicates();
@@ -63,16 +61,15 @@ void GroupingModel::setGroupFields(const QStringList& fields)
     emit arrangementChanged();
 }
 
-void GroupingModel::prune()
-{
+void GroupingModel::prune() {
     // While the source has no columns (before it is first bound) nothing is dropped.
-    if (source_->columnCount() == 0) return;
+    if (source_->columnCount() == 0)
+        return;
     groupFields_.removeIf([this](const QString& f) { return source_->columnOfField(f) < 0; });
     sortKeys_.removeIf([this](const SortKey& k) { return source_->columnOfField(k.field) < 0; });
 }
 
-void GroupingModel::rebuild()
-{
+void GroupingModel::rebuild() {
     root_ = std::make_unique<Group>();
     const qsizetype count = source_->rowCount();
     order_.resize(static_cast<size_t>(count));
@@ -92,10 +89,12 @@ void GroupingModel::rebuild()
     std::vector<int> groupColumns;
     for (const QString& field : groupFields_) {
         const int column = source_->columnOfField(field);
-        if (column < 0) continue;
+        if (column < 0)
+            continue;
         Qt::SortOrder order = Qt::AscendingOrder;
         for (const SortKey& key : sortKeys_)
-            if (key.field.compare(field, Qt::CaseInsensitive) == 0) order = key.order;
+            if (key.field.compare(field, Qt::CaseInsensitive) == 0)
+                order = key.order;
         groupColumns.push_back(column);
         levels.push_back({ranksOf(column), order == Qt::AscendingOrder});
     }
@@ -103,7 +102,8 @@ void GroupingModel::rebuild()
         const int column = source_->columnOfField(key.field);
         // A group field is a level already, in its sort key's order: rows equal there
         // are equal in it, so it is neither ranked nor compared a second time.
-        if (column >= 0 && std::find(groupColumns.begin(), groupColumns.end(), column) == groupColumns.end())
+        if (column >= 0 &&
+            std::find(groupColumns.begin(), groupColumns.end(), column) == groupColumns.end())
             levels.push_back({ranksOf(column), key.order == Qt::AscendingOrder});
     }
     if (!levels.empty())
@@ -111,7 +111,8 @@ void GroupingModel::rebuild()
             for (const Level& level : levels) {
                 const int x = level.ranks[static_cast<size_t>(a)];
                 const int y = level.ranks[static_cast<size_t>(b)];
-                if (x != y) return level.ascending ? x < y : x > y;
+                if (x != y)
+                    return level.ascending ? x < y : x > y;
             }
             return false;
         });
@@ -132,14 +133,16 @@ void GroupingModel::rebuild()
             return;
         }
         const int column = groupColumns[level];
-        const QString caption = source_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        const QString caption =
+            source_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         size_t start = from;
         while (start < to) {
             const QVariant& value = source_->rawValue(order_[start], column);
             const std::vector<int>& ranks = levels[level].ranks;
             const int rank = ranks[static_cast<size_t>(order_[start])];
             size_t end = start + 1;
-            while (end < to && ranks[static_cast<size_t>(order_[end])] == rank) ++end;
+            while (end < to && ranks[static_cast<size_t>(order_[end])] == rank)
+                ++end;
             auto child = std::make_unique<Group>();
             child->parent = &group;
             child->position = static_cast<int>(group.groups.size());
@@ -153,35 +156,34 @@ void GroupingModel::rebuild()
     fill(*root_, 0, 0, order_.size());
 }
 
-const GroupingModel::Group* GroupingModel::containerOf(const QModelIndex& index) const
-{
+const GroupingModel::Group* GroupingModel::containerOf(const QModelIndex& index) const {
     return static_cast<const Group*>(index.internalPointer());
 }
 
-bool GroupingModel::isGroup(const QModelIndex& index) const
-{
+bool GroupingModel::isGroup(const QModelIndex& index) const {
     return index.isValid() && !containerOf(index)->groups.empty();
 }
 
-qsizetype GroupingModel::sourceRow(const QModelIndex& index) const
-{
-    if (!index.isValid()) return -1;
+qsizetype GroupingModel::sourceRow(const QModelIndex& index) const {
+    if (!index.isValid())
+        return -1;
     const Group* container = containerOf(index);
-    if (!container->groups.empty()) return -1;
+    if (!container->groups.empty())
+        return -1;
     return container->rows[static_cast<size_t>(index.row())];
 }
 
-QModelIndex GroupingModel::indexOfSourceRow(qsizetype row, int column) const
-{
-    if (row < 0 || row >= static_cast<qsizetype>(groupOf_.size()) || !groupOf_[static_cast<size_t>(row)])
+QModelIndex GroupingModel::indexOfSourceRow(qsizetype row, int column) const {
+    if (row < 0 || row >= static_cast<qsizetype>(groupOf_.size()) ||
+        !groupOf_[static_cast<size_t>(row)])
         return {};
     return createIndex(positionOf_[static_cast<size_t>(row)], column,
                        const_cast<Group*>(groupOf_[static_cast<size_t>(row)]));
 }
 
-void GroupingModel::appendRowsUnder(const QModelIndex& index, std::vector<qsizetype>& rows) const
-{
-    if (!index.isValid()) return;
+void GroupingModel::appendRowsUnder(const QModelIndex& index, std::vector<qsizetype>& rows) const {
+    if (!index.isValid())
+        return;
     const Group* container = containerOf(index);
     if (container->groups.empty()) {
         rows.push_back(container->rows[static_cast<size_t>(index.row())]);
@@ -197,8 +199,7 @@ void GroupingModel::appendRowsUnder(const QModelIndex& index, std::vector<qsizet
     }
 }
 
-std::vector<QModelIndex> GroupingModel::groupIndexes() const
-{
+std::vector<QModelIndex> GroupingModel::groupIndexes() const {
     std::vector<QModelIndex> indexes;
     std::vector<const Group*> pending{root_.get()};
     while (!pending.empty()) {
@@ -212,47 +213,51 @@ std::vector<QModelIndex> GroupingModel::groupIndexes() const
     return indexes;
 }
 
-QModelIndex GroupingModel::index(int row, int column, const QModelIndex& parent) const
-{
-    if (row < 0 || column < 0 || column >= columnCount()) return {};
+QModelIndex GroupingModel::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= columnCount())
+        return {};
     const Group* container = root_.get();
     if (parent.isValid()) {
         const Group* parentContainer = containerOf(parent);
-        if (parent.column() != 0 || parentContainer->groups.empty()) return {};
+        if (parent.column() != 0 || parentContainer->groups.empty())
+            return {};
         container = parentContainer->groups[static_cast<size_t>(parent.row())].get();
     }
-    const size_t size = container->groups.empty() ? container->rows.size() : container->groups.size();
-    if (static_cast<size_t>(row) >= size) return {};
+    const size_t size =
+        container->groups.empty() ? container->rows.size() : container->groups.size();
+    if (static_cast<size_t>(row) >= size)
+        return {};
     return createIndex(row, column, const_cast<Group*>(container));
 }
 
-QModelIndex GroupingModel::parent(const QModelIndex& child) const
-{
-    if (!child.isValid()) return {};
+QModelIndex GroupingModel::parent(const QModelIndex& child) const {
+    if (!child.isValid())
+        return {};
     const Group* container = containerOf(child);
-    if (!container->parent) return {};
+    if (!container->parent)
+        return {};
     return createIndex(container->position, 0, const_cast<Group*>(container->parent));
 }
 
-int GroupingModel::rowCount(const QModelIndex& parent) const
-{
+int GroupingModel::rowCount(const QModelIndex& parent) const {
     const Group* container = root_.get();
     if (parent.isValid()) {
         const Group* parentContainer = containerOf(parent);
-        if (parent.column() != 0 || parentContainer->groups.empty()) return 0;
+        if (parent.column() != 0 || parentContainer->groups.empty())
+            return 0;
         container = parentContainer->groups[static_cast<size_t>(parent.row())].get();
     }
-    return static_cast<int>(container->groups.empty() ? container->rows.size() : container->groups.size());
+    return static_cast<int>(container->groups.empty() ? container->rows.size()
+                                                      : container->groups.size());
 }
 
-int GroupingModel::columnCount(const QModelIndex&) const
-{
+int GroupingModel::columnCount(const QModelIndex&) const {
     return source_ ? source_->columnCount() : 0;
 }
 
-QVariant GroupingModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid()) return {};
+QVariant GroupingModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
     const Group* container = containerOf(index);
     if (!container->groups.empty()) {
         if (role == Qt::DisplayRole && index.column() == 0)
@@ -268,15 +273,15 @@ QVariant GroupingModel::data(const QModelIndex& index, int role) const
     return source_->index(static_cast<int>(row), index.column()).data(role);
 }
 
-QVariant GroupingModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant GroupingModel::headerData(int section, Qt::Orientation orientation, int role) const {
     return source_->headerData(section, orientation, role);
 }
 
-Qt::ItemFlags GroupingModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid()) return Qt::NoItemFlags;
+Qt::ItemFlags GroupingModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!isGroup(index)) flags |= Qt::ItemNeverHasChildren;
+    if (!isGroup(index))
+        flags |= Qt::ItemNeverHasChildren;
     return flags;
 }

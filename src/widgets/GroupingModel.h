@@ -64,7 +64,7 @@ private:
     QList<SortKey> sortKeys_;
     QStringList groupFields_;
     std::unique_ptr<Group> root_;
-    std::vector<qsizetype> order_;       // source rows in shown order
-    std::vector<const Group*> groupOf_;  // per source row: the group holding it
-    std::vector<int> positionOf_;        // per source row: its row within that group
+    std::vector<qsizetype> order_;      // source rows in shown order
+    std::vector<const Group*> groupOf_; // per source row: the group holding it
+    std::vector<int> positionOf_;       // per source row: its row within that group
 };

@@ -13,7 +13,7 @@ public:
     using QObject::QObject;
 
     virtual const QueryResult* rows() const = 0; // nullptr when there are none
-    virtual qsizetype currentRow() const = 0;     // -1 when there is none
+    virtual qsizetype currentRow() const = 0;    // -1 when there is none
     virtual void setCurrentRow(qsizetype row) = 0;
 
 signals:

@@ -9,7 +9,6 @@
 
 #include <vector>
 
-
 // The rows of a row source as a flat, read-only table of the visible columns, read in
 // place (no copy of the rows). The columns are either given, or follow the fields of
 // the rows: made anew, one per field, when new rows come with other fields, and kept
@@ -53,7 +52,7 @@ private:
     QList<DataGridColumn> columns_;
     bool followFields_ = false;
     QStringList hiddenFields_;
-    std::vector<int> visible_;      // index into columns_ per shown column
-    std::vector<int> fieldColumn_;  // field index in the rows per shown column, -1 if none
-    bool readable_ = false;         // false between aboutToChangeRows and rowsChanged
+    std::vector<int> visible_;     // index into columns_ per shown column
+    std::vector<int> fieldColumn_; // field index in the rows per shown column, -1 if none
+    bool readable_ = false;        // false between aboutToChangeRows and rowsChanged
 };

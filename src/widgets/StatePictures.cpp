@@ -7,8 +7,7 @@
 
 namespace {
 
-QImage draw(int index)
-{
+QImage draw(int index) {
     QImage image(StatePictures::size, StatePictures::size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -46,9 +45,9 @@ QImage draw(int index)
 
 } // namespace
 
-QImage StatePictures::picture(int index)
-{
-    if (index < 0 || index >= count) return {};
+QImage StatePictures::picture(int index) {
+    if (index < 0 || index >= count)
+        return {};
     static const std::array<QImage, count> pictures{draw(0), draw(1), draw(2)};
     return pictures[static_cast<size_t>(index)];
 }

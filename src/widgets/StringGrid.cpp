@@ -16,8 +16,7 @@ namespace {
 constexpr int cellMargin = 4; // on each side of the text
 const QString defaultFloatFormat = QStringLiteral("%.2f");
 
-QFont gridFont()
-{
+QFont gridFont() {
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
@@ -31,8 +30,7 @@ struct Range {
     int columnCount() const { return right - left + 1; }
 };
 
-Range selectedRange(const QItemSelectionModel* selection)
-{
+Range selectedRange(const QItemSelectionModel* selection) {
     Range range;
     const QItemSelection ranges = selection->selection();
     if (ranges.isEmpty()) {
@@ -53,8 +51,7 @@ Range selectedRange(const QItemSelectionModel* selection)
 }
 
 // The texts of the range's cells, (0, 0) its top left cell.
-CellTextFunction cellsOf(const StringGridModel& model, const Range& range)
-{
+CellTextFunction cellsOf(const StringGridModel& model, const Range& range) {
     return [&model, range](qsizetype row, int column) {
         return model.cellText(range.left + column, range.top + static_cast<int>(row));
     };
@@ -66,8 +63,7 @@ const QColor StringGrid::selectionColor = QColor(182, 202, 234);
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), model_(new StringGridModel(this)), floatFormatText_(defaultFloatFormat),
-      floatFormat_(*FloatFormat::parse(defaultFloatFormat))
-{
+      floatFormat_(*FloatFormat::parse(defaultFloatFormat)) {
     setModel(model_);
     setItemDelegate(new StringGridDelegate(this));
     setFont(gridFont());
@@ -110,104 +106,113 @@ StringGrid::StringGrid(QWidget* parent)
 
 StringGrid::~StringGrid() = default;
 
-StringGrid::UpdateGuard::UpdateGuard(StringGrid& grid) : model_(*grid.model_)
-{
+StringGrid::UpdateGuard::UpdateGuard(StringGrid& grid) : model_(*grid.model_) {
     model_.beginUpdate();
 }
 
-StringGrid::UpdateGuard::~UpdateGuard()
-{
+StringGrid::UpdateGuard::~UpdateGuard() {
     model_.endUpdate();
 }
 
-int StringGrid::colCount() const { return model_->colCount(); }
-int StringGrid::rowCountValue() const { return model_->rowCountValue(); }
-void StringGrid::setColCount(int count) { model_->setColCount(count); }
-void StringGrid::setRowCount(int count) { model_->setRowCount(count); }
+int StringGrid::colCount() const {
+    return model_->colCount();
+}
+int StringGrid::rowCountValue() const {
+    return model_->rowCountValue();
+}
+void StringGrid::setColCount(int count) {
+    model_->setColCount(count);
+}
+void StringGrid::setRowCount(int count) {
+    model_->setRowCount(count);
+}
 
-QString StringGrid::cellText(int column, int row) const { return model_->cellText(column, row); }
-void StringGrid::setCellText(int column, int row, const QString& text)
-{
+QString StringGrid::cellText(int column, int row) const {
+    return model_->cellText(column, row);
+}
+void StringGrid::setCellText(int column, int row, const QString& text) {
     model_->setCellText(column, row, text);
 }
-Qt::Alignment StringGrid::alignment(int column, int row) const
-{
+Qt::Alignment StringGrid::alignment(int column, int row) const {
     return model_->alignment(column, row);
 }
-void StringGrid::setAlignment(int column, int row, Qt::Alignment horizontal)
-{
+void StringGrid::setAlignment(int column, int row, Qt::Alignment horizontal) {
     model_->setAlignment(column, row, horizontal);
 }
-QString StringGrid::comment(int column, int row) const { return model_->comment(column, row); }
-void StringGrid::setComment(int column, int row, const QString& text)
-{
+QString StringGrid::comment(int column, int row) const {
+    return model_->comment(column, row);
+}
+void StringGrid::setComment(int column, int row, const QString& text) {
     model_->setComment(column, row, text);
 }
-void StringGrid::removeComment(int column, int row) { model_->removeComment(column, row); }
+void StringGrid::removeComment(int column, int row) {
+    model_->removeComment(column, row);
+}
 
-bool StringGrid::setFloatFormat(const QString& format)
-{
+bool StringGrid::setFloatFormat(const QString& format) {
     const auto parsed = FloatFormat::parse(format);
-    if (!parsed) return false;
+    if (!parsed)
+        return false;
     floatFormat_ = *parsed;
     floatFormatText_ = format;
     return true;
 }
 
-QString StringGrid::formatFloat(double value) const { return floatFormat_.format(value, locale()); }
+QString StringGrid::formatFloat(double value) const {
+    return floatFormat_.format(value, locale());
+}
 
-void StringGrid::setFloat(int column, int row, double value)
-{
+void StringGrid::setFloat(int column, int row, double value) {
     setCellText(column, row, formatFloat(value));
 }
 
-int StringGrid::contentWidth(int column, TextWidthCache& widths) const
-{
+int StringGrid::contentWidth(int column, TextWidthCache& widths) const {
     int widest = 0;
     for (int row = 0; row < model_->rowCountValue(); ++row) {
         const QString text = model_->cellText(column, row);
-        if (text.isEmpty()) continue;
+        if (text.isEmpty())
+            continue;
         if (!text.contains(u'\n')) {
             widest = std::max(widest, widths.width(text));
             continue;
         }
-        for (const QString& line : text.split(u'\n')) widest = std::max(widest, widths.width(line));
+        for (const QString& line : text.split(u'\n'))
+            widest = std::max(widest, widths.width(line));
     }
     return widest;
 }
 
-void StringGrid::sizeColumn(int column, int extraWidth, TextWidthCache& widths)
-{
+void StringGrid::sizeColumn(int column, int extraWidth, TextWidthCache& widths) {
     // The grid line takes one pixel of the column.
-    setColumnWidth(column, contentWidth(column, widths) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+    setColumnWidth(column,
+                   contentWidth(column, widths) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
 }
 
-void StringGrid::autoSizeColumn(int column, int extraWidth)
-{
-    if (column < 0 || column >= colCount()) return;
+void StringGrid::autoSizeColumn(int column, int extraWidth) {
+    if (column < 0 || column >= colCount())
+        return;
     TextWidthCache widths(font());
     sizeColumn(column, extraWidth, widths);
 }
 
-void StringGrid::autoSizeColumns(int fromColumn, int extraWidth)
-{
+void StringGrid::autoSizeColumns(int fromColumn, int extraWidth) {
     // One measure of the font for all columns: years and numbers repeat across them.
     TextWidthCache widths(font());
     for (int column = std::max(fromColumn, 0); column < colCount(); ++column)
         sizeColumn(column, extraWidth, widths);
 }
 
-QString StringGrid::selectedRangeText() const
-{
+QString StringGrid::selectedRangeText() const {
     const Range range = selectedRange(selectionModel());
-    if (range.isEmpty()) return {};
+    if (range.isEmpty())
+        return {};
     return tabSeparatedText(range.rowCount(), range.columnCount(), cellsOf(*model_, range));
 }
 
-void StringGrid::copySelection() const
-{
+void StringGrid::copySelection() const {
     const Range range = selectedRange(selectionModel());
-    if (range.isEmpty()) return;
+    if (range.isEmpty())
+        return;
     const CellTextFunction cells = cellsOf(*model_, range);
     auto* mime = new QMimeData;
     mime->setText(tabSeparatedText(range.rowCount(), range.columnCount(), cells));
@@ -215,10 +220,10 @@ void StringGrid::copySelection() const
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-void StringGrid::cutSelection()
-{
+void StringGrid::cutSelection() {
     const Range range = selectedRange(selectionModel());
-    if (range.isEmpty()) return;
+    if (range.isEmpty())
+        return;
     copySelection();
     const UpdateGuard batch(*this);
     for (int row = range.top; row <= range.bottom; ++row)
@@ -226,33 +231,36 @@ void StringGrid::cutSelection()
             model_->setCellText(column, row, QString());
 }
 
-void StringGrid::pasteAtSelection()
-{
+void StringGrid::pasteAtSelection() {
     const Range range = selectedRange(selectionModel());
     const QList<QStringList> rows = parseTabSeparatedText(QGuiApplication::clipboard()->text());
-    if (rows.isEmpty()) return;
+    if (rows.isEmpty())
+        return;
     const int left = range.isEmpty() ? 0 : range.left;
     const int top = range.isEmpty() ? 0 : range.top;
     qsizetype widest = 0;
-    for (const QStringList& row : rows) widest = std::max(widest, row.size());
+    for (const QStringList& row : rows)
+        widest = std::max(widest, row.size());
     // A paste grows the grid to hold the text, but a huge clipboard text does not make
     // a grid of more than maxPastedCells: what lies beyond is left out.
     constexpr qsizetype maxPastedCells = qsizetype(1) << 20;
     constexpr qsizetype maxColumns = 1024;
     const qsizetype neededColumns = std::min<qsizetype>(left + widest, maxColumns);
-    const qsizetype cellBudget = std::max<qsizetype>(maxPastedCells, qsizetype(rowCountValue()) * colCount());
+    const qsizetype cellBudget =
+        std::max<qsizetype>(maxPastedCells, qsizetype(rowCountValue()) * colCount());
     const qsizetype columns = std::max<qsizetype>(neededColumns, colCount());
     const qsizetype neededRows = std::min<qsizetype>(top + rows.size(), cellBudget / columns);
-    if (neededColumns > colCount()) setColCount(static_cast<int>(neededColumns));
-    if (neededRows > rowCountValue()) setRowCount(static_cast<int>(neededRows));
+    if (neededColumns > colCount())
+        setColCount(static_cast<int>(neededColumns));
+    if (neededRows > rowCountValue())
+        setRowCount(static_cast<int>(neededRows));
     const UpdateGuard batch(*this);
     for (qsizetype r = 0; r < rows.size() && top + r < rowCountValue(); ++r)
         for (qsizetype c = 0; c < rows[r].size() && left + c < colCount(); ++c)
             model_->setCellText(left + static_cast<int>(c), top + static_cast<int>(r), rows[r][c]);
 }
 
-void StringGrid::keyPressEvent(QKeyEvent* event)
-{
+void StringGrid::keyPressEvent(QKeyEvent* event) {
     if (event == QKeySequence::Copy) {
         copySelection();
         event->accept();

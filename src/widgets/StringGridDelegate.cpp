@@ -6,13 +6,13 @@
 #include <QPainterPath>
 
 void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const
-{
+                               const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;
     plain.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(painter, plain, index);
 
-    if (index.data(StringGridModel::CommentRole).toString().isEmpty()) return;
+    if (index.data(StringGridModel::CommentRole).toString().isEmpty())
+        return;
     const QRect cell = option.rect;
     QPainterPath mark;
     mark.moveTo(cell.right() + 1 - commentMarkSize, cell.top());

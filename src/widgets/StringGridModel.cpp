@@ -1,47 +1,51 @@
 #include "widgets/StringGridModel.h"
 
-
-
 StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void StringGridModel::setColCount(int count)
-{
+void StringGridModel::setColCount(int count) {
     count = std::max(count, 1);
-    if (count == colCount_) return;
+    if (count == colCount_)
+        return;
     const bool growing = count > colCount_;
-    if (growing) beginInsertColumns({}, colCount_, count - 1);
-    else beginRemoveColumns({}, count, colCount_ - 1);
+    if (growing)
+        beginInsertColumns({}, colCount_, count - 1);
+    else
+        beginRemoveColumns({}, count, colCount_ - 1);
     colCount_ = count;
-    for (auto& row : rows_) row.resize(static_cast<size_t>(count));
-    if (growing) endInsertColumns();
-    else endRemoveColumns();
+    for (auto& row : rows_)
+        row.resize(static_cast<size_t>(count));
+    if (growing)
+        endInsertColumns();
+    else
+        endRemoveColumns();
 }
 
-void StringGridModel::setRowCount(int count)
-{
+void StringGridModel::setRowCount(int count) {
     count = std::max(count, 0);
     const int current = rowCountValue();
-    if (count == current) return;
+    if (count == current)
+        return;
     const bool growing = count > current;
-    if (growing) beginInsertRows({}, current, count - 1);
-    else beginRemoveRows({}, count, current - 1);
+    if (growing)
+        beginInsertRows({}, current, count - 1);
+    else
+        beginRemoveRows({}, count, current - 1);
     rows_.resize(static_cast<size_t>(count), std::vector<Cell>(static_cast<size_t>(colCount_)));
-    if (growing) endInsertRows();
-    else endRemoveRows();
+    if (growing)
+        endInsertRows();
+    else
+        endRemoveRows();
 }
 
-bool StringGridModel::contains(int column, int row) const
-{
+bool StringGridModel::contains(int column, int row) const {
     return column >= 0 && column < colCount_ && row >= 0 && row < rowCountValue();
 }
 
-StringGridModel::Cell& StringGridModel::cellAt(int column, int row)
-{
+StringGridModel::Cell& StringGridModel::cellAt(int column, int row) {
     return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-void StringGridModel::changed(int column, int row, const QList<int>& roles)
-{
+void StringGridModel::changed(int column, int row, const QList<int>& roles) {
     if (updateDepth_ > 0) {
         if (dirtyRight_ < dirtyLeft_) {
             dirtyLeft_ = dirtyRight_ = column;
@@ -58,15 +62,15 @@ void StringGridModel::changed(int column, int row, const QList<int>& roles)
     emit dataChanged(cell, cell, roles);
 }
 
-void StringGridModel::beginUpdate()
-{
+void StringGridModel::beginUpdate() {
     ++updateDepth_;
 }
 
-void StringGridModel::endUpdate()
-{
-    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
-    if (dirtyRight_ < dirtyLeft_) return;
+void StringGridModel::endUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return;
+    if (dirtyRight_ < dirtyLeft_)
+        return;
     // The grid may have shrunk since the change was noted.
     const int right = std::min(dirtyRight_, colCount_ - 1);
     const int bottom = std::min(dirtyBottom_, rowCountValue() - 1);
@@ -76,72 +80,69 @@ void StringGridModel::endUpdate()
     dirtyRight_ = dirtyBottom_ = -1;
 }
 
-QString StringGridModel::cellText(int column, int row) const
-{
+QString StringGridModel::cellText(int column, int row) const {
     return contains(column, row) ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text
                                  : QString();
 }
 
-void StringGridModel::setCellText(int column, int row, const QString& text)
-{
-    if (!contains(column, row)) return;
+void StringGridModel::setCellText(int column, int row, const QString& text) {
+    if (!contains(column, row))
+        return;
     Cell& cell = cellAt(column, row);
-    if (cell.text == text) return;
+    if (cell.text == text)
+        return;
     cell.text = text;
     changed(column, row, {Qt::DisplayRole});
 }
 
-Qt::Alignment StringGridModel::alignment(int column, int row) const
-{
+Qt::Alignment StringGridModel::alignment(int column, int row) const {
     return contains(column, row)
-        ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].alignment
-        : Qt::Alignment(Qt::AlignLeft);
+               ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].alignment
+               : Qt::Alignment(Qt::AlignLeft);
 }
 
-void StringGridModel::setAlignment(int column, int row, Qt::Alignment horizontal)
-{
-    if (!contains(column, row)) return;
+void StringGridModel::setAlignment(int column, int row, Qt::Alignment horizontal) {
+    if (!contains(column, row))
+        return;
     Cell& cell = cellAt(column, row);
     horizontal &= Qt::AlignHorizontal_Mask;
-    if (cell.alignment == horizontal) return;
+    if (cell.alignment == horizontal)
+        return;
     cell.alignment = horizontal;
     changed(column, row, {Qt::TextAlignmentRole});
 }
 
-QString StringGridModel::comment(int column, int row) const
-{
+QString StringGridModel::comment(int column, int row) const {
     return contains(column, row)
-        ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].comment
-        : QString();
+               ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].comment
+               : QString();
 }
 
-void StringGridModel::setComment(int column, int row, const QString& text)
-{
-    if (!contains(column, row)) return;
+void StringGridModel::setComment(int column, int row, const QString& text) {
+    if (!contains(column, row))
+        return;
     Cell& cell = cellAt(column, row);
-    if (cell.comment == text) return;
+    if (cell.comment == text)
+        return;
     cell.comment = text;
     changed(column, row, {Qt::ToolTipRole, CommentRole});
 }
 
-void StringGridModel::removeComment(int column, int row)
-{
+void StringGridModel::removeComment(int column, int row) {
     setComment(column, row, QString());
 }
 
-int StringGridModel::rowCount(const QModelIndex& parent) const
-{
+int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCountValue();
 }
 
-int StringGridModel::columnCount(const QModelIndex& parent) const
-{
+int StringGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : colCount_;
 }
 
-QVariant StringGridModel::data(const QModelIndex& index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
     const Cell& cell = rows_[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
@@ -153,9 +154,9 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
         // comment always shows as written. A rich-text tooltip is broken into a narrow
         // column of words, so the comment keeps its own lines, unbroken.
         return cell.comment.isEmpty()
-            ? QVariant()
-            : QVariant(QStringLiteral("<p style='white-space:pre'>") + cell.comment.toHtmlEscaped()
-                       + QStringLiteral("</p>"));
+                   ? QVariant()
+                   : QVariant(QStringLiteral("<p style='white-space:pre'>") +
+                              cell.comment.toHtmlEscaped() + QStringLiteral("</p>"));
     case CommentRole:
         return cell.comment;
     default:
@@ -163,8 +164,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const
     }
 }
 
-Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid()) return Qt::NoItemFlags;
+Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }

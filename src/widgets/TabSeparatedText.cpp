@@ -1,21 +1,21 @@
 #include "widgets/TabSeparatedText.h"
 
-QString tabSeparatedField(const QString& value)
-{
-    const bool needsQuotes = value.contains(u'\t') || value.contains(u'\n') || value.contains(u'\r')
-        || value.contains(u'"');
-    if (!needsQuotes) return value;
+QString tabSeparatedField(const QString& value) {
+    const bool needsQuotes = value.contains(u'\t') || value.contains(u'\n') ||
+                             value.contains(u'\r') || value.contains(u'"');
+    if (!needsQuotes)
+        return value;
     QString quoted = value;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
 }
 
-QString tabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText)
-{
+QString tabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
     QString out;
     for (qsizetype row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
-            if (column > 0) out += u'\t';
+            if (column > 0)
+                out += u'\t';
             out += tabSeparatedField(cellText(row, column));
         }
         out += u'\n';
@@ -23,8 +23,7 @@ QString tabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunc
     return out;
 }
 
-QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText)
-{
+QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
     QString out = QStringLiteral("<table>");
     for (qsizetype row = 0; row < rowCount; ++row) {
         out += QStringLiteral("<tr>");
@@ -39,8 +38,7 @@ QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunctio
     return out;
 }
 
-QList<QStringList> parseTabSeparatedText(const QString& text)
-{
+QList<QStringList> parseTabSeparatedText(const QString& text) {
     QList<QStringList> rows;
     QStringList row;
     QString field;
@@ -67,7 +65,8 @@ QList<QStringList> parseTabSeparatedText(const QString& text)
             field.clear();
             fieldStarted = false;
         } else if (c == u'\n' || c == u'\r') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
             row.append(field);
             rows.append(row);
             row.clear();
@@ -87,8 +86,7 @@ QList<QStringList> parseTabSeparatedText(const QString& text)
 
 namespace {
 
-CellTextFunction withHeader(const QStringList& header, const CellTextFunction& cellText)
-{
+CellTextFunction withHeader(const QStringList& header, const CellTextFunction& cellText) {
     return [&header, &cellText](qsizetype row, int column) {
         return row == 0 ? header.value(column) : cellText(row - 1, column);
     };
@@ -97,12 +95,12 @@ CellTextFunction withHeader(const QStringList& header, const CellTextFunction& c
 } // namespace
 
 QString tabSeparatedTable(const QStringList& header, qsizetype rowCount,
-                          const CellTextFunction& cellText)
-{
-    return tabSeparatedText(rowCount + 1, static_cast<int>(header.size()), withHeader(header, cellText));
+                          const CellTextFunction& cellText) {
+    return tabSeparatedText(rowCount + 1, static_cast<int>(header.size()),
+                            withHeader(header, cellText));
 }
 
-QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText)
-{
-    return htmlTableText(rowCount + 1, static_cast<int>(header.size()), withHeader(header, cellText));
+QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText) {
+    return htmlTableText(rowCount + 1, static_cast<int>(header.size()),
+                         withHeader(header, cellText));
 }

@@ -1,12 +1,10 @@
 #include "widgets/TextWidthCache.h"
 
-TextWidthCache::TextWidthCache(const QFont& font) : font_(font), metrics_(font)
-{
+TextWidthCache::TextWidthCache(const QFont& font) : font_(font), metrics_(font) {
     charWidths_.fill(-1);
 }
 
-int TextWidthCache::width(const QString& text)
-{
+int TextWidthCache::width(const QString& text) {
     if (text.size() <= summedLength) {
         int sum = 0;
         bool ascii = true;
@@ -17,12 +15,15 @@ int TextWidthCache::width(const QString& text)
                 break;
             }
             int& charWidth = charWidths_[code];
-            if (charWidth < 0) charWidth = metrics_.horizontalAdvance(c);
+            if (charWidth < 0)
+                charWidth = metrics_.horizontalAdvance(c);
             sum += charWidth;
         }
-        if (ascii) return sum;
+        if (ascii)
+            return sum;
     }
     auto found = widths_.constFind(text);
-    if (found == widths_.constEnd()) found = widths_.insert(text, metrics_.horizontalAdvance(text));
+    if (found == widths_.constEnd())
+        found = widths_.insert(text, metrics_.horizontalAdvance(text));
     return *found;
 }

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt)
-{
+std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt) {
     std::vector<const QVariant*> distinct;
     std::vector<int> distinctOf(static_cast<size_t>(count));
     QHash<QString, int> texts;
@@ -23,17 +22,23 @@ std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt)
         const QVariant& value = valueAt(row);
         int index;
         if (value.isNull()) {
-            if (nullIndex < 0) nullIndex = add(value);
+            if (nullIndex < 0)
+                nullIndex = add(value);
             index = nullIndex;
         } else if (value.typeId() == QMetaType::QString) {
             auto found = texts.constFind(value.toString());
-            index = found != texts.constEnd() ? *found : texts.insert(value.toString(), add(value)).value();
+            index = found != texts.constEnd() ? *found
+                                              : texts.insert(value.toString(), add(value)).value();
         } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
             auto found = wholes.constFind(value.toLongLong());
-            index = found != wholes.constEnd() ? *found : wholes.insert(value.toLongLong(), add(value)).value();
+            index = found != wholes.constEnd()
+                        ? *found
+                        : wholes.insert(value.toLongLong(), add(value)).value();
         } else if (value.typeId() == QMetaType::Double) {
             auto found = numbers.constFind(value.toDouble());
-            index = found != numbers.constEnd() ? *found : numbers.insert(value.toDouble(), add(value)).value();
+            index = found != numbers.constEnd()
+                        ? *found
+                        : numbers.insert(value.toDouble(), add(value)).value();
         } else {
             const QString key = QString::number(value.typeId()) + u':' + value.toString();
             auto found = others.constFind(key);
@@ -43,9 +48,11 @@ std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt)
     }
 
     std::vector<int> order(distinct.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return compareFieldValues(*distinct[static_cast<size_t>(a)], *distinct[static_cast<size_t>(b)]) < 0;
+        return compareFieldValues(*distinct[static_cast<size_t>(a)],
+                                  *distinct[static_cast<size_t>(b)]) < 0;
     });
     std::vector<int> rankOf(distinct.size());
     int rank = 0;
@@ -57,6 +64,7 @@ std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt)
     }
 
     std::vector<int> ranks(static_cast<size_t>(count));
-    for (size_t row = 0; row < ranks.size(); ++row) ranks[row] = rankOf[static_cast<size_t>(distinctOf[row])];
+    for (size_t row = 0; row < ranks.size(); ++row)
+        ranks[row] = rankOf[static_cast<size_t>(distinctOf[row])];
     return ranks;
 }

@@ -5,11 +5,11 @@
 
 // The given widgets in the order that Tab visits them, starting at the first one.
 // A widget's focus proxy and its own children count as the widget itself.
-inline QList<QWidget*> tabOrderOf(const QList<QWidget*>& widgets)
-{
+inline QList<QWidget*> tabOrderOf(const QList<QWidget*>& widgets) {
     auto owner = [&](QWidget* w) -> QWidget* {
         for (QWidget* candidate : widgets) {
-            if (w == candidate || candidate->isAncestorOf(w)) return candidate;
+            if (w == candidate || candidate->isAncestorOf(w))
+                return candidate;
         }
         return nullptr;
     };
@@ -17,7 +17,8 @@ inline QList<QWidget*> tabOrderOf(const QList<QWidget*>& widgets)
     QWidget* w = widgets.first();
     do {
         QWidget* found = owner(w);
-        if (found != nullptr && !order.contains(found)) order.append(found);
+        if (found != nullptr && !order.contains(found))
+            order.append(found);
         w = w->nextInFocusChain();
     } while (w != widgets.first());
     return order;

@@ -18,30 +18,26 @@ public:
     QString databaseFile() const { return QDir(path()).filePath(QStringLiteral("Talvenor.mdb")); }
 
     // The catalogue fixture, changed by `extraSql` run after it.
-    void writeDatabase(const QString& extraSql = {})
-    {
+    void writeDatabase(const QString& extraSql = {}) {
         writeDatabaseFromSql(readFixtureSql(QStringLiteral("startup_catalogue")) + extraSql);
     }
 
     // The database made from the script, with the settings file that opens it.
-    void writeDatabaseFromSql(const QString& sql)
-    {
-        writeProgramDatabase(path(), sql, password());
-    }
+    void writeDatabaseFromSql(const QString& sql) { writeProgramDatabase(path(), sql, password()); }
 
-    void writeSettings(const QString& databasePassword)
-    {
+    void writeSettings(const QString& databasePassword) {
         QFile settings(QDir(path()).filePath(QStringLiteral("Talvenor.ini")));
-        if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return;
         settings.write("[General]\nDatabasePassword=");
         settings.write(databasePassword.toUtf8());
         settings.write("\n");
     }
 
-    void writeFile(const QString& name, const QByteArray& contents)
-    {
+    void writeFile(const QString& name, const QByteArray& contents) {
         QFile file(QDir(path()).filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(contents);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(contents);
     }
 
 private:
@@ -51,7 +47,9 @@ private:
 // Makes another folder the working folder for the lifetime of a scope.
 class WorkingFolder {
 public:
-    explicit WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    explicit WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
     ~WorkingFolder() { QDir::setCurrent(previous_); }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;

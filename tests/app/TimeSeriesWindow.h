@@ -24,8 +24,7 @@
 
 class TimeSeriesWindow {
 public:
-    explicit TimeSeriesWindow(const QString& sql)
-    {
+    explicit TimeSeriesWindow(const QString& sql) {
         folder_.writeDatabaseFromSql(sql);
         module_ = std::make_unique<Tdm>(folder_.path());
         module_->DataModuleCreate();
@@ -36,8 +35,7 @@ public:
         if (!QTest::qWaitForWindowExposed(window_.get()))
             throw std::runtime_error("the main window is not shown");
     }
-    ~TimeSeriesWindow()
-    {
+    ~TimeSeriesWindow() {
         options_.reset();
         window_.reset();
         module_.reset();
@@ -48,15 +46,13 @@ public:
     TfrmOptions& options() { return *options_; }
 
     // The grid of the time-series frame in the result area; nullptr in normal mode.
-    StringGrid* grid()
-    {
+    StringGrid* grid() {
         auto* frame = qobject_cast<TfrTSGrid*>(window_->ResultView);
         return frame != nullptr ? frame->AdvStringGrid1 : nullptr;
     }
 
     // A click on the variable with this ID in the variable list.
-    void clickVariable(qint64 id)
-    {
+    void clickVariable(qint64 id) {
         // The list follows the dataset's current row; the click then lands on that row.
         QVERIFY(module_->qrVars.locate(QStringLiteral("ID"), {id}));
         QTreeView& list = *window_->grVars->view();
@@ -68,14 +64,10 @@ public:
     }
 
     // The Search button.
-    void search()
-    {
-        window_->btSearch->click();
-    }
+    void search() { window_->btSearch->click(); }
 
     // An entry typed into the options dialog's decimal-places box, then Enter.
-    void typeDecimalPlaces(const QString& entry)
-    {
+    void typeDecimalPlaces(const QString& entry) {
         QLineEdit* edit = options_->cbDecimal->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, entry);
@@ -83,8 +75,7 @@ public:
         QCOMPARE(options_->decimalPlaces(), entry);
     }
 
-    static void choose(QComboBox& list, const QString& text)
-    {
+    static void choose(QComboBox& list, const QString& text) {
         const int index = list.findText(text);
         QVERIFY2(index >= 0, qPrintable(text));
         list.setCurrentIndex(index);

@@ -13,8 +13,7 @@ private slots:
     void longListOpensBelowWithAScrollBar();
 };
 
-void FilterDropDownsTest::longListOpensBelowWithAScrollBar()
-{
+void FilterDropDownsTest::longListOpensBelowWithAScrollBar() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s));
     QComboBox& parties = *window.form().cbParty;
     QCOMPARE(parties.count(), 41); // "ALL" and the 40 parties
@@ -26,7 +25,8 @@ void FilterDropDownsTest::longListOpensBelowWithAScrollBar()
     QVERIFY(rowHeight > 0);
     const int rowsShown = view->viewport()->height() / rowHeight;
     QVERIFY2(rowsShown <= parties.maxVisibleItems(),
-             qPrintable(u"%1 rows shown, at most %2 wanted"_s.arg(rowsShown).arg(parties.maxVisibleItems())));
+             qPrintable(u"%1 rows shown, at most %2 wanted"_s.arg(rowsShown).arg(
+                 parties.maxVisibleItems())));
     QVERIFY(rowsShown >= 8);
     QVERIFY(view->verticalScrollBar()->isVisible());
     const int listBottom = parties.mapToGlobal(QPoint(0, parties.height())).y();

@@ -15,8 +15,7 @@ public:
     int handled = 0;
 
 protected:
-    void customEvent(QEvent*) override
-    {
+    void customEvent(QEvent*) override {
         ++handled;
         throw DatabaseError(QStringLiteral("the file was lost"));
     }
@@ -30,8 +29,7 @@ private slots:
     void errorInAnEventIsReportedAndTheProgramGoesOn();
 };
 
-void GuardedApplicationTest::errorInAnEventIsReportedAndTheProgramGoesOn()
-{
+void GuardedApplicationTest::errorInAnEventIsReportedAndTheProgramGoesOn() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     FailingObject object;
@@ -49,8 +47,7 @@ void GuardedApplicationTest::errorInAnEventIsReportedAndTheProgramGoesOn()
     QCOMPARE(dialogs.boxes[1].text, QStringLiteral("the file was lost"));
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     GuardedApplication application(argc, argv);
     GuardedApplicationTest test;
     return QTest::qExec(&test, argc, argv);

@@ -9,8 +9,8 @@
 #include "app/TfrmOptions.h"
 #include "core/Error.h"
 
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,31 +25,29 @@
 
 namespace {
 
-QString withoutMnemonic(QString text)
-{
+QString withoutMnemonic(QString text) {
     return text.remove(u'&');
 }
 
 // Sizes the window so that the area below the menu has the given size.
-void setClientSize(TForm1& window, QSize size)
-{
+void setClientSize(TForm1& window, QSize size) {
     window.resize(size.width(), size.height() + window.menuBar()->height());
     QCoreApplication::processEvents();
     QCOMPARE(window.centralWidget()->size(), size);
 }
 
 // Every control of the filter panel gets at least the room its text needs.
-void verifyNothingClipped(TForm1& window)
-{
-    const QList<QWidget*> controls{window.Label7,    window.cbParty,   window.lblInvYear, window.cbInvYear,
-                                   window.Label18,   window.cbSubmYear, window.lblUnit,   window.cbUnit,
-                                   window.btSearch,  window.chkCO2eq};
+void verifyNothingClipped(TForm1& window) {
+    const QList<QWidget*> controls{
+        window.Label7,     window.cbParty, window.lblInvYear, window.cbInvYear, window.Label18,
+        window.cbSubmYear, window.lblUnit, window.cbUnit,     window.btSearch,  window.chkCO2eq};
     for (QWidget* control : controls) {
         const QSize needed = control->sizeHint();
         QVERIFY2(control->width() >= needed.width() && control->height() >= needed.height(),
                  qPrintable(control->objectName()));
         // Inside the panel, and the controls of one row do not overlap.
-        QVERIFY2(window.Panel4->contentsRect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(window.Panel4->contentsRect().contains(control->geometry()),
+                 qPrintable(control->objectName()));
     }
     QVERIFY(window.cbParty->geometry().right() < window.cbInvYear->geometry().left());
     QVERIFY(window.cbInvYear->geometry().right() < window.btSearch->geometry().left());
@@ -88,20 +86,17 @@ private:
     ScopedDialogs* installed_ = nullptr;
 };
 
-void MainWindowTest::init()
-{
+void MainWindowTest::init() {
     dialogs_.boxes.clear();
     installed_ = new ScopedDialogs(dialogs_);
 }
 
-void MainWindowTest::cleanup()
-{
+void MainWindowTest::cleanup() {
     delete installed_;
     installed_ = nullptr;
 }
 
-void MainWindowTest::panelsAtDesignSize()
-{
+void MainWindowTest::panelsAtDesignSize() {
     TForm1 window;
     QCOMPARE(Form1, &window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Talvenor v3.1"));
@@ -131,8 +126,7 @@ void MainWindowTest::panelsAtDesignSize()
     QCOMPARE(result.bottom(), 554);
 }
 
-void MainWindowTest::panelsFollowTheWindow()
-{
+void MainWindowTest::panelsFollowTheWindow() {
     TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -155,14 +149,15 @@ void MainWindowTest::panelsFollowTheWindow()
     QCOMPARE(window.btSearch->geometry(), search);
 }
 
-void MainWindowTest::filterPanelControls_data()
-{
+void MainWindowTest::filterPanelControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("shown");
     QTest::newRow("Label7") << QStringLiteral("Label7") << QStringLiteral("Party") << true;
-    QTest::newRow("lblInvYear") << QStringLiteral("lblInvYear") << QStringLiteral("Inventory year") << true;
-    QTest::newRow("Label18") << QStringLiteral("Label18") << QStringLiteral("Submission year") << true;
+    QTest::newRow("lblInvYear") << QStringLiteral("lblInvYear") << QStringLiteral("Inventory year")
+                                << true;
+    QTest::newRow("Label18") << QStringLiteral("Label18") << QStringLiteral("Submission year")
+                             << true;
     QTest::newRow("lblUnit") << QStringLiteral("lblUnit") << QStringLiteral("Unit") << false;
     QTest::newRow("btSearch") << QStringLiteral("btSearch") << QStringLiteral("Search") << true;
     QTest::newRow("chkCO2eq") << QStringLiteral("chkCO2eq") << QStringLiteral("in CO2-eq") << false;
@@ -172,8 +167,7 @@ void MainWindowTest::filterPanelControls_data()
     QTest::newRow("cbUnit") << QStringLiteral("cbUnit") << QString() << false;
 }
 
-void MainWindowTest::filterPanelControls()
-{
+void MainWindowTest::filterPanelControls() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, shown);
@@ -195,32 +189,31 @@ void MainWindowTest::filterPanelControls()
         QVERIFY(!list->isEditable());
         QVERIFY(list->width() >= 137);
     }
-    if (auto* check = qobject_cast<QCheckBox*>(control)) QVERIFY(!check->isChecked());
+    if (auto* check = qobject_cast<QCheckBox*>(control))
+        QVERIFY(!check->isChecked());
     QVERIFY(window.btSearch->font().bold());
     QCOMPARE(window.cbUnit->count(), 0);
 }
 
-void MainWindowTest::filterPanelTabOrder()
-{
+void MainWindowTest::filterPanelTabOrder() {
     TForm1 window;
     const QList<QWidget*> expected{window.cbParty, window.cbInvYear, window.cbSubmYear,
                                    window.cbUnit,  window.btSearch,  window.chkCO2eq};
     QCOMPARE(tabOrderOf(expected), expected);
 }
 
-void MainWindowTest::filterListFill_data()
-{
+void MainWindowTest::filterListFill_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("current");
     const QStringList years{QStringLiteral("ALL"), QStringLiteral("2019"), QStringLiteral("2021")};
     QTest::newRow("first") << years << 0 << QStringLiteral("ALL");
     QTest::newRow("last") << years << -1 << QStringLiteral("2021");
-    QTest::newRow("last of one") << QStringList{QStringLiteral("ALL")} << -1 << QStringLiteral("ALL");
+    QTest::newRow("last of one") << QStringList{QStringLiteral("ALL")} << -1
+                                 << QStringLiteral("ALL");
 }
 
-void MainWindowTest::filterListFill()
-{
+void MainWindowTest::filterListFill() {
     QFETCH(QStringList, items);
     QFETCH(int, selected);
     QFETCH(QString, current);
@@ -231,8 +224,7 @@ void MainWindowTest::filterListFill()
     QCOMPARE(window.cbSubmYear->currentText(), current);
 }
 
-void MainWindowTest::longItemsShowWholeInTheDropDown()
-{
+void MainWindowTest::longItemsShowWholeInTheDropDown() {
     TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -246,8 +238,7 @@ void MainWindowTest::longItemsShowWholeInTheDropDown()
             window.cbParty->view()->fontMetrics().horizontalAdvance(longName));
 }
 
-void MainWindowTest::nothingClipsUnderALargerFont()
-{
+void MainWindowTest::nothingClipsUnderALargerFont() {
     {
         TForm1 window;
         window.show();
@@ -274,8 +265,7 @@ void MainWindowTest::nothingClipsUnderALargerFont()
     QApplication::setFont(before);
 }
 
-void MainWindowTest::menu()
-{
+void MainWindowTest::menu() {
     TForm1 window;
     const QList<QAction*> menus = window.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
@@ -294,8 +284,7 @@ void MainWindowTest::menu()
     QCOMPARE(withoutMnemonic(window.Options1->text()), QStringLiteral("Options"));
 }
 
-void MainWindowTest::searchModeItemsFormARadioGroup()
-{
+void MainWindowTest::searchModeItemsFormARadioGroup() {
     TForm1 window;
     QVERIFY(window.Normal1->isChecked());
     QVERIFY(!window.Timeseries1->isChecked());
@@ -310,8 +299,7 @@ void MainWindowTest::searchModeItemsFormARadioGroup()
     QVERIFY(!window.Timeseries1->isChecked());
 }
 
-void MainWindowTest::exitClosesTheWindow()
-{
+void MainWindowTest::exitClosesTheWindow() {
     TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -320,8 +308,7 @@ void MainWindowTest::exitClosesTheWindow()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void MainWindowTest::optionsShowsTheDialogWithoutBlocking()
-{
+void MainWindowTest::optionsShowsTheDialogWithoutBlocking() {
     TForm1 window;
     TfrmOptions dialog(&window);
     window.show();
@@ -334,8 +321,7 @@ void MainWindowTest::optionsShowsTheDialogWithoutBlocking()
     QVERIFY(window.Timeseries1->isChecked());
 }
 
-void MainWindowTest::stateAtStart()
-{
+void MainWindowTest::stateAtStart() {
     TForm1 window;
     QCOMPARE(window.PartyCount, 0);
     QCOMPARE(window.dimensionFilter, DimensionFilter{});
@@ -349,8 +335,7 @@ void MainWindowTest::stateAtStart()
     QCOMPARE(window.variableProfile.Gwp, 0.0);
 }
 
-void MainWindowTest::resultViewIsReplaced()
-{
+void MainWindowTest::resultViewIsReplaced() {
     TForm1 window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -366,8 +351,7 @@ void MainWindowTest::resultViewIsReplaced()
     QCOMPARE(second->geometry(), window.Panel3->contentsRect());
 }
 
-void MainWindowTest::errorInAHandlerReachesTheErrorBox()
-{
+void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
     TForm1 window;
     TfrmOptions dialog(&window);
     window.show();

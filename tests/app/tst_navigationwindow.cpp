@@ -16,9 +16,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <optional>
@@ -27,50 +27,48 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-qsizetype rowWithKey(const Dataset& dataset, const QString& field, qint64 key)
-{
+qsizetype rowWithKey(const Dataset& dataset, const QString& field, qint64 key) {
     const int column = dataset.fieldIndex(field);
     for (qsizetype row = 0; row < dataset.rows().rowCount(); ++row)
-        if (dataset.rows().at(row, column).toLongLong() == key) return row;
+        if (dataset.rows().at(row, column).toLongLong() == key)
+            return row;
     return -1;
 }
 
-QModelIndex nodeIndex(TForm1& window, qint64 key)
-{
+QModelIndex nodeIndex(TForm1& window, qint64 key) {
     return window.dxDBTreeList1->treeModel()->indexOfRow(
         rowWithKey(dm->qrNavigationTree, u"TreenodeID"_s, key));
 }
 
 // Opens the way to the node and clicks it with the mouse.
-void clickNode(TForm1& window, qint64 key)
-{
+void clickNode(TForm1& window, qint64 key) {
     DataTree* tree = window.dxDBTreeList1;
     const QModelIndex index = nodeIndex(window, key);
     QVERIFY(index.isValid());
-    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) tree->expand(up);
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
     tree->scrollTo(index);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
 }
 
 // The names the list shows, top to bottom.
-QStringList shownVariables(TForm1& window)
-{
+QStringList shownVariables(TForm1& window) {
     QAbstractItemModel* model = window.grVars->view()->model();
     QStringList names;
-    for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
     return names;
 }
 
-QModelIndex variableIndex(TForm1& window, const QString& name)
-{
+QModelIndex variableIndex(TForm1& window, const QString& name) {
     QAbstractItemModel* model = window.grVars->view()->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, 0).data().toString() == name) return model->index(row, 0);
+        if (model->index(row, 0).data().toString() == name)
+            return model->index(row, 0);
     return {};
 }
 
-void clickVariable(TForm1& window, const QString& name)
-{
+void clickVariable(TForm1& window, const QString& name) {
     DataGridView* view = window.grVars->view();
     const QModelIndex index = variableIndex(window, name);
     QVERIFY2(index.isValid(), qPrintable(name));
@@ -78,17 +76,17 @@ void clickVariable(TForm1& window, const QString& name)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
-QStringList unitNames(const QComboBox& box)
-{
+QStringList unitNames(const QComboBox& box) {
     QStringList names;
-    for (int i = 0; i < box.count(); ++i) names << box.itemText(i);
+    for (int i = 0; i < box.count(); ++i)
+        names << box.itemText(i);
     return names;
 }
 
-QList<qint64> unitIds(const QComboBox& box)
-{
+QList<qint64> unitIds(const QComboBox& box) {
     QList<qint64> ids;
-    for (int i = 0; i < box.count(); ++i) ids << box.itemData(i).toLongLong();
+    for (int i = 0; i < box.count(); ++i)
+        ids << box.itemData(i).toLongLong();
     return ids;
 }
 
@@ -131,28 +129,25 @@ private:
     std::unique_ptr<ScopedDialogs> installed_;
 };
 
-void NavigationWindowTest::init()
-{
+void NavigationWindowTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
 }
 
-void NavigationWindowTest::cleanup()
-{
+void NavigationWindowTest::cleanup() {
     installed_.reset();
 }
 
-std::unique_ptr<NavigationWindowTest::Session> NavigationWindowTest::open()
-{
+std::unique_ptr<NavigationWindowTest::Session> NavigationWindowTest::open() {
     auto session = std::make_unique<Session>();
     session->window.FormCreate();
     session->window.show();
-    if (!QTest::qWaitForWindowExposed(&session->window)) return nullptr;
+    if (!QTest::qWaitForWindowExposed(&session->window))
+        return nullptr;
     return session;
 }
 
-void NavigationWindowTest::treeAndListAsBuilt()
-{
+void NavigationWindowTest::treeAndListAsBuilt() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -195,8 +190,7 @@ void NavigationWindowTest::treeAndListAsBuilt()
     QCOMPARE(list->view()->visualRect(list->view()->model()->index(0, 0)).height(), 18);
 }
 
-void NavigationWindowTest::startUpListsTheFirstNode()
-{
+void NavigationWindowTest::startUpListsTheFirstNode() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -218,8 +212,7 @@ void NavigationWindowTest::startUpListsTheFirstNode()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::treeClickShowsTheNodesVariables_data()
-{
+void NavigationWindowTest::treeClickShowsTheNodesVariables_data() {
     QTest::addColumn<qint64>("node");
     QTest::addColumn<qint32>("category");
     QTest::addColumn<qint32>("classification");
@@ -228,27 +221,28 @@ void NavigationWindowTest::treeClickShowsTheNodesVariables_data()
     QTest::addColumn<QStringList>("units");
     QTest::addColumn<QList<qint64>>("unitIds");
 
-    const QStringList underC{u"Activity data"_s, u"CH4 emissions"_s, u"Country notes"_s, u"NMVOC emissions"_s};
+    const QStringList underC{u"Activity data"_s, u"CH4 emissions"_s, u"Country notes"_s,
+                             u"NMVOC emissions"_s};
     // Activity data: own unit TJ, which converts into nothing.
-    QTest::newRow("C, nearest category wins") << qint64(3) << 13 << 12 << -1 << underC
-                                              << QStringList{u"TJ"_s} << QList<qint64>{7};
-    QTest::newRow("node without a slot under C") << qint64(4) << 13 << 12 << -1 << underC
-                                                 << QStringList{u"TJ"_s} << QList<qint64>{7};
+    QTest::newRow("C, nearest category wins")
+        << qint64(3) << 13 << 12 << -1 << underC << QStringList{u"TJ"_s} << QList<qint64>{7};
+    QTest::newRow("node without a slot under C")
+        << qint64(4) << 13 << 12 << -1 << underC << QStringList{u"TJ"_s} << QList<qint64>{7};
     // Empty notes: "NO UNIT" and no records, so no choices at all.
     QTest::newRow("B") << qint64(2) << 11 << 12 << -1
-                       << QStringList{u"Empty notes"_s, u"Energy total"_s} << QStringList{} << QList<qint64>{};
+                       << QStringList{u"Empty notes"_s, u"Energy total"_s} << QStringList{}
+                       << QList<qint64>{};
     // No category on the path: the present conditions alone.
-    QTest::newRow("classification root") << qint64(9) << -1 << 42 << -1
-                                         << QStringList{u"Emissions liquid"_s, u"IEF liquid fuels"_s,
-                                                        u"IEF mass of liquid"_s}
-                                         << QStringList{u"Gg"_s, u"t"_s, u"kt"_s} << QList<qint64>{1, 2, 3};
+    QTest::newRow("classification root")
+        << qint64(9) << -1 << 42 << -1
+        << QStringList{u"Emissions liquid"_s, u"IEF liquid fuels"_s, u"IEF mass of liquid"_s}
+        << QStringList{u"Gg"_s, u"t"_s, u"kt"_s} << QList<qint64>{1, 2, 3};
     QTest::newRow("IEF under it") << qint64(10) << -1 << 42 << 31
                                   << QStringList{u"IEF liquid fuels"_s, u"IEF mass of liquid"_s}
                                   << QStringList{u"t/TJ"_s, u"kg/TJ"_s} << QList<qint64>{5, 6};
 }
 
-void NavigationWindowTest::treeClickShowsTheNodesVariables()
-{
+void NavigationWindowTest::treeClickShowsTheNodesVariables() {
     QFETCH(qint64, node);
     QFETCH(qint32, category);
     QFETCH(qint32, classification);
@@ -278,8 +272,7 @@ void NavigationWindowTest::treeClickShowsTheNodesVariables()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::treeClickShowsTheBusyCursor()
-{
+void NavigationWindowTest::treeClickShowsTheBusyCursor() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -293,8 +286,7 @@ void NavigationWindowTest::treeClickShowsTheBusyCursor()
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
-void NavigationWindowTest::listClickProfilesTheVariable_data()
-{
+void NavigationWindowTest::listClickProfilesTheVariable_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("units");
     // In normal mode the box keeps the units of the tree click's first variable.
@@ -303,8 +295,7 @@ void NavigationWindowTest::listClickProfilesTheVariable_data()
     QTest::newRow("time series") << u"TimeSeries"_s << QStringList{u"Gg"_s, u"t"_s, u"kt"_s};
 }
 
-void NavigationWindowTest::listClickProfilesTheVariable()
-{
+void NavigationWindowTest::listClickProfilesTheVariable() {
     QFETCH(QString, mode);
     QFETCH(QStringList, units);
     const auto session = open();
@@ -338,23 +329,26 @@ void NavigationWindowTest::listClickProfilesTheVariable()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::co2EqBoxInEachMode_data()
-{
+void NavigationWindowTest::co2EqBoxInEachMode_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<bool>("checkedBefore");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("checked");
-    QTest::newRow("normal, can show") << u"Normal"_s << u"CH4 emissions"_s << true << false << false;
-    QTest::newRow("time series, can show, checked") << u"TimeSeries"_s << u"CH4 emissions"_s << true << true << true;
-    QTest::newRow("time series, can show, unchecked") << u"TimeSeries"_s << u"CH4 emissions"_s << false << true << false;
-    QTest::newRow("time series, cannot show") << u"TimeSeries"_s << u"Activity data"_s << true << false << false;
+    QTest::newRow("normal, can show")
+        << u"Normal"_s << u"CH4 emissions"_s << true << false << false;
+    QTest::newRow("time series, can show, checked")
+        << u"TimeSeries"_s << u"CH4 emissions"_s << true << true << true;
+    QTest::newRow("time series, can show, unchecked")
+        << u"TimeSeries"_s << u"CH4 emissions"_s << false << true << false;
+    QTest::newRow("time series, cannot show")
+        << u"TimeSeries"_s << u"Activity data"_s << true << false << false;
     // A gas without a GWP.
-    QTest::newRow("time series, gas without GWP") << u"TimeSeries"_s << u"NMVOC emissions"_s << true << false << false;
+    QTest::newRow("time series, gas without GWP")
+        << u"TimeSeries"_s << u"NMVOC emissions"_s << true << false << false;
 }
 
-void NavigationWindowTest::co2EqBoxInEachMode()
-{
+void NavigationWindowTest::co2EqBoxInEachMode() {
     QFETCH(QString, mode);
     QFETCH(QString, variable);
     QFETCH(bool, checkedBefore);
@@ -383,8 +377,7 @@ void NavigationWindowTest::co2EqBoxInEachMode()
     QVERIFY(!window.chkCO2eq->isChecked());
 }
 
-void NavigationWindowTest::keysActAsClicks()
-{
+void NavigationWindowTest::keysActAsClicks() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -393,7 +386,8 @@ void NavigationWindowTest::keysActAsClicks()
 
     // Moving the focus alone does not rebuild the list.
     const QModelIndex c = nodeIndex(window, 3);
-    for (QModelIndex up = c.parent(); up.isValid(); up = up.parent()) tree->expand(up);
+    for (QModelIndex up = c.parent(); up.isValid(); up = up.parent())
+        tree->expand(up);
     tree->setFocus();
     tree->setCurrentIndex(c);
     QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), 3);
@@ -422,23 +416,22 @@ void NavigationWindowTest::keysActAsClicks()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::treeAndListTakeTabFocus()
-{
+void NavigationWindowTest::treeAndListTakeTabFocus() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
     QWidget* tree = window.dxDBTreeList1;
     QWidget* list = window.grVars->view();
-    const QList<QWidget*> order = tabOrderOf({window.cbParty, window.cbInvYear, window.cbSubmYear,
-                                              window.cbUnit, window.btSearch, window.chkCO2eq, tree, list});
+    const QList<QWidget*> order =
+        tabOrderOf({window.cbParty, window.cbInvYear, window.cbSubmYear, window.cbUnit,
+                    window.btSearch, window.chkCO2eq, tree, list});
     QVERIFY(order.contains(tree));
     QVERIFY(order.contains(list));
     QVERIFY(tree->focusPolicy() & Qt::TabFocus);
     QVERIFY(list->focusPolicy() & Qt::TabFocus);
 }
 
-void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable()
-{
+void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -462,8 +455,7 @@ void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable()
     QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
 }
 
-void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
-{
+void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -504,8 +496,7 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone()
-{
+void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -528,8 +519,7 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove()
-{
+void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -558,14 +548,13 @@ void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove()
     QCOMPARE(result.recordCount(), 2);
     QStringList values;
     for (qsizetype row = 0; row < result.recordCount(); ++row)
-        values << result.rows().at(row, result.fieldIndex(u"Value"_s)).toString() + u' '
-                      + result.rows().at(row, result.fieldIndex(u"Unit"_s)).toString();
+        values << result.rows().at(row, result.fieldIndex(u"Value"_s)).toString() + u' ' +
+                      result.rows().at(row, result.fieldIndex(u"Unit"_s)).toString();
     values.sort();
     QCOMPARE(values, (QStringList{u"5.5 Gg"_s, u"6.5 Gg"_s}));
 }
 
-void NavigationWindowTest::countrySpecificVariablesInItalics()
-{
+void NavigationWindowTest::countrySpecificVariablesInItalics() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
@@ -588,15 +577,13 @@ void NavigationWindowTest::countrySpecificVariablesInItalics()
         QVERIFY(!delegate->cellFont(model->index(row, 0), base).italic());
 }
 
-void NavigationWindowTest::treeClickErrorReachesTheErrorReport_data()
-{
+void NavigationWindowTest::treeClickErrorReachesTheErrorReport_data() {
     QTest::addColumn<qint64>("node");
     QTest::newRow("parent names no node") << qint64(6);
     QTest::newRow("cycle of parents") << qint64(7);
 }
 
-void NavigationWindowTest::treeClickErrorReachesTheErrorReport()
-{
+void NavigationWindowTest::treeClickErrorReachesTheErrorReport() {
     QFETCH(qint64, node);
     const auto session = open();
     QVERIFY(session);

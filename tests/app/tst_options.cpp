@@ -1,10 +1,10 @@
 // The options dialog: its controls and defaults, the decimal-places entry, and values
 // kept while the dialog is hidden.
-#include "core/DecimalPlaces.h"
+#include "FocusChain.h"
 #include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
-#include "FocusChain.h"
+#include "core/DecimalPlaces.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,16 +18,14 @@
 namespace {
 
 // Types an entry into the decimal-places box, as a user would, without finishing it.
-void typeEntry(TfrmOptions& dialog, const QString& entry)
-{
+void typeEntry(TfrmOptions& dialog, const QString& entry) {
     QLineEdit* edit = dialog.cbDecimal->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, entry);
 }
 
-void finishEntry(TfrmOptions& dialog)
-{
+void finishEntry(TfrmOptions& dialog) {
     QTest::keyClick(dialog.cbDecimal->lineEdit(), Qt::Key_Return);
 }
 
@@ -57,21 +55,18 @@ private:
     ScopedDialogs* installed_ = nullptr;
 };
 
-void OptionsTest::init()
-{
+void OptionsTest::init() {
     installed_ = new ScopedDialogs(dialogs_);
     dialogs_.boxes.clear();
 }
 
-void OptionsTest::cleanup()
-{
+void OptionsTest::cleanup() {
     delete installed_;
     installed_ = nullptr;
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void OptionsTest::controlsAndDefaults()
-{
+void OptionsTest::controlsAndDefaults() {
     TfrmOptions dialog;
     QCOMPARE(frmOptions, &dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
@@ -82,7 +77,8 @@ void OptionsTest::controlsAndDefaults()
 
     QVERIFY(dialog.cbDecimal->isEditable());
     QStringList items;
-    for (int i = 0; i < dialog.cbDecimal->count(); ++i) items.append(dialog.cbDecimal->itemText(i));
+    for (int i = 0; i < dialog.cbDecimal->count(); ++i)
+        items.append(dialog.cbDecimal->itemText(i));
     QCOMPARE(items, (QStringList{QStringLiteral("As is"), QStringLiteral("0"), QStringLiteral("1"),
                                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
@@ -90,8 +86,9 @@ void OptionsTest::controlsAndDefaults()
     QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("As is"));
     QCOMPARE(dialog.cbDecimal->currentIndex(), -1);
     QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
-    QCOMPARE(dialog.cbDecimal->toolTip(),
-             QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
+    QCOMPARE(
+        dialog.cbDecimal->toolTip(),
+        QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
 
     QCOMPARE(dialog.chkGCV2NCV->text(), QStringLiteral("Convert IEF values from GCV to NCV"));
     QVERIFY(dialog.chkGCV2NCV->isChecked());
@@ -108,15 +105,14 @@ void OptionsTest::controlsAndDefaults()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 }
 
-void OptionsTest::tabOrder()
-{
+void OptionsTest::tabOrder() {
     TfrmOptions dialog;
-    const QList<QWidget*> expected{dialog.btClose, dialog.cbDecimal, dialog.chkOpenXLfile, dialog.chkGCV2NCV};
+    const QList<QWidget*> expected{dialog.btClose, dialog.cbDecimal, dialog.chkOpenXLfile,
+                                   dialog.chkGCV2NCV};
     QCOMPARE(tabOrderOf(expected), expected);
 }
 
-void OptionsTest::entryRules_data()
-{
+void OptionsTest::entryRules_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("accepted"); // empty: refused
     QTest::newRow("As is") << QStringLiteral("As is") << QStringLiteral("As is");
@@ -137,8 +133,7 @@ void OptionsTest::entryRules_data()
     QTest::newRow("Arabic-Indic digit") << QStringLiteral("\u0663") << QString();
 }
 
-void OptionsTest::entryRules()
-{
+void OptionsTest::entryRules() {
     QFETCH(QString, entry);
     QFETCH(QString, accepted);
     const std::optional<QString> result = acceptedDecimalPlaces(entry);
@@ -150,22 +145,23 @@ void OptionsTest::entryRules()
     }
 }
 
-void OptionsTest::typedEntryAcceptedOrRefused_data()
-{
+void OptionsTest::typedEntryAcceptedOrRefused_data() {
     QTest::addColumn<QString>("before"); // the value accepted before the entry
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("after");
-    QTest::newRow("a number") << QStringLiteral("As is") << QStringLiteral("2") << QStringLiteral("2");
+    QTest::newRow("a number") << QStringLiteral("As is") << QStringLiteral("2")
+                              << QStringLiteral("2");
     QTest::newRow("ten") << QStringLiteral("3") << QStringLiteral("10") << QStringLiteral("10");
-    QTest::newRow("back to As is") << QStringLiteral("5") << QStringLiteral("As is") << QStringLiteral("As is");
+    QTest::newRow("back to As is")
+        << QStringLiteral("5") << QStringLiteral("As is") << QStringLiteral("As is");
     QTest::newRow("too many") << QStringLiteral("3") << QStringLiteral("12") << QStringLiteral("3");
-    QTest::newRow("negative") << QStringLiteral("As is") << QStringLiteral("-1") << QStringLiteral("As is");
+    QTest::newRow("negative") << QStringLiteral("As is") << QStringLiteral("-1")
+                              << QStringLiteral("As is");
     QTest::newRow("text") << QStringLiteral("6") << QStringLiteral("abc") << QStringLiteral("6");
     QTest::newRow("emptied") << QStringLiteral("4") << QString() << QStringLiteral("4");
 }
 
-void OptionsTest::typedEntryAcceptedOrRefused()
-{
+void OptionsTest::typedEntryAcceptedOrRefused() {
     QFETCH(QString, before);
     QFETCH(QString, entry);
     QFETCH(QString, after);
@@ -184,8 +180,7 @@ void OptionsTest::typedEntryAcceptedOrRefused()
     QVERIFY(dialog.isVisible());
 }
 
-void OptionsTest::halfTypedEntryIsNotRead()
-{
+void OptionsTest::halfTypedEntryIsNotRead() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -203,8 +198,7 @@ void OptionsTest::halfTypedEntryIsNotRead()
     QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
 }
 
-void OptionsTest::choiceFromTheList()
-{
+void OptionsTest::choiceFromTheList() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -217,8 +211,7 @@ void OptionsTest::choiceFromTheList()
     QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
 }
 
-void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses()
-{
+void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -234,8 +227,7 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses()
     QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("8"));
 }
 
-void OptionsTest::excelOptionCannotBeChecked()
-{
+void OptionsTest::excelOptionCannotBeChecked() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -245,8 +237,7 @@ void OptionsTest::excelOptionCannotBeChecked()
     QVERIFY(!dialog.openExcelFileOnDoubleClick());
 }
 
-void OptionsTest::valuesSurviveCloseAndReopen()
-{
+void OptionsTest::valuesSurviveCloseAndReopen() {
     TForm1 window;
     TfrmOptions dialog;
     window.show();
@@ -273,8 +264,7 @@ void OptionsTest::valuesSurviveCloseAndReopen()
     QVERIFY(!dialog.chkOpenXLfile->isChecked());
 }
 
-void OptionsTest::showingAgainBringsItToTheFront()
-{
+void OptionsTest::showingAgainBringsItToTheFront() {
     TForm1 window;
     TfrmOptions dialog;
     window.show();

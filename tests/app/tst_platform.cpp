@@ -26,8 +26,7 @@ private slots:
     void cursorGuardSetDefaultRestoresEarly();
 };
 
-void PlatformTest::guardReportsTheErrorText_data()
-{
+void PlatformTest::guardReportsTheErrorText_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
     QTest::newRow("program error") << 0 << QStringLiteral("Ümlaut in a program error");
@@ -36,8 +35,7 @@ void PlatformTest::guardReportsTheErrorText_data()
     QTest::newRow("anything else") << 3 << QStringLiteral("An unexpected error occurred.");
 }
 
-void PlatformTest::guardReportsTheErrorText()
-{
+void PlatformTest::guardReportsTheErrorText() {
     QFETCH(int, kind);
     QFETCH(QString, text);
     RecordingDialogs dialogs;
@@ -45,10 +43,14 @@ void PlatformTest::guardReportsTheErrorText()
 
     const bool ranToEnd = runGuarded([&] {
         switch (kind) {
-        case 0: throw Error(text);
-        case 1: throw DatabaseError(text);
-        case 2: throw std::runtime_error(text.toStdString());
-        default: throw 42;
+        case 0:
+            throw Error(text);
+        case 1:
+            throw DatabaseError(text);
+        case 2:
+            throw std::runtime_error(text.toStdString());
+        default:
+            throw 42;
         }
     });
 
@@ -58,8 +60,7 @@ void PlatformTest::guardReportsTheErrorText()
     QCOMPARE(dialogs.boxes[0].text, text);
 }
 
-void PlatformTest::guardLetsWorkWithoutErrorPass()
-{
+void PlatformTest::guardLetsWorkWithoutErrorPass() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     int runs = 0;
@@ -68,15 +69,15 @@ void PlatformTest::guardLetsWorkWithoutErrorPass()
     QVERIFY(dialogs.boxes.isEmpty());
 }
 
-void PlatformTest::guardedHandlerOnAButtonKeepsTheProgramGoing()
-{
+void PlatformTest::guardedHandlerOnAButtonKeepsTheProgramGoing() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     QPushButton button(QStringLiteral("Go"));
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, &button, guarded([&] {
         ++clicks;
-        if (clicks == 1) throw DatabaseError(QStringLiteral("no such table: Party"));
+        if (clicks == 1)
+            throw DatabaseError(QStringLiteral("no such table: Party"));
     }));
     button.show();
 
@@ -90,8 +91,7 @@ void PlatformTest::guardedHandlerOnAButtonKeepsTheProgramGoing()
     QCOMPARE(dialogs.boxes.size(), 1);
 }
 
-void PlatformTest::scopedDialogsPutThePreviousOnesBack()
-{
+void PlatformTest::scopedDialogsPutThePreviousOnesBack() {
     RecordingDialogs outer;
     RecordingDialogs inner;
     ScopedDialogs outerScope(outer);
@@ -107,16 +107,14 @@ void PlatformTest::scopedDialogsPutThePreviousOnesBack()
     QCOMPARE(outer.boxes[0].text, QStringLiteral("outer"));
 }
 
-void PlatformTest::cursorGuardShowsTheCursorForItsScope_data()
-{
+void PlatformTest::cursorGuardShowsTheCursorForItsScope_data() {
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("shape");
     QTest::newRow("crHourGlass") << int(crHourGlass) << int(Qt::WaitCursor);
     QTest::newRow("crSQLWait") << int(crSQLWait) << int(Qt::BusyCursor);
 }
 
-void PlatformTest::cursorGuardShowsTheCursorForItsScope()
-{
+void PlatformTest::cursorGuardShowsTheCursorForItsScope() {
     QFETCH(int, cursor);
     QFETCH(int, shape);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
@@ -128,8 +126,7 @@ void PlatformTest::cursorGuardShowsTheCursorForItsScope()
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
-void PlatformTest::cursorGuardRestoresWhenAnErrorLeavesTheScope()
-{
+void PlatformTest::cursorGuardRestoresWhenAnErrorLeavesTheScope() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     runGuarded([] {
@@ -140,8 +137,7 @@ void PlatformTest::cursorGuardRestoresWhenAnErrorLeavesTheScope()
     QCOMPARE(dialogs.boxes.size(), 1);
 }
 
-void PlatformTest::cursorGuardSetDefaultRestoresEarly()
-{
+void PlatformTest::cursorGuardSetDefaultRestoresEarly() {
     {
         CursorGuard guard(crHourGlass);
         guard.set(crSQLWait);

@@ -7,8 +7,8 @@
 #include "search/TfrDXGrid.h"
 #include "widgets/DataTree.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,8 +18,7 @@ constexpr qint64 ch4Emissions = 10;
 
 // The widgets that Tab visits from the Search button, up to and including `target`
 // or once round the window.
-QList<QWidget*> tabsFromSearch(TForm1& form, QWidget* target)
-{
+QList<QWidget*> tabsFromSearch(TForm1& form, QWidget* target) {
     form.activateWindow();
     form.btSearch->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
@@ -27,7 +26,8 @@ QList<QWidget*> tabsFromSearch(TForm1& form, QWidget* target)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         visited << focused;
-        if (focused == target || focused == form.btSearch) break;
+        if (focused == target || focused == form.btSearch)
+            break;
     }
     return visited;
 }
@@ -47,8 +47,7 @@ private:
     std::unique_ptr<ScopedDialogs> installed_;
 };
 
-void ResultFocusTest::tabReachesTheResultTable()
-{
+void ResultFocusTest::tabReachesTheResultTable() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     window.clickVariable(ch4Emissions);
@@ -64,8 +63,7 @@ void ResultFocusTest::tabReachesTheResultTable()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void ResultFocusTest::tabReachesTheTimeSeriesGrid()
-{
+void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);

@@ -18,16 +18,14 @@ namespace {
 constexpr qint64 ch4Emissions = 10; // a mass of a gas with a GWP
 constexpr qint64 n2oEmissions = 14; // a gas without one
 
-QStringList headerRow(StringGrid& grid)
-{
+QStringList headerRow(StringGrid& grid) {
     QStringList texts;
     for (int column = 0; column < grid.colCount(); ++column)
         texts << grid.cellText(column, 2);
     return texts;
 }
 
-QStringList partyColumn(StringGrid& grid)
-{
+QStringList partyColumn(StringGrid& grid) {
     QStringList texts;
     for (int row = 0; row < grid.rowCountValue(); ++row)
         texts << grid.cellText(0, row);
@@ -57,19 +55,16 @@ private:
     std::unique_ptr<ScopedDialogs> installed_;
 };
 
-void SearchModesTest::init()
-{
+void SearchModesTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
 }
 
-void SearchModesTest::cleanup()
-{
+void SearchModesTest::cleanup() {
     installed_.reset();
 }
 
-void SearchModesTest::layout_data()
-{
+void SearchModesTest::layout_data() {
     QTest::addColumn<QString>("submissionYear");
     QTest::addColumn<int>("columns");
     QTest::addColumn<QStringList>("headers");
@@ -83,8 +78,7 @@ void SearchModesTest::layout_data()
     QTest::newRow("1989") << u"1989"_s << 1 << QStringList{QString()};
 }
 
-void SearchModesTest::layout()
-{
+void SearchModesTest::layout() {
     QFETCH(QString, submissionYear);
     QFETCH(int, columns);
     QFETCH(QStringList, headers);
@@ -122,8 +116,7 @@ void SearchModesTest::layout()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void SearchModesTest::layoutWithoutParties()
-{
+void SearchModesTest::layoutWithoutParties() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
     TimeSeriesWindow::choose(*window.form().cbSubmYear, u"2012"_s);
     window.form().Timeseries1->trigger();
@@ -136,11 +129,10 @@ void SearchModesTest::layoutWithoutParties()
     QCOMPARE(grid->cellText(1, 2), u"Base year"_s);
 }
 
-void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport()
-{
+void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport() {
     // Without submissions the list holds nothing but "ALL".
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s)
-                            + u"\nDELETE FROM Infosource;\n"_s);
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s) +
+                            u"\nDELETE FROM Infosource;\n"_s);
     TForm1& form = window.form();
     QCOMPARE(form.cbSubmYear->count(), 1);
     form.Timeseries1->trigger();
@@ -159,8 +151,7 @@ void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport()
     QVERIFY(form.Timeseries1->isChecked());
 }
 
-void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt()
-{
+void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);
@@ -185,8 +176,7 @@ void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt()
     QVERIFY(!form.Normal1->isChecked());
 }
 
-void SearchModesTest::enteringTimeSeriesReplacesAll()
-{
+void SearchModesTest::enteringTimeSeriesReplacesAll() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     TimeSeriesWindow::choose(*form.cbSubmYear, u"ALL"_s);
@@ -198,8 +188,7 @@ void SearchModesTest::enteringTimeSeriesReplacesAll()
     QCOMPARE(form.cbSubmYear->currentText(), u"2013"_s);
 }
 
-void SearchModesTest::controlsOfEachMode()
-{
+void SearchModesTest::controlsOfEachMode() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     form.show();
@@ -247,8 +236,7 @@ void SearchModesTest::controlsOfEachMode()
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
-void SearchModesTest::normalWhileNormalMakesANewEmptyView()
-{
+void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     window.clickVariable(ch4Emissions);
@@ -270,8 +258,7 @@ void SearchModesTest::normalWhileNormalMakesANewEmptyView()
     QCOMPARE(form.Panel3->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
-void SearchModesTest::co2BoxKeepsItsCheckedStateWhileHidden()
-{
+void SearchModesTest::co2BoxKeepsItsCheckedStateWhileHidden() {
     TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = window.form();
     window.clickVariable(ch4Emissions);

@@ -20,21 +20,22 @@
 
 namespace {
 
-const QString missingMessage = QStringLiteral(
-    "The database \"Talvenor.mdb\" was not found. Please make sure it is located in the same folder as the Talvenor");
+const QString missingMessage =
+    QStringLiteral("The database \"Talvenor.mdb\" was not found. Please make sure it is located in "
+                   "the same folder as the Talvenor");
 
-QStringList itemsOf(const QComboBox& list)
-{
+QStringList itemsOf(const QComboBox& list) {
     QStringList items;
-    for (int i = 0; i < list.count(); ++i) items.append(list.itemText(i));
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.itemText(i));
     return items;
 }
 
-QList<QWidget*> visibleWindows()
-{
+QList<QWidget*> visibleWindows() {
     QList<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible()) windows.append(widget);
+        if (widget->isVisible())
+            windows.append(widget);
     }
     return windows;
 }
@@ -66,15 +67,13 @@ private:
     ScopedDialogs* installed_ = nullptr;
 };
 
-void StartupTest::init()
-{
+void StartupTest::init() {
     dialogs_.boxes.clear();
     installed_ = new ScopedDialogs(dialogs_);
     setApplicationTitle(QStringLiteral("left from before"));
 }
 
-void StartupTest::cleanup()
-{
+void StartupTest::cleanup() {
     delete installed_;
     installed_ = nullptr;
     QVERIFY(dm == nullptr);
@@ -82,21 +81,21 @@ void StartupTest::cleanup()
     QVERIFY(frmOptions == nullptr);
 }
 
-void StartupTest::missingDatabaseEndsAfterTheMessage_data()
-{
+void StartupTest::missingDatabaseEndsAfterTheMessage_data() {
     QTest::addColumn<QString>("situation");
     QTest::newRow("no file anywhere") << QStringLiteral("none");
     QTest::newRow("a file only in the working folder") << QStringLiteral("working folder");
     QTest::newRow("a folder named like the file") << QStringLiteral("folder");
 }
 
-void StartupTest::missingDatabaseEndsAfterTheMessage()
-{
+void StartupTest::missingDatabaseEndsAfterTheMessage() {
     QFETCH(QString, situation);
     ProgramFolder program;
     ProgramFolder working;
-    if (situation == u"working folder") working.writeDatabase();
-    if (situation == u"folder") QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Talvenor.mdb")));
+    if (situation == u"working folder")
+        working.writeDatabase();
+    if (situation == u"folder")
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("Talvenor.mdb")));
     WorkingFolder inWorking(working.path());
 
     {
@@ -112,8 +111,7 @@ void StartupTest::missingDatabaseEndsAfterTheMessage()
     QCOMPARE(dialogs_.boxes[0].text, missingMessage);
 }
 
-void StartupTest::databaseBesideTheProgramIsFoundFromAnyWorkingFolder()
-{
+void StartupTest::databaseBesideTheProgramIsFoundFromAnyWorkingFolder() {
     ProgramFolder program;
     program.writeDatabase();
     ProgramFolder working;
@@ -127,8 +125,7 @@ void StartupTest::databaseBesideTheProgramIsFoundFromAnyWorkingFolder()
     QCOMPARE(QFileInfo(dm->ADOConnection1.dataSource()), QFileInfo(program.databaseFile()));
 }
 
-void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised()
-{
+void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     ProgramFolder program;
     program.writeDatabase();
     Startup startup(program.path());
@@ -137,8 +134,8 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised()
 
     QVERIFY(startup.createDataModule());
     QVERIFY(dm != nullptr);
-    for (const Dataset* fixed : {&dm->qrInvYear, &dm->qrNavigationTree, &dm->qrParty, &dm->qrSubmYear,
-                                 &dm->qrVars, &dm->qryghgunit})
+    for (const Dataset* fixed : {&dm->qrInvYear, &dm->qrNavigationTree, &dm->qrParty,
+                                 &dm->qrSubmYear, &dm->qrVars, &dm->qryghgunit})
         QVERIFY2(fixed->isOpen(), qPrintable(fixed->name()));
     QVERIFY(Form1 == nullptr);
 
@@ -165,8 +162,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised()
     QCOMPARE(view->geometry(), Form1->Panel3->contentsRect());
 }
 
-void StartupTest::titleIsEmptyUntilTheMainWindowIsMade()
-{
+void StartupTest::titleIsEmptyUntilTheMainWindowIsMade() {
     ProgramFolder program;
     program.writeDatabase();
     Startup startup(program.path());
@@ -177,14 +173,14 @@ void StartupTest::titleIsEmptyUntilTheMainWindowIsMade()
     startup.createMainWindow();
     QCOMPARE(applicationTitle(), QStringLiteral("Talvenor v3.1"));
     // Qt adds nothing of its own to the window's title.
-    QCOMPARE(QGuiApplication::applicationDisplayName().isEmpty() ||
-                 !Form1->windowHandle()->title().endsWith(QGuiApplication::applicationDisplayName()),
-             true);
+    QCOMPARE(
+        QGuiApplication::applicationDisplayName().isEmpty() ||
+            !Form1->windowHandle()->title().endsWith(QGuiApplication::applicationDisplayName()),
+        true);
     QCOMPARE(Form1->windowHandle()->title(), Form1->windowTitle());
 }
 
-void StartupTest::captionShowsTheReportedDataSource()
-{
+void StartupTest::captionShowsTheReportedDataSource() {
     ProgramFolder program;
     program.writeDatabase();
     Startup startup(program.path());
@@ -197,8 +193,7 @@ void StartupTest::captionShowsTheReportedDataSource()
     QCOMPARE(QFileInfo(source), QFileInfo(program.databaseFile()));
 }
 
-void StartupTest::filterLists_data()
-{
+void StartupTest::filterLists_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("parties");
     QTest::addColumn<QStringList>("inventoryYears");
@@ -208,20 +203,23 @@ void StartupTest::filterLists_data()
     const QString all = QStringLiteral("ALL");
     const QStringList parties{all, QStringLiteral("Austria"), QStringLiteral("New Zealand"),
                               QStringLiteral("Türkiye")};
-    const QStringList years{all, QStringLiteral("1990"), QStringLiteral("1991"), QStringLiteral("Base year")};
-    const QStringList submissions{all, QStringLiteral("2019"), QStringLiteral("2020"), QStringLiteral("2021")};
+    const QStringList years{all, QStringLiteral("1990"), QStringLiteral("1991"),
+                            QStringLiteral("Base year")};
+    const QStringList submissions{all, QStringLiteral("2019"), QStringLiteral("2020"),
+                                  QStringLiteral("2021")};
 
-    QTest::newRow("full catalogue") << QString() << parties << years << submissions << QStringLiteral("2021");
+    QTest::newRow("full catalogue")
+        << QString() << parties << years << submissions << QStringLiteral("2021");
     QTest::newRow("no parties") << QStringLiteral("DELETE FROM Party;") << QStringList{all} << years
                                 << submissions << QStringLiteral("2021");
-    QTest::newRow("no submissions") << QStringLiteral("DELETE FROM Infosource;") << parties << years
-                                    << QStringList{all} << all;
-    QTest::newRow("no inventory years") << QStringLiteral("DELETE FROM Inv_year;") << parties
-                                        << QStringList{all} << submissions << QStringLiteral("2021");
+    QTest::newRow("no submissions")
+        << QStringLiteral("DELETE FROM Infosource;") << parties << years << QStringList{all} << all;
+    QTest::newRow("no inventory years")
+        << QStringLiteral("DELETE FROM Inv_year;") << parties << QStringList{all} << submissions
+        << QStringLiteral("2021");
 }
 
-void StartupTest::filterLists()
-{
+void StartupTest::filterLists() {
     QFETCH(QString, change);
     QFETCH(QStringList, parties);
     QFETCH(QStringList, inventoryYears);
@@ -244,19 +242,19 @@ void StartupTest::filterLists()
     QCOMPARE(dm->qrParty.currentRow(), dm->qrParty.recordCount() > 0 ? 0 : -1);
 }
 
-void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data()
-{
+void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data() {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("text"); // empty: any text the engine gives
-    QTest::newRow("wrong password") << QStringLiteral("password") << QStringLiteral("Not a valid password.");
-    QTest::newRow("no settings file") << QStringLiteral("no settings") << QStringLiteral("Not a valid password.");
+    QTest::newRow("wrong password")
+        << QStringLiteral("password") << QStringLiteral("Not a valid password.");
+    QTest::newRow("no settings file")
+        << QStringLiteral("no settings") << QStringLiteral("Not a valid password.");
     QTest::newRow("not a database") << QStringLiteral("garbage") << QString();
     QTest::newRow("empty file") << QStringLiteral("empty") << QString();
     QTest::newRow("a fixed query fails") << QStringLiteral("no unit table") << QString();
 }
 
-void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne()
-{
+void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne() {
     QFETCH(QString, situation);
     QFETCH(QString, text);
     ProgramFolder program;
@@ -284,30 +282,32 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne()
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QVERIFY(!dialogs_.boxes[0].text.isEmpty());
-    if (!text.isEmpty()) QCOMPARE(dialogs_.boxes[0].text, text);
+    if (!text.isEmpty())
+        QCOMPARE(dialogs_.boxes[0].text, text);
     QVERIFY(!dialogs_.boxes[0].text.contains(ProgramFolder::password()));
     // The error arose while the data module was made, when the program had no title.
     QCOMPARE(dialogs_.boxes[0].title, QString());
 }
 
-void StartupTest::objectsAreDestroyedInOrder()
-{
+void StartupTest::objectsAreDestroyedInOrder() {
     ProgramFolder program;
     program.writeDatabase();
     QStringList destroyed;
     {
         Startup startup(program.path());
         QCOMPARE(startup.create(), std::nullopt);
-        auto record = [&destroyed](const QString& name) { return [&destroyed, name] { destroyed.append(name); }; };
+        auto record = [&destroyed](const QString& name) {
+            return [&destroyed, name] { destroyed.append(name); };
+        };
         connect(dm, &QObject::destroyed, this, record(QStringLiteral("dm")));
         connect(Form1, &QObject::destroyed, this, record(QStringLiteral("Form1")));
         connect(frmOptions, &QObject::destroyed, this, record(QStringLiteral("frmOptions")));
     }
-    QCOMPARE(destroyed, (QStringList{QStringLiteral("frmOptions"), QStringLiteral("Form1"), QStringLiteral("dm")}));
+    QCOMPARE(destroyed, (QStringList{QStringLiteral("frmOptions"), QStringLiteral("Form1"),
+                                     QStringLiteral("dm")}));
 }
 
-void StartupTest::messageLoopEndsWhenTheMainWindowCloses_data()
-{
+void StartupTest::messageLoopEndsWhenTheMainWindowCloses_data() {
     QTest::addColumn<bool>("byExit");
     QTest::addColumn<bool>("optionsShown");
     QTest::newRow("File, Exit") << true << false;
@@ -315,8 +315,7 @@ void StartupTest::messageLoopEndsWhenTheMainWindowCloses_data()
     QTest::newRow("File, Exit with the options dialog shown") << true << true;
 }
 
-void StartupTest::messageLoopEndsWhenTheMainWindowCloses()
-{
+void StartupTest::messageLoopEndsWhenTheMainWindowCloses() {
     QFETCH(bool, byExit);
     QFETCH(bool, optionsShown);
     ProgramFolder program;
@@ -327,7 +326,8 @@ void StartupTest::messageLoopEndsWhenTheMainWindowCloses()
     QTimer closer;
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, this, [&] {
-        if (optionsShown) Form1->Options1->trigger();
+        if (optionsShown)
+            Form1->Options1->trigger();
         closedByUs = true;
         if (byExit)
             Form1->Exit1->trigger();

@@ -25,11 +25,12 @@ constexpr qint64 brokenConversion = 15;  // own unit Mg; Mg to t has no multipli
 // Rows of the parties in the grid laid out from the fixture's catalogue.
 constexpr int austria = 3, bulgaria = 4, hungary = 5, poland = 6;
 constexpr int baseYear = 1;
-constexpr int column(int year) { return year - 1988; }
+constexpr int column(int year) {
+    return year - 1988;
+}
 
 // Every non-empty cell of the data area, as "(column,row) text".
-QStringList dataCells(StringGrid& grid)
-{
+QStringList dataCells(StringGrid& grid) {
     QStringList cells;
     for (int row = 3; row < grid.rowCountValue(); ++row)
         for (int c = 1; c < grid.colCount(); ++c)
@@ -66,14 +67,12 @@ private:
     std::unique_ptr<TimeSeriesWindow> window_;
 };
 
-void TimeSeriesSearchTest::initTestCase()
-{
+void TimeSeriesSearchTest::initTestCase() {
     // The numbers of the cases are written with a decimal point.
     QLocale::setDefault(QLocale::c());
 }
 
-void TimeSeriesSearchTest::init()
-{
+void TimeSeriesSearchTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
@@ -83,21 +82,18 @@ void TimeSeriesSearchTest::init()
     }
 }
 
-void TimeSeriesSearchTest::cleanup()
-{
+void TimeSeriesSearchTest::cleanup() {
     window_.reset();
     installed_.reset();
 }
 
-void TimeSeriesSearchTest::enterTimeSeries(const QString& submissionYear)
-{
+void TimeSeriesSearchTest::enterTimeSeries(const QString& submissionYear) {
     TimeSeriesWindow::choose(*window_->form().cbSubmYear, submissionYear);
     window_->form().Timeseries1->trigger();
     QVERIFY(window_->grid() != nullptr);
 }
 
-void TimeSeriesSearchTest::recordsPlacedByPartyAndYear()
-{
+void TimeSeriesSearchTest::recordsPlacedByPartyAndYear() {
     enterTimeSeries();
     window_->typeDecimalPlaces(u"2"_s);
     window_->clickVariable(ch4Emissions);
@@ -110,9 +106,8 @@ void TimeSeriesSearchTest::recordsPlacedByPartyAndYear()
     // Bulgaria 1988 and Poland 1988 under "Base year", Bulgaria 1989 nowhere, Hungary's
     // 1988 nowhere (its base year is another), Hungary 1990 under 1990; a notation key
     // instead of Austria's number for 1991; the previous submission not at all.
-    QCOMPARE(dataCells(grid),
-             (QStringList{u"(2,3) 1.50"_s, u"(3,3) NE"_s, u"(1,4) 2.00"_s, u"(2,4) 4.00"_s,
-                          u"(2,5) 5.00"_s, u"(1,6) 6.00"_s}));
+    QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.50"_s, u"(3,3) NE"_s, u"(1,4) 2.00"_s,
+                                           u"(2,4) 4.00"_s, u"(2,5) 5.00"_s, u"(1,6) 6.00"_s}));
     QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
     QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
     QCOMPARE(grid.cellText(0, 2), QString());
@@ -132,8 +127,7 @@ void TimeSeriesSearchTest::recordsPlacedByPartyAndYear()
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
-void TimeSeriesSearchTest::values_data()
-{
+void TimeSeriesSearchTest::values_data() {
     QTest::addColumn<qint64>("variable");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<bool>("co2");
@@ -148,8 +142,8 @@ void TimeSeriesSearchTest::values_data()
     QTest::newRow("same unit") << ch4Emissions << u"kt"_s << false << u"2"_s << y1990 << austria
                                << u"1.50"_s << QString() << u"Unit: kt"_s;
     QTest::newRow("same unit in CO2-eq")
-        << ch4Emissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"31.50"_s
-        << QString() << u"Unit: kt of CO2-eq"_s;
+        << ch4Emissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"31.50"_s << QString()
+        << u"Unit: kt of CO2-eq"_s;
     QTest::newRow("1000 one way") << ch4Emissions << u"t"_s << false << u"2"_s << y1990 << austria
                                   << u"1500.00"_s << QString() << u"Unit: t"_s;
     QTest::newRow("1000 one way in CO2-eq")
@@ -171,35 +165,33 @@ void TimeSeriesSearchTest::values_data()
                                      << bulgaria << u"0.00"_s << QString() << u"Unit: t"_s;
     QTest::newRow("0.1 times 3, as is") << activity << u"t"_s << false << u"As is"_s << y1990
                                         << austria << u"0.3"_s << QString() << u"Unit: t"_s;
-    QTest::newRow("0.1 times 3, two decimals")
-        << activity << u"t"_s << false << u"2"_s << y1990 << austria << u"0.30"_s << QString()
-        << u"Unit: t"_s;
+    QTest::newRow("0.1 times 3, two decimals") << activity << u"t"_s << false << u"2"_s << y1990
+                                               << austria << u"0.30"_s << QString() << u"Unit: t"_s;
     QTest::newRow("5E-5, as is") << activity << u"t"_s << false << u"As is"_s << y1991 << austria
                                  << u"5E-5"_s << QString() << u"Unit: t"_s;
-    QTest::newRow("0.0001, as is") << activity << u"t"_s << false << u"As is"_s << y2010
-                                   << austria << u"0.0001"_s << QString() << u"Unit: t"_s;
-    QTest::newRow("5E-5, no decimals") << activity << u"t"_s << false << u"0"_s << y1991
-                                       << austria << u"0"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("0.0001, as is") << activity << u"t"_s << false << u"As is"_s << y2010 << austria
+                                   << u"0.0001"_s << QString() << u"Unit: t"_s;
+    QTest::newRow("5E-5, no decimals") << activity << u"t"_s << false << u"0"_s << y1991 << austria
+                                       << u"0"_s << QString() << u"Unit: t"_s;
     QTest::newRow("no GWP, box checked before")
-        << n2oEmissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"2.50"_s
-        << QString() << u"Unit: kt"_s;
+        << n2oEmissions << u"kt"_s << true << u"2"_s << y1990 << austria << u"2.50"_s << QString()
+        << u"Unit: kt"_s;
     const QString grossToNet = u"Converted from GCV to NCV. Original value is: 95"_s;
     QTest::newRow("gross to net") << gasolineIef << u"kg/TJ"_s << false << u"2"_s << y1990
                                   << bulgaria << u"100.00"_s << grossToNet << u"Unit: kg/TJ"_s;
-    QTest::newRow("gross to net, as is") << gasolineIef << u"kg/TJ"_s << false << u"As is"_s
-                                         << y1990 << bulgaria << u"100"_s << grossToNet
-                                         << u"Unit: kg/TJ"_s;
+    QTest::newRow("gross to net, as is")
+        << gasolineIef << u"kg/TJ"_s << false << u"As is"_s << y1990 << bulgaria << u"100"_s
+        << grossToNet << u"Unit: kg/TJ"_s;
     QTest::newRow("net calorific value as it is")
         << gasolineIef << u"kg/TJ"_s << false << u"2"_s << y1990 << austria << u"95.00"_s
         << QString() << u"Unit: kg/TJ"_s;
     // Stored texts are shown as they are, markup and all.
-    QTest::newRow("text variable") << methodDescription << u"NO UNIT"_s << false << u"2"_s << y1990
-                                   << austria << u"Tier <b>1</b> & 2"_s << QString()
-                                   << u"Unit: NO UNIT"_s;
+    QTest::newRow("text variable")
+        << methodDescription << u"NO UNIT"_s << false << u"2"_s << y1990 << austria
+        << u"Tier <b>1</b> & 2"_s << QString() << u"Unit: NO UNIT"_s;
 }
 
-void TimeSeriesSearchTest::values()
-{
+void TimeSeriesSearchTest::values() {
     QFETCH(qint64, variable);
     QFETCH(QString, unit);
     QFETCH(bool, co2);
@@ -230,8 +222,7 @@ void TimeSeriesSearchTest::values()
     QCOMPARE(grid.cellText(0, 1), unitLabel);
 }
 
-void TimeSeriesSearchTest::doubleClickOnAVariableSearches()
-{
+void TimeSeriesSearchTest::doubleClickOnAVariableSearches() {
     enterTimeSeries();
     window_->typeDecimalPlaces(u"2"_s);
     window_->clickVariable(gasolineIef);
@@ -248,8 +239,7 @@ void TimeSeriesSearchTest::doubleClickOnAVariableSearches()
     QCOMPARE(window_->grid()->cellText(column(1990), hungary), u"5.00"_s);
 }
 
-void TimeSeriesSearchTest::grossToNetNeedsTheOption()
-{
+void TimeSeriesSearchTest::grossToNetNeedsTheOption() {
     enterTimeSeries();
     window_->typeDecimalPlaces(u"2"_s);
     window_->options().chkGCV2NCV->setChecked(false);
@@ -259,8 +249,7 @@ void TimeSeriesSearchTest::grossToNetNeedsTheOption()
     QCOMPARE(window_->grid()->comment(column(1990), bulgaria), QString());
 }
 
-void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment()
-{
+void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment() {
     enterTimeSeries();
     window_->typeDecimalPlaces(u"2"_s);
     window_->clickVariable(gasolineIef);
@@ -276,8 +265,7 @@ void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment()
     QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
 }
 
-void TimeSeriesSearchTest::allIsRefused()
-{
+void TimeSeriesSearchTest::allIsRefused() {
     enterTimeSeries();
     window_->clickVariable(ch4Emissions);
     window_->search();
@@ -293,8 +281,7 @@ void TimeSeriesSearchTest::allIsRefused()
     QCOMPARE(dataCells(grid), before);
 }
 
-void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch()
-{
+void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
     enterTimeSeries(u"2012"_s);
     window_->typeDecimalPlaces(u"2"_s);
     window_->clickVariable(ch4Emissions);
@@ -313,8 +300,7 @@ void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch()
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
 }
 
-void TimeSeriesSearchTest::failingConversionReachesTheErrorReport()
-{
+void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     enterTimeSeries();
     window_->clickVariable(ch4Emissions);
     window_->search();
@@ -330,8 +316,7 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport()
     QCOMPARE(window_->grid()->cellText(0, 0), u"CH4 emissions"_s);
 }
 
-void TimeSeriesSearchTest::rangeCopiedWithCtrlC()
-{
+void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
     TForm1& form = window_->form();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -2,10 +2,10 @@
 
 #include "DatabaseFixture.h"
 #include "MdbFixture.h"
+#include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
-#include "core/Error.h"
 #include "database/FieldValue.h"
 #include "database/QueryCatalogue.h"
 #include "database/Tdm.h"
@@ -22,8 +22,7 @@ namespace {
 const QString Password = u"Kq7;x\"Tre"_s;
 
 // Each row as one line, fields separated by '|', a null as "<null>".
-QStringList flattened(Dataset& dataset)
-{
+QStringList flattened(Dataset& dataset) {
     QStringList rows;
     for (dataset.first(); !dataset.eof(); dataset.next()) {
         QStringList fields;
@@ -34,28 +33,27 @@ QStringList flattened(Dataset& dataset)
     return rows;
 }
 
-QStringList column(Dataset& dataset, const QString& field)
-{
+QStringList column(Dataset& dataset, const QString& field) {
     QStringList values;
-    for (dataset.first(); !dataset.eof(); dataset.next()) values.append(dataset.asString(field));
+    for (dataset.first(); !dataset.eof(); dataset.next())
+        values.append(dataset.asString(field));
     return values;
 }
 
-QString makeFolder(const QTemporaryDir& dir, const QString& name)
-{
+QString makeFolder(const QTemporaryDir& dir, const QString& name) {
     const QString folder = QDir(dir.path()).filePath(name);
-    if (!QDir().mkpath(folder)) throw std::runtime_error("cannot make the folder");
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot make the folder");
     return folder;
 }
 
 // The datasets that have heard "opened", in that order.
 class OpenLog {
 public:
-    explicit OpenLog(Tdm& module)
-    {
-        for (Dataset* dataset : {&module.qrVars, &module.qSearch, &module.qrNavigationTree,
-                                 &module.qrParty, &module.qrInvYear, &module.qrSubmYear,
-                                 &module.qryghgunit, &module.qUnits})
+    explicit OpenLog(Tdm& module) {
+        for (Dataset* dataset :
+             {&module.qrVars, &module.qSearch, &module.qrNavigationTree, &module.qrParty,
+              &module.qrInvYear, &module.qrSubmYear, &module.qryghgunit, &module.qUnits})
             QObject::connect(dataset, &Dataset::opened, dataset,
                              [this, dataset] { names.append(dataset->name()); });
     }
@@ -67,8 +65,7 @@ public:
 class DataModuleTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(dir_.isValid());
         try {
             folder_ = makeFolder(dir_, u"program"_s);
@@ -78,8 +75,7 @@ private slots:
         }
     }
 
-    void fixedTextsAreExact_data()
-    {
+    void fixedTextsAreExact_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("text");
         QTest::newRow("qrNavigationTree")
@@ -103,8 +99,8 @@ private slots:
                "AND NT.prefix IS NULL"_s;
         QTest::newRow("qrParty") << partyQuery()
                                  << u"select [id], isocode, [name] from party\norder by [name]"_s;
-        QTest::newRow("qrInvYear") << inventoryYearQuery()
-                                   << u"select distinct [year] from inv_year\norder by [year]"_s;
+        QTest::newRow("qrInvYear")
+            << inventoryYearQuery() << u"select distinct [year] from inv_year\norder by [year]"_s;
         QTest::newRow("qrSubmYear")
             << submissionYearQuery()
             << u"select distinct submission_year \nfrom infosource\norder by submission_year "_s;
@@ -113,16 +109,14 @@ private slots:
             << u"select *\nfrom variable \nwhere cat_id  = 38353\norder by [name]"_s;
         QTest::newRow("qryghgunit") << unitConversionQuery() << u"SELECT * FROM UNIT_CONVERSION"_s;
     }
-    void fixedTextsAreExact()
-    {
+    void fixedTextsAreExact() {
         QFETCH(QStringList, lines);
         QFETCH(QString, text);
         QCOMPARE(lines.join(u'\n'), text);
         QCOMPARE(lines.size(), text.count(u'\n') + 1);
     }
 
-    void givesTheFixedTextsAndDataSources()
-    {
+    void givesTheFixedTextsAndDataSources() {
         Tdm module(folder_);
         QCOMPARE(module.qrNavigationTree.sqlText(), navigationTreeQuery().join(u'\n'));
         QCOMPARE(module.qrNavigationTree.sql().size(), 17);
@@ -134,8 +128,7 @@ private slots:
         QCOMPARE(module.dsSearch.dataSet(), &module.qSearch);
     }
 
-    void opensTheFixedQueriesInOrder()
-    {
+    void opensTheFixedQueriesInOrder() {
         Tdm module(folder_);
         OpenLog log(module);
         module.DataModuleCreate();
@@ -148,8 +141,7 @@ private slots:
             QCOMPARE(dataset->currentRow(), 0);
     }
 
-    void fixedQueriesGiveTheirRows()
-    {
+    void fixedQueriesGiveTheirRows() {
         Tdm module(folder_);
         module.DataModuleCreate();
         QCOMPARE(column(module.qrInvYear, u"year"_s),
@@ -157,8 +149,8 @@ private slots:
         QCOMPARE(column(module.qrSubmYear, u"submission_year"_s),
                  QStringList({u"2004"_s, u"2005"_s, u"2006"_s}));
         QCOMPARE(column(module.qrParty, u"name"_s),
-                 QStringList({u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s,
-                              u"Zambia"_s}));
+                 QStringList(
+                     {u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s, u"Zambia"_s}));
         QCOMPARE(column(module.qrParty, u"ID"_s),
                  QStringList({u"3"_s, u"5"_s, u"2"_s, u"4"_s, u"1"_s}));
         QCOMPARE(column(module.qrVars, u"Name"_s),
@@ -169,8 +161,7 @@ private slots:
 
     // A node with a prefix comes from the first half of the union only, one without a
     // prefix from the second half only; a node naming no instance is no row.
-    void navigationTreeJoinsBothHalves()
-    {
+    void navigationTreeJoinsBothHalves() {
         Tdm module(folder_);
         module.DataModuleCreate();
         QCOMPARE(module.qrNavigationTree.fieldNames(),
@@ -184,16 +175,14 @@ private slots:
         QCOMPARE(module.qrNavigationTree.asInteger(u"TreeNodeID"_s), 1);
     }
 
-    void reportsTheDataSourceBeforeMode_data()
-    {
+    void reportsTheDataSourceBeforeMode_data() {
         QTest::addColumn<QString>("folderName");
         QTest::newRow("plain") << u"plain"_s;
         QTest::newRow("semicolon and quote") << u"a;b\"c"_s;
         QTest::newRow("key inside") << u"x;Mode=Read;Data Source=y"_s;
         QTest::newRow("non-ASCII and blanks") << u" Übung 2 "_s;
     }
-    void reportsTheDataSourceBeforeMode()
-    {
+    void reportsTheDataSourceBeforeMode() {
         QFETCH(QString, folderName);
         const QString folder = makeFolder(dir_, folderName);
         placeProgramDatabase(folder, u"datamodule"_s, Password, Password);
@@ -214,8 +203,7 @@ private slots:
         }
     }
 
-    void opensTheDatabaseOfItsFolderWhateverTheWorkingFolder()
-    {
+    void opensTheDatabaseOfItsFolderWhateverTheWorkingFolder() {
         const QString elsewhere = makeFolder(dir_, u"elsewhere"_s);
         makeMdbFromSql(elsewhere, u"Talvenor.mdb"_s,
                        u"CREATE TABLE Party (id INTEGER, isocode TEXT, name TEXT);"_s, Password);
@@ -233,27 +221,26 @@ private slots:
         QCOMPARE(module.ADOConnection1.dataSource(), databasePath(folder_));
     }
 
-    void usesTheExecutablesFolderByDefault()
-    {
+    void usesTheExecutablesFolderByDefault() {
         Tdm module;
         QCOMPARE(module.programFolder(), QCoreApplication::applicationDirPath());
         QCOMPARE(databasePath(module.programFolder()),
                  QCoreApplication::applicationDirPath() + u"/Talvenor.mdb"_s);
     }
 
-    void refusesAWrongOrMissingPassword_data()
-    {
+    void refusesAWrongOrMissingPassword_data() {
         QTest::addColumn<QString>("settings");
         QTest::newRow("wrong") << u"[General]\nDatabasePassword=Kq7Tre\n"_s;
         QTest::newRow("missing key") << u"[General]\nOther=1\n"_s;
         QTest::newRow("no settings file") << QString();
     }
-    void refusesAWrongOrMissingPassword()
-    {
+    void refusesAWrongOrMissingPassword() {
         QFETCH(QString, settings);
-        const QString folder = makeFolder(dir_, u"password-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        const QString folder =
+            makeFolder(dir_, u"password-"_s + QString::fromUtf8(QTest::currentDataTag()));
         makeMdbFromSql(folder, u"Talvenor.mdb"_s, readFixtureSql(u"datamodule"_s), Password);
-        if (!settings.isNull()) writeSettings(folder, settings);
+        if (!settings.isNull())
+            writeSettings(folder, settings);
         Tdm module(folder);
         OpenLog log(module);
         try {
@@ -268,8 +255,7 @@ private slots:
         QCOMPARE(module.qrParty.asString(u"name"_s), QString());
     }
 
-    void stopsAtTheFixedQueryThatFails()
-    {
+    void stopsAtTheFixedQueryThatFails() {
         const QString folder = makeFolder(dir_, u"no-party"_s);
         QString sql = readFixtureSql(u"datamodule"_s);
         sql.replace(u"CREATE TABLE Party "_s, u"CREATE TABLE Country "_s);
@@ -281,7 +267,8 @@ private slots:
             module.DataModuleCreate();
             QFAIL("all fixed queries opened");
         } catch (const DatabaseError& error) {
-            QVERIFY2(error.text().contains(u"party"_s, Qt::CaseInsensitive), qPrintable(error.text()));
+            QVERIFY2(error.text().contains(u"party"_s, Qt::CaseInsensitive),
+                     qPrintable(error.text()));
         }
         QCOMPARE(log.names, QStringList({u"qrInvYear"_s, u"qrNavigationTree"_s}));
         QVERIFY(module.ADOConnection1.isOpen());
@@ -289,8 +276,7 @@ private slots:
         QVERIFY(!module.qryghgunit.isOpen());
     }
 
-    void closesDatasetsBeforeTheConnection()
-    {
+    void closesDatasetsBeforeTheConnection() {
         auto module = std::make_unique<Tdm>(folder_);
         QCOMPARE(dm, module.get());
         module->DataModuleCreate();
@@ -303,27 +289,26 @@ private slots:
             });
         module.reset();
         QCOMPARE(dm, nullptr);
-        QCOMPARE(closing, QStringList({u"qrVars open"_s, u"qrNavigationTree open"_s,
-                                       u"qrParty open"_s, u"qrInvYear open"_s,
-                                       u"qrSubmYear open"_s, u"qryghgunit open"_s}));
+        QCOMPARE(closing,
+                 QStringList({u"qrVars open"_s, u"qrNavigationTree open"_s, u"qrParty open"_s,
+                              u"qrInvYear open"_s, u"qrSubmYear open"_s, u"qryghgunit open"_s}));
     }
 
-    void readsThePasswordSetting_data()
-    {
+    void readsThePasswordSetting_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("password");
-        QTest::newRow("general section") << u"[General]\nDatabasePassword=KWZ7Tre\n"_s
-                                         << u"KWZ7Tre"_s;
-        QTest::newRow("quoted with semicolon") << u"[General]\nDatabasePassword=\"a;b\"\n"_s
-                                               << u"a;b"_s;
+        QTest::newRow("general section")
+            << u"[General]\nDatabasePassword=KWZ7Tre\n"_s << u"KWZ7Tre"_s;
+        QTest::newRow("quoted with semicolon")
+            << u"[General]\nDatabasePassword=\"a;b\"\n"_s << u"a;b"_s;
         QTest::newRow("other section only") << u"[Other]\nDatabasePassword=x\n"_s << QString();
         QTest::newRow("empty file") << QString() << QString();
     }
-    void readsThePasswordSetting()
-    {
+    void readsThePasswordSetting() {
         QFETCH(QString, settings);
         QFETCH(QString, password);
-        const QString folder = makeFolder(dir_, u"settings-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        const QString folder =
+            makeFolder(dir_, u"settings-"_s + QString::fromUtf8(QTest::currentDataTag()));
         writeSettings(folder, settings);
         QCOMPARE(readDatabasePassword(settingsPath(folder)), password);
     }

@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
 #include "DatabaseFixture.h"
+#include "core/Error.h"
 #include "database/Connection.h"
 #include "database/DataSource.h"
 #include "database/Dataset.h"
-#include "core/Error.h"
 #include "database/QueryCatalogue.h"
 
 #include <QSignalSpy>
@@ -19,8 +19,7 @@ namespace {
 // go when it is told the rows are about to be freed.
 class RowReader : public QObject {
 public:
-    explicit RowReader(Dataset& dataset) : dataset_(dataset)
-    {
+    explicit RowReader(Dataset& dataset) : dataset_(dataset) {
         connect(&dataset, &Dataset::opened, this, [this] {
             rows_ = &dataset_.rows();
             events.append(u"opened %1"_s.arg(rows_->rowCount()));
@@ -28,14 +27,14 @@ public:
         connect(&dataset, &Dataset::aboutToClose, this, [this] {
             // The rows must still be there: read every cell once more.
             qsizetype texts = 0;
-            for (const QVariant& cell : rows_->cells) texts += cell.toString().size();
+            for (const QVariant& cell : rows_->cells)
+                texts += cell.toString().size();
             events.append(u"aboutToClose %1 %2"_s.arg(rows_->rowCount())
                               .arg(texts > 0 ? u"read"_s : u"empty"_s));
             rows_ = nullptr;
         });
-        connect(&dataset, &Dataset::closed, this, [this] {
-            events.append(u"closed %1"_s.arg(dataset_.rows().rowCount()));
-        });
+        connect(&dataset, &Dataset::closed, this,
+                [this] { events.append(u"closed %1"_s.arg(dataset_.rows().rowCount())); });
     }
     QStringList events;
 
@@ -44,10 +43,10 @@ private:
     const QueryResult* rows_ = nullptr;
 };
 
-QStringList columnValues(Dataset& dataset, const QString& field)
-{
+QStringList columnValues(Dataset& dataset, const QString& field) {
     QStringList values;
-    for (dataset.first(); !dataset.eof(); dataset.next()) values.append(dataset.asString(field));
+    for (dataset.first(); !dataset.eof(); dataset.next())
+        values.append(dataset.asString(field));
     return values;
 }
 
@@ -56,8 +55,7 @@ QStringList columnValues(Dataset& dataset, const QString& field)
 class DatasetTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(dir_.isValid());
         try {
             openNamedFixture(connection_, dir_.path(), u"datamodule"_s);
@@ -66,16 +64,15 @@ private slots:
         }
     }
 
-    void walksRowsInOrder()
-    {
+    void walksRowsInOrder() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         party.open();
         QCOMPARE(party.recordCount(), 5);
         QCOMPARE(party.currentRow(), 0);
         QCOMPARE(columnValues(party, u"name"_s),
-                 QStringList({u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s,
-                              u"Zambia"_s}));
+                 QStringList(
+                     {u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s, u"Zambia"_s}));
         QVERIFY(party.eof());
         QCOMPARE(party.currentRow(), -1);
         party.next();
@@ -84,8 +81,7 @@ private slots:
         QCOMPARE(party.asInteger(u"ID"_s), 3);
     }
 
-    void matchesFieldNamesIgnoringCase_data()
-    {
+    void matchesFieldNamesIgnoringCase_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::newRow("selected as [name]") << u"name"_s << u"Austria"_s;
@@ -93,8 +89,7 @@ private slots:
         QTest::newRow("selected as [id]") << u"Id"_s << u"3"_s;
         QTest::newRow("plain column") << u"ISOCODE"_s << u"AUT"_s;
     }
-    void matchesFieldNamesIgnoringCase()
-    {
+    void matchesFieldNamesIgnoringCase() {
         QFETCH(QString, field);
         QFETCH(QString, value);
         Dataset party(connection_, u"qrParty"_s);
@@ -103,8 +98,7 @@ private slots:
         QCOMPARE(party.asString(field), value);
     }
 
-    void namesAnUnknownField()
-    {
+    void namesAnUnknownField() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         party.open();
@@ -119,24 +113,26 @@ private slots:
     }
 
     // Reads without a current row give null, 0 or an empty text, whatever the name.
-    void readsWithoutCurrentRow_data()
-    {
+    void readsWithoutCurrentRow_data() {
         QTest::addColumn<QString>("state");
         QTest::newRow("never opened") << u"closed"_s;
         QTest::newRow("opened and closed") << u"reclosed"_s;
         QTest::newRow("empty result") << u"empty"_s;
         QTest::newRow("past the last row") << u"finished"_s;
     }
-    void readsWithoutCurrentRow()
-    {
+    void readsWithoutCurrentRow() {
         QFETCH(QString, state);
         Dataset dataset(connection_, u"qSearch"_s);
         dataset.sql() = {u"select [id], name from party"_s};
-        if (state == u"empty") dataset.sql().append(u"where name = 'Atlantis'"_s);
-        if (state != u"closed") dataset.open();
-        if (state == u"reclosed") dataset.close();
+        if (state == u"empty")
+            dataset.sql().append(u"where name = 'Atlantis'"_s);
+        if (state != u"closed")
+            dataset.open();
+        if (state == u"reclosed")
+            dataset.close();
         if (state == u"finished")
-            while (!dataset.eof()) dataset.next();
+            while (!dataset.eof())
+                dataset.next();
 
         QVERIFY(dataset.eof());
         QCOMPARE(dataset.currentRow(), -1);
@@ -147,24 +143,23 @@ private slots:
             QCOMPARE(dataset.asInteger(field), 0);
             QCOMPARE(dataset.asFloat(field), 0.0);
         }
-        if (!dataset.isOpen()) QVERIFY(!dataset.lookup(u"name"_s, u"Austria"_s, u"id"_s));
+        if (!dataset.isOpen())
+            QVERIFY(!dataset.lookup(u"name"_s, u"Austria"_s, u"id"_s));
     }
 
-    void locatesOnTwoKeys_data()
-    {
+    void locatesOnTwoKeys_data() {
         QTest::addColumn<QVariantList>("keys");
         QTest::addColumn<qsizetype>("row");
         QTest::addColumn<QVariant>("multiplier");
-        QTest::newRow("first of two matching rows") << QVariantList{1, 2} << qsizetype(0)
-                                                    << QVariant(1000.0);
+        QTest::newRow("first of two matching rows")
+            << QVariantList{1, 2} << qsizetype(0) << QVariant(1000.0);
         QTest::newRow("reverse direction") << QVariantList{2, 1} << qsizetype(1) << QVariant(0.001);
         QTest::newRow("null multiplier") << QVariantList{2, 3} << qsizetype(3) << QVariant();
-        QTest::newRow("keys as texts") << QVariantList{u"2"_s, u"1"_s} << qsizetype(1)
-                                       << QVariant(0.001);
+        QTest::newRow("keys as texts")
+            << QVariantList{u"2"_s, u"1"_s} << qsizetype(1) << QVariant(0.001);
         QTest::newRow("no such pair") << QVariantList{3, 1} << qsizetype(-1) << QVariant();
     }
-    void locatesOnTwoKeys()
-    {
+    void locatesOnTwoKeys() {
         QFETCH(QVariantList, keys);
         QFETCH(qsizetype, row);
         QFETCH(QVariant, multiplier);
@@ -176,11 +171,11 @@ private slots:
         QCOMPARE(units.locate(u"UNIT_ID_FROM_UNIT;UNIT_ID"_s, keys), row >= 0);
         QCOMPARE(units.currentRow(), row >= 0 ? row : 2);
         QCOMPARE(moves.size(), row >= 0 ? 1 : 0);
-        if (row >= 0) QCOMPARE(units.value(u"multiplier"_s), multiplier);
+        if (row >= 0)
+            QCOMPARE(units.value(u"multiplier"_s), multiplier);
     }
 
-    void locatesTextsIgnoringCase()
-    {
+    void locatesTextsIgnoringCase() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         party.open();
@@ -191,8 +186,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DatabaseError, party.locate(u"name;isocode"_s, {u"Zambia"_s}));
     }
 
-    void looksUpWithoutMoving()
-    {
+    void looksUpWithoutMoving() {
         Dataset tree(connection_, u"qrNavigationTree"_s);
         tree.sql() = navigationTreeQuery();
         tree.open();
@@ -202,8 +196,8 @@ private slots:
         const std::optional<QVariantList> found =
             tree.lookup(u"TreeNodeID"_s, 3, u"DimensionInstanceID; DimensionID; ParentID"_s);
         QVERIFY(found);
-        QCOMPARE(*found, QVariantList({QVariant(qint64(13)), QVariant(qint64(692)),
-                                       QVariant(qint64(1))}));
+        QCOMPARE(*found,
+                 QVariantList({QVariant(qint64(13)), QVariant(qint64(692)), QVariant(qint64(1))}));
         const std::optional<QVariantList> root =
             tree.lookup(u"TreeNodeID"_s, 1, u"DimensionInstanceID; DimensionID; ParentID"_s);
         QVERIFY(root);
@@ -215,8 +209,7 @@ private slots:
         QCOMPARE(moves.size(), 0);
     }
 
-    void looksUpTextsExactly()
-    {
+    void looksUpTextsExactly() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         party.open();
@@ -224,8 +217,7 @@ private slots:
         QVERIFY(!party.lookup(u"name"_s, u"ZAMBIA"_s, u"id"_s));
     }
 
-    void tellsViewsBeforeRowsAreFreed()
-    {
+    void tellsViewsBeforeRowsAreFreed() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         RowReader view(party);
@@ -233,24 +225,22 @@ private slots:
         party.close();
         party.open();
         party.close();
-        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s, u"closed 0"_s,
-                                           u"opened 5"_s, u"aboutToClose 5 read"_s,
-                                           u"closed 0"_s}));
+        QCOMPARE(view.events,
+                 QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s, u"closed 0"_s, u"opened 5"_s,
+                              u"aboutToClose 5 read"_s, u"closed 0"_s}));
     }
 
-    void tellsViewsOnDestruction()
-    {
+    void tellsViewsOnDestruction() {
         auto party = std::make_unique<Dataset>(connection_, u"qrParty"_s);
         party->sql() = partyQuery();
         RowReader view(*party);
         party->open();
         party.reset();
-        QCOMPARE(view.events, QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s,
-                                           u"closed 0"_s}));
+        QCOMPARE(view.events,
+                 QStringList({u"opened 5"_s, u"aboutToClose 5 read"_s, u"closed 0"_s}));
     }
 
-    void failedOpenStaysClosed()
-    {
+    void failedOpenStaysClosed() {
         Dataset dataset(connection_, u"qSearch"_s);
         dataset.sql() = {u"select nosuchcolumn from party"_s};
         QSignalSpy opened(&dataset, &Dataset::opened);
@@ -266,8 +256,7 @@ private slots:
         QCOMPARE(dataset.recordCount(), 5);
     }
 
-    void bindsTextParameters()
-    {
+    void bindsTextParameters() {
         Dataset dataset(connection_, u"qSearch"_s);
         dataset.sql() = {u"select [id] from party"_s, u"where name = :Name"_s};
         dataset.setParameter(u"Name"_s, u"Türkiye"_s);
@@ -281,8 +270,7 @@ private slots:
 
     // Parameter names are matched without regard to case when bound, so setting one
     // again in another case replaces its value.
-    void replacesParameterWhateverItsCase()
-    {
+    void replacesParameterWhateverItsCase() {
         Dataset dataset(connection_, u"qSearch"_s);
         dataset.sql() = {u"select [id] from party"_s, u"where name = :Name"_s};
         dataset.setParameter(u"Name"_s, u"x"_s);
@@ -291,8 +279,7 @@ private slots:
         QCOMPARE(columnValues(dataset, u"id"_s), QStringList{u"2"_s});
     }
 
-    void followsViewsThatMoveTheRow()
-    {
+    void followsViewsThatMoveTheRow() {
         Dataset party(connection_, u"qrParty"_s);
         party.sql() = partyQuery();
         party.open();
@@ -305,8 +292,7 @@ private slots:
         QCOMPARE(moves.size(), 2);
     }
 
-    void dataSourceFollowsItsDataset()
-    {
+    void dataSourceFollowsItsDataset() {
         auto dataset = std::make_unique<Dataset>(connection_, u"qrVars"_s);
         DataSource source;
         QSignalSpy changes(&source, &DataSource::dataSetChanged);
@@ -317,24 +303,21 @@ private slots:
         QCOMPARE(changes.size(), 1);
     }
 
-    void closedConnectionRefusesQueries()
-    {
+    void closedConnectionRefusesQueries() {
         Connection closed;
         Dataset dataset(closed, u"qSearch"_s);
         dataset.sql() = {u"select 1"_s};
         QVERIFY_THROWS_EXCEPTION(DatabaseError, dataset.open());
     }
 
-    void connectionKeepsItsStringWhileOpen()
-    {
+    void connectionKeepsItsStringWhileOpen() {
         const QString before = connection_.connectionString();
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
                                  connection_.setConnectionString(u"Data Source=/other.mdb"_s));
         QCOMPARE(connection_.connectionString(), before);
     }
 
-    void malformedConnectionStringFailsToOpen()
-    {
+    void malformedConnectionStringFailsToOpen() {
         Connection connection;
         connection.setConnectionString(u"Data Source=\"/a.mdb"_s);
         QVERIFY_THROWS_EXCEPTION(DatabaseError, connection.open());

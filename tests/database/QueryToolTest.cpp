@@ -22,8 +22,7 @@ struct Outcome {
     QString err;
 };
 
-Outcome runTool(const QString& program, const QStringList& arguments)
-{
+Outcome runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
@@ -38,10 +37,10 @@ Outcome runTool(const QString& program, const QStringList& arguments)
     return outcome;
 }
 
-QByteArray fileHash(const QString& path)
-{
+QByteArray fileHash(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
@@ -50,18 +49,18 @@ QByteArray fileHash(const QString& path)
 class QueryToolTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(dir_.isValid());
         try {
-            database_ = makeMdbFromSql(dir_.path(), u"values.mdb"_s,
-                                       u"CREATE TABLE T (id INTEGER, x DOUBLE, s TEXT);"
-                                       "INSERT INTO T VALUES (1, 0.1, 'a' || char(9) || 'b');"
-                                       "INSERT INTO T VALUES (2, 1.0 / 3, NULL);"
-                                       "INSERT INTO T VALUES (3, 1e-300, 'one' || char(10) || 'two');"
-                                       "INSERT INTO T VALUES (4, 1.7976931348623157e308, '');"
-                                       "INSERT INTO T VALUES (-5, -2.5, 'Türkiye');"_s,
-                                       Password);
+            database_ =
+                makeMdbFromSql(dir_.path(), u"values.mdb"_s,
+                               u"CREATE TABLE T (id INTEGER, x DOUBLE, s TEXT);"
+                               "INSERT INTO T VALUES (1, 0.1, 'a' || char(9) || 'b');"
+                               "INSERT INTO T VALUES (2, 1.0 / 3, NULL);"
+                               "INSERT INTO T VALUES (3, 1e-300, 'one' || char(10) || 'two');"
+                               "INSERT INTO T VALUES (4, 1.7976931348623157e308, '');"
+                               "INSERT INTO T VALUES (-5, -2.5, 'Türkiye');"_s,
+                               Password);
         } catch (const std::exception& error) {
             QFAIL(error.what());
         }
@@ -71,8 +70,7 @@ private slots:
         file.write((Password + u'\n').toUtf8());
     }
 
-    void printsHeaderAndRows()
-    {
+    void printsHeaderAndRows() {
         const Outcome outcome = runTool(tool_, {u"--password-file"_s, passwordFile_, database_,
                                                 u"select id, x, s from T order by id"_s});
         QCOMPARE(outcome.err, QString());
@@ -85,8 +83,7 @@ private slots:
                               "4\t1.7976931348623157e+308\t\n"_s);
     }
 
-    void bindsNamedParameters()
-    {
+    void bindsNamedParameters() {
         const Outcome outcome =
             runTool(tool_, {u"--param"_s, u"Name=Türkiye"_s, u"--password-file"_s, passwordFile_,
                             u"--param"_s, u"Other=x' or ''='"_s, database_,
@@ -95,8 +92,7 @@ private slots:
         QCOMPARE(outcome.out, u"id\n-5\n"_s);
     }
 
-    void takesThePasswordFromTheSettingsBesideIt()
-    {
+    void takesThePasswordFromTheSettingsBesideIt() {
         const QString folder = QDir(dir_.path()).filePath(u"tool"_s);
         QVERIFY(QDir().mkpath(folder));
         const QString copy = QDir(folder).filePath(u"talvenor-query"_s);
@@ -111,15 +107,13 @@ private slots:
         QCOMPARE(outcome.out, u"n\n5\n"_s);
     }
 
-    void printsUsageOnHelp()
-    {
+    void printsUsageOnHelp() {
         const Outcome outcome = runTool(tool_, {u"--help"_s});
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY(outcome.out.startsWith(u"usage: talvenor-query "_s));
     }
 
-    void failsWithTheMessage_data()
-    {
+    void failsWithTheMessage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         const QString pw = passwordFile_;
@@ -133,25 +127,24 @@ private slots:
         QTest::newRow("delete") << QStringList{u"--password-file"_s, pw, database_,
                                                u"DELETE FROM T"_s}
                                 << QString();
-        QTest::newRow("missing column") << QStringList{u"--password-file"_s, pw, database_,
-                                                       u"select nosuch from T"_s}
-                                        << QString();
-        QTest::newRow("no such file") << QStringList{u"--password-file"_s, pw,
-                                                     dir_.path() + u"/none.mdb"_s, u"select 1"_s}
-                                      << QString();
-        QTest::newRow("no password file") << QStringList{u"--password-file"_s,
-                                                         dir_.path() + u"/none.txt"_s, database_,
-                                                         u"select 1"_s}
-                                          << QString();
-        QTest::newRow("no statement") << QStringList{u"--password-file"_s, pw, database_}
-                                      << QString();
-        QTest::newRow("unknown option") << QStringList{u"--verbose"_s, database_, u"select 1"_s}
-                                        << QString();
-        QTest::newRow("wrong password") << QStringList{database_, u"select 1"_s}
-                                        << u"Not a valid password.\n"_s;
+        QTest::newRow("missing column")
+            << QStringList{u"--password-file"_s, pw, database_, u"select nosuch from T"_s}
+            << QString();
+        QTest::newRow("no such file")
+            << QStringList{u"--password-file"_s, pw, dir_.path() + u"/none.mdb"_s, u"select 1"_s}
+            << QString();
+        QTest::newRow("no password file")
+            << QStringList{u"--password-file"_s, dir_.path() + u"/none.txt"_s, database_,
+                           u"select 1"_s}
+            << QString();
+        QTest::newRow("no statement")
+            << QStringList{u"--password-file"_s, pw, database_} << QString();
+        QTest::newRow("unknown option")
+            << QStringList{u"--verbose"_s, database_, u"select 1"_s} << QString();
+        QTest::newRow("wrong password")
+            << QStringList{database_, u"select 1"_s} << u"Not a valid password.\n"_s;
     }
-    void failsWithTheMessage()
-    {
+    void failsWithTheMessage() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const QByteArray before = fileHash(database_);
@@ -160,7 +153,8 @@ private slots:
         QCOMPARE(outcome.out, QString());
         QVERIFY(!outcome.err.trimmed().isEmpty());
         QVERIFY2(!outcome.err.contains(Password), qPrintable(outcome.err));
-        if (!message.isEmpty()) QCOMPARE(outcome.err, message);
+        if (!message.isEmpty())
+            QCOMPARE(outcome.err, message);
         QCOMPARE(fileHash(database_), before);
         const Outcome count = runTool(tool_, {u"--password-file"_s, passwordFile_, database_,
                                               u"select count(*) AS n from T"_s});

@@ -4,8 +4,7 @@
 #include <QTest>
 
 // Runs every registered test class; the exit status is non-zero when any class failed.
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     int status = 0;
     for (const TestFactory& makeTest : registeredTests()) {

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto engine = jet::openDatabaseImage(jet::Bytes(data, size), QString(), QStringLiteral("fuzz.mdb"));
+        const auto engine =
+            jet::openDatabaseImage(jet::Bytes(data, size), QString(), QStringLiteral("fuzz.mdb"));
         engine->query(QStringLiteral("SELECT 1"));
     } catch (const DatabaseError&) {
         // A clear refusal is the expected outcome for most inputs.

@@ -8,14 +8,12 @@
 
 namespace {
 
-QString fixture(const char* name)
-{
+QString fixture(const char* name) {
     return QStringLiteral(TALVENOR_ACCESS2000_DIR "/") + QString::fromLatin1(name);
 }
 
 // One row as "a|b|c" with nulls as "<null>", so that a comparison checks a whole row.
-QString rowText(const QueryResult& result, qsizetype row)
-{
+QString rowText(const QueryResult& result, qsizetype row) {
     QStringList cells;
     for (int c = 0; c < result.columnCount(); ++c) {
         const QVariant& v = result.at(row, c);
@@ -31,8 +29,7 @@ QString rowText(const QueryResult& result, qsizetype row)
     return cells.join(QLatin1Char('|'));
 }
 
-QStringList rowsText(const QueryResult& result)
-{
+QStringList rowsText(const QueryResult& result) {
     QStringList rows;
     for (qsizetype r = 0; r < result.rowCount(); ++r)
         rows << rowText(result, r);
@@ -52,36 +49,41 @@ private slots:
     void fileIsUnchanged();
 };
 
-void TestJetAccess2000::tableRows_data()
-{
+void TestJetAccess2000::tableRows_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QStringList>("rows");
 
     QTest::newRow("all types") << fixture("testV2000.mdb") << QStringLiteral("SELECT * FROM Table1")
-                               << QStringList{QStringLiteral("abcdefg|hijklmnop|2|222|333333333|444.55500000000001|1974-09-21T00:00:00|3.5|true"),
-                                              QStringLiteral("a|b|0|0|0|0|1981-12-12T00:00:00|0|false")};
-    QTest::newRow("deleted rows left out") << fixture("delTestV2000.mdb") << QStringLiteral("SELECT * FROM [Table]")
-                                           << QStringList{QStringLiteral("z|y"), QStringLiteral("v|u")};
+                               << QStringList{
+                                      QStringLiteral("abcdefg|hijklmnop|2|222|333333333|444."
+                                                     "55500000000001|1974-09-21T00:00:00|3.5|true"),
+                                      QStringLiteral("a|b|0|0|0|0|1981-12-12T00:00:00|0|false")};
+    QTest::newRow("deleted rows left out")
+        << fixture("delTestV2000.mdb") << QStringLiteral("SELECT * FROM [Table]")
+        << QStringList{QStringLiteral("z|y"), QStringLiteral("v|u")};
     const QString n = QStringLiteral("<null>");
     QTest::newRow("overflow rows in their place")
         << fixture("overflowTestV2000.mdb") << QStringLiteral("SELECT * FROM Table1")
-        << QStringList{QStringLiteral("row1col1|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
-                       QStringLiteral("row2col1|row2col3|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
-                       QStringLiteral("<null>|row3col3|<null>|<null>|<null>|<null>|<null>|row3col9|<null>"),
-                       QStringLiteral("row4col1|row4col2|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
-                       QStringLiteral("<null>|row5col2|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
-                       QStringLiteral("<null>|row6col2|row6col3|<null>|<null>|<null>|<null>|<null>|<null>"),
-                       QStringLiteral("row7col1|<null>|<null>|<null>|<null>|row7col7|<null>|<null>|<null>")};
-    QTest::newRow("memo and numeric") << fixture("fixedNumericTestV2000.mdb") << QStringLiteral("SELECT * FROM test")
-                                      << QStringList{QStringLiteral("some data|1|0|0|4|-1|1")};
-    QTest::newRow("not null texts") << fixture("fixedTextTestV2000.mdb")
-                                    << QStringLiteral("SELECT i_user_id, c_user_login FROM users ORDER BY i_user_id")
-                                    << QStringList{QStringLiteral("1|CORE USER"), QStringLiteral("2|admin")};
+        << QStringList{
+               QStringLiteral("row1col1|<null>|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
+               QStringLiteral("row2col1|row2col3|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
+               QStringLiteral("<null>|row3col3|<null>|<null>|<null>|<null>|<null>|row3col9|<null>"),
+               QStringLiteral("row4col1|row4col2|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
+               QStringLiteral("<null>|row5col2|<null>|<null>|<null>|<null>|<null>|<null>|<null>"),
+               QStringLiteral("<null>|row6col2|row6col3|<null>|<null>|<null>|<null>|<null>|<null>"),
+               QStringLiteral(
+                   "row7col1|<null>|<null>|<null>|<null>|row7col7|<null>|<null>|<null>")};
+    QTest::newRow("memo and numeric")
+        << fixture("fixedNumericTestV2000.mdb") << QStringLiteral("SELECT * FROM test")
+        << QStringList{QStringLiteral("some data|1|0|0|4|-1|1")};
+    QTest::newRow("not null texts")
+        << fixture("fixedTextTestV2000.mdb")
+        << QStringLiteral("SELECT i_user_id, c_user_login FROM users ORDER BY i_user_id")
+        << QStringList{QStringLiteral("1|CORE USER"), QStringLiteral("2|admin")};
 }
 
-void TestJetAccess2000::tableRows()
-{
+void TestJetAccess2000::tableRows() {
     QFETCH(QString, file);
     QFETCH(QString, statement);
     QFETCH(QStringList, rows);
@@ -89,10 +91,10 @@ void TestJetAccess2000::tableRows()
     QCOMPARE(rowsText(engine->query(statement)), rows);
 }
 
-void TestJetAccess2000::valueTypes()
-{
+void TestJetAccess2000::valueTypes() {
     const auto engine = jet::Engine::open(fixture("testV2000.mdb"), QString());
-    const QueryResult result = engine->query(QStringLiteral("SELECT C, D, E, F, G, H FROM Table1 WHERE A = 'ABCDEFG'"));
+    const QueryResult result =
+        engine->query(QStringLiteral("SELECT C, D, E, F, G, H FROM Table1 WHERE A = 'ABCDEFG'"));
     QCOMPARE(result.rowCount(), 1);
     QCOMPARE(result.at(0, 0).typeId(), QMetaType::LongLong); // Byte
     QCOMPARE(result.at(0, 1).typeId(), QMetaType::LongLong); // Integer
@@ -104,16 +106,14 @@ void TestJetAccess2000::valueTypes()
     QCOMPARE(result.at(0, 5).toDouble(), 3.5);
 }
 
-void TestJetAccess2000::tablesWithoutRows_data()
-{
+void TestJetAccess2000::tablesWithoutRows_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("columns");
     QTest::newRow("89 columns") << QStringLiteral("Table2") << 89;
     QTest::newRow("replication id") << QStringLiteral("Table4") << 2;
 }
 
-void TestJetAccess2000::tablesWithoutRows()
-{
+void TestJetAccess2000::tablesWithoutRows() {
     QFETCH(QString, table);
     QFETCH(int, columns);
     const auto engine = jet::Engine::open(fixture("testV2000.mdb"), QString());
@@ -122,8 +122,7 @@ void TestJetAccess2000::tablesWithoutRows()
     QCOMPARE(result.columnCount(), columns);
 }
 
-void TestJetAccess2000::fileIsUnchanged()
-{
+void TestJetAccess2000::fileIsUnchanged() {
     const QString path = fixture("overflowTestV2000.mdb");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

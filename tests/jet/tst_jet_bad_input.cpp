@@ -19,24 +19,25 @@ using namespace jetedit;
 namespace {
 
 // A table over several data pages: the corruption tests damage one in the middle.
-QString recordSql()
-{
-    QString sql = QStringLiteral("CREATE TABLE Record (id INTEGER, variable_id INTEGER, num_value DOUBLE, NK VARCHAR(20));\n");
+QString recordSql() {
+    QString sql = QStringLiteral("CREATE TABLE Record (id INTEGER, variable_id INTEGER, num_value "
+                                 "DOUBLE, NK VARCHAR(20));\n");
     for (int i = 1; i <= 2000; ++i)
-        sql += QStringLiteral("INSERT INTO Record VALUES (%1, %2, %3, 'NO');\n").arg(i).arg(i % 17).arg(i * 0.5);
+        sql += QStringLiteral("INSERT INTO Record VALUES (%1, %2, %3, 'NO');\n")
+                   .arg(i)
+                   .arg(i % 17)
+                   .arg(i * 0.5);
     return sql;
 }
 
-QByteArray digest(const QString& path)
-{
+QByteArray digest(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-QString openError(const QString& path)
-{
+QString openError(const QString& path) {
     try {
         jet::Engine::open(path, QString());
     } catch (const DatabaseError& error) {
@@ -63,14 +64,12 @@ private:
     QString good_;
 };
 
-void TestJetBadInput::initTestCase()
-{
+void TestJetBadInput::initTestCase() {
     good_ = makeMdbFromSql(dir_.path(), QStringLiteral("good.mdb"), recordSql());
     QCOMPARE(openError(good_), QStringLiteral("<opened>"));
 }
 
-void TestJetBadInput::clearError_data()
-{
+void TestJetBadInput::clearError_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
 
@@ -85,56 +84,70 @@ void TestJetBadInput::clearError_data()
     QVERIFY(dataPages.size() >= 3);
     const int middle = dataPages[dataPages.size() / 2];
 
-    QTest::newRow("no file") << dir_.filePath(QStringLiteral("missing.mdb")) << QStringLiteral("does not exist");
+    QTest::newRow("no file") << dir_.filePath(QStringLiteral("missing.mdb"))
+                             << QStringLiteral("does not exist");
     QDir(dir_.path()).mkdir(QStringLiteral("Talvenor.mdb"));
-    QTest::newRow("folder") << dir_.filePath(QStringLiteral("Talvenor.mdb")) << QStringLiteral("is a folder");
+    QTest::newRow("folder") << dir_.filePath(QStringLiteral("Talvenor.mdb"))
+                            << QStringLiteral("is a folder");
     QTest::newRow("empty") << variant("empty.mdb", QByteArray()) << QStringLiteral("is empty");
-    QTest::newRow("truncated mid-page") << variant("truncated.mdb", good.left(good.size() - 1000)) << QStringLiteral("truncated");
-    QTest::newRow("truncated at a page") << variant("short.mdb", good.left(good.size() - 2 * pageSize)) << QStringLiteral("damaged");
-    QTest::newRow("header only") << variant("header.mdb", good.left(pageSize)) << QStringLiteral("truncated");
+    QTest::newRow("truncated mid-page")
+        << variant("truncated.mdb", good.left(good.size() - 1000)) << QStringLiteral("truncated");
+    QTest::newRow("truncated at a page")
+        << variant("short.mdb", good.left(good.size() - 2 * pageSize)) << QStringLiteral("damaged");
+    QTest::newRow("header only") << variant("header.mdb", good.left(pageSize))
+                                 << QStringLiteral("truncated");
 
     QByteArray random(16 * pageSize, Qt::Uninitialized);
     QRandomGenerator generator(20261231);
     for (char& byte : random)
         byte = static_cast<char>(generator.bounded(256));
     QTest::newRow("random bytes") << variant("random.mdb", random) << QStringLiteral("not a Jet 4");
-    QTest::newRow("header and random pages") << variant("random-pages.mdb", good.left(pageSize) + random) << QStringLiteral("damaged");
+    QTest::newRow("header and random pages")
+        << variant("random-pages.mdb", good.left(pageSize) + random) << QStringLiteral("damaged");
 
     QByteArray jet3 = good;
     jet3[0x14] = 0;
     QTest::newRow("Jet 3") << variant("jet3.mdb", jet3) << QStringLiteral("Jet 3 (Access 97)");
     QByteArray ace = good;
     ace[0x14] = 2;
-    QTest::newRow("Access 2007") << variant("ace.mdb", ace) << QStringLiteral("later Access format");
+    QTest::newRow("Access 2007") << variant("ace.mdb", ace)
+                                 << QStringLiteral("later Access format");
     QByteArray encrypted = good;
     encrypted[0x3E] = static_cast<char>(encrypted[0x3E] ^ 0x01);
-    QTest::newRow("encrypted pages") << variant("encrypted.mdb", encrypted) << QStringLiteral("encrypted");
+    QTest::newRow("encrypted pages")
+        << variant("encrypted.mdb", encrypted) << QStringLiteral("encrypted");
 
     QByteArray corrupted = good;
     for (int i = 8; i < pageSize; ++i)
         corrupted[middle * pageSize + i] = static_cast<char>(generator.bounded(256));
-    QTest::newRow("corrupted page mid-table") << variant("corrupted.mdb", corrupted) << QStringLiteral("damaged");
+    QTest::newRow("corrupted page mid-table")
+        << variant("corrupted.mdb", corrupted) << QStringLiteral("damaged");
 
     QByteArray badOffsets = good;
     for (int i = 14; i < 14 + 40; i += 2)
         badOffsets[middle * pageSize + i] = static_cast<char>(0xF0);
-    QTest::newRow("row offsets past the page") << variant("offsets.mdb", badOffsets) << QStringLiteral("damaged");
+    QTest::newRow("row offsets past the page")
+        << variant("offsets.mdb", badOffsets) << QStringLiteral("damaged");
 
     QByteArray manyRows = good;
     manyRows[middle * pageSize + 12] = static_cast<char>(0xFF);
     manyRows[middle * pageSize + 13] = static_cast<char>(0x7F);
-    QTest::newRow("row count past the page") << variant("rows.mdb", manyRows) << QStringLiteral("damaged");
+    QTest::newRow("row count past the page")
+        << variant("rows.mdb", manyRows) << QStringLiteral("damaged");
 
     // Structures libmdb would follow forever or out of the file.
     QByteArray loop = good;
     writeU32(loop, definition * pageSize + 4, static_cast<std::uint32_t>(definition));
-    QTest::newRow("definition pages in a loop") << variant("loop.mdb", loop) << QStringLiteral("loop");
+    QTest::newRow("definition pages in a loop")
+        << variant("loop.mdb", loop) << QStringLiteral("loop");
     QByteArray catalogLoop = good;
     writeU32(catalogLoop, 2 * pageSize + 4, 2);
-    QTest::newRow("catalog definition in a loop") << variant("catalog-loop.mdb", catalogLoop) << QStringLiteral("loop");
+    QTest::newRow("catalog definition in a loop")
+        << variant("catalog-loop.mdb", catalogLoop) << QStringLiteral("loop");
     QByteArray farMap = good;
     writeU32(farMap, definition * pageSize + 0x37, 0x7FFFFF00);
-    QTest::newRow("usage map beyond the file") << variant("map.mdb", farMap) << QStringLiteral("beyond the end");
+    QTest::newRow("usage map beyond the file")
+        << variant("map.mdb", farMap) << QStringLiteral("beyond the end");
     QByteArray columns = good;
     columns[definition * pageSize + 0x2D] = static_cast<char>(0xFF);
     columns[definition * pageSize + 0x2E] = static_cast<char>(0x7F);
@@ -149,11 +162,11 @@ void TestJetBadInput::clearError_data()
     const qsizetype blob = properties.indexOf(QByteArrayView("MR2\0", 4));
     QVERIFY(blob > 0);
     writeU32(properties, blob + 4, 0);
-    QTest::newRow("property chunk of length 0") << variant("properties.mdb", properties) << QStringLiteral("property list");
+    QTest::newRow("property chunk of length 0")
+        << variant("properties.mdb", properties) << QStringLiteral("property list");
 }
 
-void TestJetBadInput::clearError()
-{
+void TestJetBadInput::clearError() {
     QFETCH(QString, path);
     QFETCH(QString, message);
     const QByteArray before = digest(path);
@@ -162,13 +175,14 @@ void TestJetBadInput::clearError()
     QCOMPARE(digest(path), before);
 }
 
-void TestJetBadInput::unreadableFile()
-{
+void TestJetBadInput::unreadableFile() {
     // A file nobody may read, in a folder everybody may list.
     const QString folder = dir_.filePath(QStringLiteral("locked"));
     QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("locked")));
-    const QFileDevice::Permissions everybody = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions everybody = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(dir_.path(), everybody));
     QVERIFY(QFile::setPermissions(folder, everybody));
     const QString path = folder + QStringLiteral("/Talvenor.mdb");
@@ -184,30 +198,33 @@ void TestJetBadInput::unreadableFile()
     QVERIFY2(error.contains(QStringLiteral("cannot be read")), qPrintable(error));
 }
 
-void TestJetBadInput::fifoDoesNotBlock()
-{
+void TestJetBadInput::fifoDoesNotBlock() {
     const QString path = dir_.filePath(QStringLiteral("fifo.mdb"));
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    QVERIFY2(openError(path).contains(QStringLiteral("not a regular file")), qPrintable(openError(path)));
+    QVERIFY2(openError(path).contains(QStringLiteral("not a regular file")),
+             qPrintable(openError(path)));
 }
 
-void TestJetBadInput::unknownColumnTypeNamed()
-{
+void TestJetBadInput::unknownColumnTypeNamed() {
     QByteArray bytes = readFile(good_);
     const int definition = firstUserTableDefinition(bytes);
     // The descriptors follow the header (and no index entries, which our writer never makes).
     bytes[definition * pageSize + 0x3F + 25 * 3] = 0x11;
     const QString path = dir_.filePath(QStringLiteral("type.mdb"));
     writeFile(path, bytes);
-    QCOMPARE(openError(path), QStringLiteral("The column \"NK\" of table \"Record\" has a type (code 17) that cannot be read."));
+    QCOMPARE(
+        openError(path),
+        QStringLiteral(
+            "The column \"NK\" of table \"Record\" has a type (code 17) that cannot be read."));
 }
 
-void TestJetBadInput::missingTableFailsOnlyItsStatement()
-{
+void TestJetBadInput::missingTableFailsOnlyItsStatement() {
     const auto engine = jet::Engine::open(good_, QString());
     QVERIFY_THROWS_EXCEPTION(DatabaseError, engine->query(QStringLiteral("SELECT * FROM Party")));
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, engine->query(QStringLiteral("SELECT unit_id FROM Record")));
-    QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(), 2000);
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             engine->query(QStringLiteral("SELECT unit_id FROM Record")));
+    QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(),
+             2000);
 }
 
 QTEST_GUILESS_MAIN(TestJetBadInput)

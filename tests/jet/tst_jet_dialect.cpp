@@ -13,8 +13,7 @@ namespace {
 
 // An engine over tables made as the import makes them (text columns in the Jet
 // collation), then closed for writing.
-std::unique_ptr<jet::SqliteEngine> engineWith(const QStringList& statements)
-{
+std::unique_ptr<jet::SqliteEngine> engineWith(const QStringList& statements) {
     auto engine = std::make_unique<jet::SqliteEngine>(jet::createJetDatabase());
     for (const QString& statement : statements)
         jet::execute(engine->handle(), statement.toUtf8().toStdString());
@@ -22,20 +21,22 @@ std::unique_ptr<jet::SqliteEngine> engineWith(const QStringList& statements)
     return engine;
 }
 
-std::unique_ptr<jet::SqliteEngine> partyEngine()
-{
+std::unique_ptr<jet::SqliteEngine> partyEngine() {
     return engineWith({
-        QStringLiteral("CREATE TABLE Party (id INTEGER, name TEXT COLLATE JET, code TEXT COLLATE JET, version INTEGER)"),
-        QStringLiteral("INSERT INTO Party VALUES (1, 'Zambia', 'ZM', 1), (2, 'Türkiye', 'TR', 2), (3, 'Turkey', 'tr', NULL),"
-                       " (4, 'Turkiye', 'TJ', 4), (5, 'austria', 't/TJ', 5), (6, 'Åland', 'AX', 6)"),
+        QStringLiteral("CREATE TABLE Party (id INTEGER, name TEXT COLLATE JET, code TEXT COLLATE "
+                       "JET, version INTEGER)"),
+        QStringLiteral(
+            "INSERT INTO Party VALUES (1, 'Zambia', 'ZM', 1), (2, 'Türkiye', 'TR', 2), (3, "
+            "'Turkey', 'tr', NULL),"
+            " (4, 'Turkiye', 'TJ', 4), (5, 'austria', 't/TJ', 5), (6, 'Åland', 'AX', 6)"),
     });
 }
 
-QStringList column(const QueryResult& result, int c = 0)
-{
+QStringList column(const QueryResult& result, int c = 0) {
     QStringList values;
     for (qsizetype r = 0; r < result.rowCount(); ++r)
-        values << (result.at(r, c).isNull() ? QStringLiteral("<null>") : result.at(r, c).toString());
+        values << (result.at(r, c).isNull() ? QStringLiteral("<null>")
+                                            : result.at(r, c).toString());
     return values;
 }
 
@@ -65,84 +66,103 @@ private slots:
     void writesRefused();
 };
 
-void TestJetDialect::textOrder()
-{
+void TestJetDialect::textOrder() {
     const auto engine = partyEngine();
     QCOMPARE(column(engine->query(QStringLiteral("SELECT name FROM Party ORDER BY name"))),
-             (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"), QStringLiteral("Turkey"),
-                          QStringLiteral("Turkiye"), QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
+             (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
+                          QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
+                          QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
     // Punctuation counts: "t/TJ" sorts before "TJ".
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT code FROM Party WHERE code LIKE 't%' ORDER BY code"))),
-             (QStringList{QStringLiteral("t/TJ"), QStringLiteral("TJ"), QStringLiteral("TR"), QStringLiteral("tr")}));
+    QCOMPARE(column(engine->query(
+                 QStringLiteral("SELECT code FROM Party WHERE code LIKE 't%' ORDER BY code"))),
+             (QStringList{QStringLiteral("t/TJ"), QStringLiteral("TJ"), QStringLiteral("TR"),
+                          QStringLiteral("tr")}));
 }
 
-void TestJetDialect::textEquality_data()
-{
+void TestJetDialect::textEquality_data() {
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("case ignored") << QStringLiteral("name = 'ZAMBIA'") << QStringList{QStringLiteral("Zambia")};
-    QTest::newRow("accents kept") << QStringLiteral("name = 'turkiye'") << QStringList{QStringLiteral("Turkiye")};
-    QTest::newRow("accented") << QStringLiteral("name = 'TÜRKIYE'") << QStringList{QStringLiteral("Türkiye")};
-    QTest::newRow("not equal") << QStringLiteral("code <> 'TR' AND id < 5") << QStringList{QStringLiteral("Zambia"), QStringLiteral("Turkiye")};
+    QTest::newRow("case ignored") << QStringLiteral("name = 'ZAMBIA'")
+                                  << QStringList{QStringLiteral("Zambia")};
+    QTest::newRow("accents kept") << QStringLiteral("name = 'turkiye'")
+                                  << QStringList{QStringLiteral("Turkiye")};
+    QTest::newRow("accented") << QStringLiteral("name = 'TÜRKIYE'")
+                              << QStringList{QStringLiteral("Türkiye")};
+    QTest::newRow("not equal") << QStringLiteral("code <> 'TR' AND id < 5")
+                               << QStringList{QStringLiteral("Zambia"), QStringLiteral("Turkiye")};
 }
 
-void TestJetDialect::textEquality()
-{
+void TestJetDialect::textEquality() {
     QFETCH(QString, condition);
     QFETCH(QStringList, names);
     const auto engine = partyEngine();
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition + QStringLiteral(" ORDER BY id"))), names);
+    QCOMPARE(column(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition +
+                                  QStringLiteral(" ORDER BY id"))),
+             names);
 }
 
-void TestJetDialect::distinctAgreesWithEquality()
-{
+void TestJetDialect::distinctAgreesWithEquality() {
     const auto engine = partyEngine();
     // "TR" and "tr" are one value for Jet.
-    QCOMPARE(engine->query(QStringLiteral("SELECT DISTINCT code FROM Party WHERE code LIKE 'tr'")).rowCount(), 1);
-    QCOMPARE(engine->query(QStringLiteral("SELECT code FROM Party WHERE id = 2 UNION SELECT code FROM Party WHERE id = 3")).rowCount(), 1);
+    QCOMPARE(engine->query(QStringLiteral("SELECT DISTINCT code FROM Party WHERE code LIKE 'tr'"))
+                 .rowCount(),
+             1);
+    QCOMPARE(
+        engine
+            ->query(QStringLiteral(
+                "SELECT code FROM Party WHERE id = 2 UNION SELECT code FROM Party WHERE id = 3"))
+            .rowCount(),
+        1);
 }
 
-void TestJetDialect::plusJoinsTexts_data()
-{
+void TestJetDialect::plusJoinsTexts_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("text + literal + text") << QStringLiteral("code + ' - ' + name")
-                                           << QStringList{QStringLiteral("ZM - Zambia"), QStringLiteral("TR - Türkiye"), QStringLiteral("tr - Turkey")};
-    QTest::newRow("null gives null") << QStringLiteral("name + '-v' + version")
-                                     << QStringList{QStringLiteral("Zambia-v1"), QStringLiteral("Türkiye-v2"), QStringLiteral("<null>")};
-    QTest::newRow("numbers still add") << QStringLiteral("id + version") << QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("<null>")};
+    QTest::newRow("text + literal + text")
+        << QStringLiteral("code + ' - ' + name")
+        << QStringList{QStringLiteral("ZM - Zambia"), QStringLiteral("TR - Türkiye"),
+                       QStringLiteral("tr - Turkey")};
+    QTest::newRow("null gives null")
+        << QStringLiteral("name + '-v' + version")
+        << QStringList{QStringLiteral("Zambia-v1"), QStringLiteral("Türkiye-v2"),
+                       QStringLiteral("<null>")};
+    QTest::newRow("numbers still add")
+        << QStringLiteral("id + version")
+        << QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("<null>")};
 }
 
-void TestJetDialect::plusJoinsTexts()
-{
+void TestJetDialect::plusJoinsTexts() {
     QFETCH(QString, expression);
     QFETCH(QStringList, values);
     const auto engine = partyEngine();
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM Party WHERE id <= 3 ORDER BY id"))), values);
+    QCOMPARE(column(engine->query(QStringLiteral("SELECT ") + expression +
+                                  QStringLiteral(" FROM Party WHERE id <= 3 ORDER BY id"))),
+             values);
 }
 
-void TestJetDialect::plusRewrite_data()
-{
+void TestJetDialect::plusRewrite_data() {
     QTest::addColumn<QString>("jet");
     QTest::addColumn<QString>("adapted");
     QTest::newRow("literal after") << QStringLiteral("a + 'x'") << QStringLiteral("a || 'x'");
     QTest::newRow("literal before") << QStringLiteral("'x'+b") << QStringLiteral("'x'||b");
-    QTest::newRow("plus inside a literal") << QStringLiteral("'a+b' + c") << QStringLiteral("'a+b' || c");
-    QTest::newRow("quoted literal") << QStringLiteral("'it''s' + c") << QStringLiteral("'it''s' || c");
+    QTest::newRow("plus inside a literal")
+        << QStringLiteral("'a+b' + c") << QStringLiteral("'a+b' || c");
+    QTest::newRow("quoted literal")
+        << QStringLiteral("'it''s' + c") << QStringLiteral("'it''s' || c");
     QTest::newRow("bracketed name") << QStringLiteral("[a+b] + 1") << QStringLiteral("[a+b] + 1");
-    QTest::newRow("comment") << QStringLiteral("a + 1 -- + 'x'") << QStringLiteral("a + 1 -- + 'x'");
-    QTest::newRow("final semicolon") << QStringLiteral("SELECT 1;  ") << QStringLiteral("SELECT 1  ");
+    QTest::newRow("comment") << QStringLiteral("a + 1 -- + 'x'")
+                             << QStringLiteral("a + 1 -- + 'x'");
+    QTest::newRow("final semicolon")
+        << QStringLiteral("SELECT 1;  ") << QStringLiteral("SELECT 1  ");
 }
 
-void TestJetDialect::plusRewrite()
-{
+void TestJetDialect::plusRewrite() {
     QFETCH(QString, jet);
     QFETCH(QString, adapted);
     QCOMPARE(jet::adaptStatement(jet).text, adapted);
 }
 
-void TestJetDialect::roundHalvesToEven_data()
-{
+void TestJetDialect::roundHalvesToEven_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("places");
     QTest::addColumn<double>("rounded");
@@ -157,18 +177,17 @@ void TestJetDialect::roundHalvesToEven_data()
     QTest::newRow("many places") << 1.0 / 3.0 << 10 << 0.3333333333;
 }
 
-void TestJetDialect::roundHalvesToEven()
-{
+void TestJetDialect::roundHalvesToEven() {
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(double, rounded);
     QCOMPARE(jet::roundHalfEven(value, places).value(), rounded);
 }
 
-void TestJetDialect::roundInStatement()
-{
+void TestJetDialect::roundInStatement() {
     const auto engine = engineWith({});
-    const QueryResult result = engine->query(QStringLiteral("SELECT round(2.5), round(0.125, 2), round(7, 1), round(NULL, 2)"));
+    const QueryResult result = engine->query(
+        QStringLiteral("SELECT round(2.5), round(0.125, 2), round(7, 1), round(NULL, 2)"));
     QCOMPARE(result.at(0, 0).toDouble(), 2.0);
     QCOMPARE(result.at(0, 1).toDouble(), 0.12);
     QCOMPARE(result.at(0, 2).toLongLong(), 7);
@@ -176,37 +195,37 @@ void TestJetDialect::roundInStatement()
     QVERIFY_THROWS_EXCEPTION(DatabaseError, engine->query(QStringLiteral("SELECT round(1.5, -1)")));
 }
 
-void TestJetDialect::parameters()
-{
+void TestJetDialect::parameters() {
     const auto engine = partyEngine();
     // Bound as text, never pasted: a quote in the value is just a character.
     const QueryParameters parameters{{QStringLiteral("Name"), QStringLiteral("zambia")},
                                      {QStringLiteral("Other"), QStringLiteral("x' OR '1'='1")}};
-    const QueryResult result = engine->query(QStringLiteral("SELECT id FROM Party WHERE name = :name OR name = :OTHER"), parameters);
+    const QueryResult result = engine->query(
+        QStringLiteral("SELECT id FROM Party WHERE name = :name OR name = :OTHER"), parameters);
     QCOMPARE(column(result), QStringList{QStringLiteral("1")});
 }
 
-void TestJetDialect::missingParameter()
-{
+void TestJetDialect::missingParameter() {
     const auto engine = partyEngine();
     try {
         engine->query(QStringLiteral("SELECT id FROM Party WHERE name = :Name"));
         QFAIL("a statement without its parameter's value ran");
     } catch (const DatabaseError& error) {
-        QCOMPARE(error.text(), QStringLiteral("No value given for one or more required parameters."));
+        QCOMPARE(error.text(),
+                 QStringLiteral("No value given for one or more required parameters."));
     }
 }
 
-void TestJetDialect::missingNamesFailTheStatement_data()
-{
+void TestJetDialect::missingNamesFailTheStatement_data() {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("message");
-    QTest::newRow("table") << QStringLiteral("SELECT * FROM Nowhere") << QStringLiteral("no such table: Nowhere");
-    QTest::newRow("column") << QStringLiteral("SELECT colour FROM Party") << QStringLiteral("no such column: colour");
+    QTest::newRow("table") << QStringLiteral("SELECT * FROM Nowhere")
+                           << QStringLiteral("no such table: Nowhere");
+    QTest::newRow("column") << QStringLiteral("SELECT colour FROM Party")
+                            << QStringLiteral("no such column: colour");
 }
 
-void TestJetDialect::missingNamesFailTheStatement()
-{
+void TestJetDialect::missingNamesFailTheStatement() {
     QFETCH(QString, statement);
     QFETCH(QString, message);
     const auto engine = partyEngine();
@@ -219,31 +238,37 @@ void TestJetDialect::missingNamesFailTheStatement()
     QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Party")).at(0, 0).toLongLong(), 6);
 }
 
-void TestJetDialect::namesIgnoreCase()
-{
+void TestJetDialect::namesIgnoreCase() {
     const auto engine = partyEngine();
-    QCOMPARE(engine->query(QStringLiteral("select [NAME] from PARTY where [Id] = 1")).at(0, 0).toString(), QStringLiteral("Zambia"));
+    QCOMPARE(engine->query(QStringLiteral("select [NAME] from PARTY where [Id] = 1"))
+                 .at(0, 0)
+                 .toString(),
+             QStringLiteral("Zambia"));
 }
 
-void TestJetDialect::unionRowsSorted()
-{
+void TestJetDialect::unionRowsSorted() {
     const auto engine = partyEngine();
-    const QueryResult result = engine->query(
-        QStringLiteral("SELECT name, id FROM Party WHERE id > 3\n\nUNION\n\nSELECT name, id FROM Party WHERE id <= 3"));
-    QCOMPARE(column(result), (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"), QStringLiteral("Turkey"),
-                                          QStringLiteral("Turkiye"), QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
+    const QueryResult result =
+        engine->query(QStringLiteral("SELECT name, id FROM Party WHERE id > 3\n\nUNION\n\nSELECT "
+                                     "name, id FROM Party WHERE id <= 3"));
+    QCOMPARE(column(result), (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
+                                          QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
+                                          QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
     // An ORDER BY of its own is kept.
-    const QueryResult ordered = engine->query(
-        QStringLiteral("SELECT id FROM Party WHERE id > 4 UNION SELECT id FROM Party WHERE id < 3 ORDER BY id DESC"));
-    QCOMPARE(column(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("1")}));
+    const QueryResult ordered =
+        engine->query(QStringLiteral("SELECT id FROM Party WHERE id > 4 UNION SELECT id FROM Party "
+                                     "WHERE id < 3 ORDER BY id DESC"));
+    QCOMPARE(column(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"),
+                                           QStringLiteral("2"), QStringLiteral("1")}));
     // UNION ALL is not sorted; a UNION inside parentheses does not sort the whole.
     QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT 2 UNION ALL SELECT 1")).needsUnionOrder);
-    QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT * FROM (SELECT 2 UNION SELECT 1) ORDER BY 1")).needsUnionOrder);
+    QVERIFY(
+        !jet::adaptStatement(QStringLiteral("SELECT * FROM (SELECT 2 UNION SELECT 1) ORDER BY 1"))
+             .needsUnionOrder);
     QVERIFY(jet::adaptStatement(QStringLiteral("SELECT 2 union SELECT 1")).needsUnionOrder);
 }
 
-void TestJetDialect::writesRefused_data()
-{
+void TestJetDialect::writesRefused_data() {
     QTest::addColumn<QString>("statement");
     QTest::newRow("insert") << QStringLiteral("INSERT INTO Party (id) VALUES (9)");
     QTest::newRow("update") << QStringLiteral("UPDATE Party SET name = 'x'");
@@ -255,8 +280,7 @@ void TestJetDialect::writesRefused_data()
     QTest::newRow("second statement") << QStringLiteral("SELECT 1; DELETE FROM Party");
 }
 
-void TestJetDialect::writesRefused()
-{
+void TestJetDialect::writesRefused() {
     QFETCH(QString, statement);
     const auto engine = partyEngine();
     QVERIFY_THROWS_EXCEPTION(DatabaseError, engine->query(statement));

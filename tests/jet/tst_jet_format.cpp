@@ -19,21 +19,18 @@ namespace {
 
 using Page = std::vector<std::uint8_t>;
 
-void putU16(Page& page, std::size_t at, unsigned value)
-{
+void putU16(Page& page, std::size_t at, unsigned value) {
     page[at] = static_cast<std::uint8_t>(value & 0xFF);
     page[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-void putU32(std::uint8_t* at, std::uint32_t value)
-{
+void putU32(std::uint8_t* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // A data page holding rows, packed from the end of the page downward.
-Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows)
-{
+Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows) {
     Page page(jet::pageSize, 0);
     page[0] = 0x01;
     page[1] = 0x01;
@@ -41,7 +38,8 @@ Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows)
     std::size_t end = jet::pageSize;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t start = end - rows[r].size();
-        std::copy(rows[r].begin(), rows[r].end(), page.begin() + static_cast<std::ptrdiff_t>(start));
+        std::copy(rows[r].begin(), rows[r].end(),
+                  page.begin() + static_cast<std::ptrdiff_t>(start));
         putU16(page, 14 + 2 * r, static_cast<unsigned>(start));
         end = start;
     }
@@ -49,16 +47,15 @@ Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows)
 }
 
 // A long-value row of a chain: the pointer to the next row, then data.
-std::vector<std::uint8_t> chainRow(std::uint32_t next, const std::string& data)
-{
+std::vector<std::uint8_t> chainRow(std::uint32_t next, const std::string& data) {
     std::vector<std::uint8_t> row(4);
     putU32(row.data(), next);
     row.insert(row.end(), data.begin(), data.end());
     return row;
 }
 
-std::vector<std::uint8_t> reference(std::uint32_t header, std::uint32_t pointer, const std::string& inlineData = {})
-{
+std::vector<std::uint8_t> reference(std::uint32_t header, std::uint32_t pointer,
+                                    const std::string& inlineData = {}) {
     std::vector<std::uint8_t> bytes(12, 0);
     putU32(bytes.data(), header);
     putU32(bytes.data() + 4, pointer);
@@ -67,21 +64,18 @@ std::vector<std::uint8_t> reference(std::uint32_t header, std::uint32_t pointer,
 }
 
 // A file of a header page and the given data pages.
-std::vector<std::uint8_t> fileOf(const std::vector<Page>& pages)
-{
+std::vector<std::uint8_t> fileOf(const std::vector<Page>& pages) {
     std::vector<std::uint8_t> file(jet::pageSize, 0);
     for (const Page& page : pages)
         file.insert(file.end(), page.begin(), page.end());
     return file;
 }
 
-std::uint32_t pointer(std::uint32_t page, std::uint32_t row)
-{
+std::uint32_t pointer(std::uint32_t page, std::uint32_t row) {
     return (page << 8) | row;
 }
 
-std::string decoded(std::initializer_list<std::uint8_t> bytes)
-{
+std::string decoded(std::initializer_list<std::uint8_t> bytes) {
     const std::vector<std::uint8_t> stored(bytes);
     std::string out;
     jet::decodeText(jet::Bytes(stored.data(), stored.size()), out);
@@ -108,8 +102,7 @@ private slots:
     void fixedValues();
 };
 
-void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
-{
+void TestJetFormat::headerMaskIsRc4OfTheFixedKey() {
     std::array<std::uint8_t, 128> zeros{};
     const std::array<std::uint8_t, 4> key{0xC7, 0xDA, 0x39, 0x6B};
     jet::rc4Apply(key, zeros);
@@ -121,8 +114,7 @@ void TestJetFormat::headerMaskIsRc4OfTheFixedKey()
     QVERIFY(std::equal(end.begin(), end.end(), zeros.end() - 16));
 }
 
-void TestJetFormat::passwordOfTheWorkedExample()
-{
+void TestJetFormat::passwordOfTheWorkedExample() {
     // Creation date 44568.677: mask 18 AE 00 00; "password" masked, then the mask alone.
     jet::Header header;
     header.creationDate = 44568.677;
@@ -146,8 +138,7 @@ void TestJetFormat::passwordOfTheWorkedExample()
     QCOMPARE(jet::storedPassword(empty), QString());
 }
 
-void TestJetFormat::textDecoding()
-{
+void TestJetFormat::textDecoding() {
     QCOMPARE(decoded({0x4F, 0x00, 0x6E, 0x00, 0x65, 0x00}), std::string("One"));
     QCOMPARE(decoded({0xFF, 0xFE, 0x4F, 0x6E, 0x65}), std::string("One"));
     QCOMPARE(decoded({}), std::string());
@@ -160,12 +151,12 @@ void TestJetFormat::textDecoding()
     QCOMPARE(decoded({0x41, 0x00, 0x42}), std::string("A")); // an odd last byte holds nothing
 }
 
-void TestJetFormat::longValues()
-{
+void TestJetFormat::longValues() {
     const std::string first(3000, 'x');
     const std::string second = "tail of the value";
     const std::vector<std::uint8_t> file = fileOf({
-        dataPage({chainRow(pointer(2, 0), first), std::vector<std::uint8_t>(second.begin(), second.end())}),
+        dataPage({chainRow(pointer(2, 0), first),
+                  std::vector<std::uint8_t>(second.begin(), second.end())}),
         dataPage({chainRow(0, second)}),
     });
     const jet::PageFile pages(jet::Bytes(file.data(), file.size()));
@@ -175,7 +166,8 @@ void TestJetFormat::longValues()
     jet::readLongValue(jet::Bytes(inlineRef.data(), inlineRef.size()), pages, out);
     QCOMPARE(out, std::string("hello"));
 
-    const auto single = reference(0x40000000u | static_cast<std::uint32_t>(second.size()), pointer(1, 1));
+    const auto single =
+        reference(0x40000000u | static_cast<std::uint32_t>(second.size()), pointer(1, 1));
     jet::readLongValue(jet::Bytes(single.data(), single.size()), pages, out);
     QCOMPARE(out, second);
 
@@ -187,8 +179,7 @@ void TestJetFormat::longValues()
     jet::checkLongValueChain(jet::Bytes(chain.data(), chain.size()), pages);
 }
 
-void TestJetFormat::brokenLongValues_data()
-{
+void TestJetFormat::brokenLongValues_data() {
     QTest::addColumn<std::uint32_t>("header");
     QTest::addColumn<std::uint32_t>("start");
     QTest::newRow("chain in a loop") << std::uint32_t(100000) << pointer(1, 0);
@@ -200,27 +191,28 @@ void TestJetFormat::brokenLongValues_data()
     QTest::newRow("inline too long") << (0x80000000u | 50) << std::uint32_t(0);
 }
 
-void TestJetFormat::brokenLongValues()
-{
+void TestJetFormat::brokenLongValues() {
     QFETCH(std::uint32_t, header);
     QFETCH(std::uint32_t, start);
     // Page 1 row 0 links to itself; page 2 row 0 ends its chain after 10 bytes.
-    const std::vector<std::uint8_t> file = fileOf({dataPage({chainRow(pointer(1, 0), "abc")}), dataPage({chainRow(0, "0123456789")})});
+    const std::vector<std::uint8_t> file =
+        fileOf({dataPage({chainRow(pointer(1, 0), "abc")}), dataPage({chainRow(0, "0123456789")})});
     const jet::PageFile pages(jet::Bytes(file.data(), file.size()));
     const auto ref = reference(header, start);
     std::string out;
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::readLongValue(jet::Bytes(ref.data(), ref.size()), pages, out));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             jet::readLongValue(jet::Bytes(ref.data(), ref.size()), pages, out));
 }
 
-void TestJetFormat::rowsCrackedByLayout()
-{
+void TestJetFormat::rowsCrackedByLayout() {
     // The worked example of an Access row: ID LONG = 1, Data TEXT = "One" (compressed).
-    const std::vector<std::uint8_t> row{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F, 0x6E,
-                                        0x65, 0x0B, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
+    const std::vector<std::uint8_t> row{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F,
+                                        0x6E, 0x65, 0x0B, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
     jet::TableLayout layout;
     layout.varColumnCount = 1;
-    layout.columns = {jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
-                      jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
+    layout.columns = {
+        jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
+        jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
     jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields);
     QCOMPARE(fields.size(), std::size_t(2));
@@ -232,43 +224,42 @@ void TestJetFormat::rowsCrackedByLayout()
     QCOMPARE(text, std::string("One"));
 }
 
-void TestJetFormat::rowsThatDoNotFit_data()
-{
+void TestJetFormat::rowsThatDoNotFit_data() {
     QTest::addColumn<std::vector<std::uint8_t>>("row");
     QTest::newRow("empty") << std::vector<std::uint8_t>{};
     QTest::newRow("mask longer than the row") << std::vector<std::uint8_t>{0xFF, 0x00, 0x01};
-    QTest::newRow("offset past the row") << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F, 0x6E,
-                                                                      0x65, 0x0B, 0x00, 0x60, 0x00, 0x01, 0x00, 0x03};
-    QTest::newRow("too many variable columns") << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x06, 0x00, 0xFF, 0x00, 0x03};
+    QTest::newRow("offset past the row")
+        << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F,
+                                     0x6E, 0x65, 0x0B, 0x00, 0x60, 0x00, 0x01, 0x00, 0x03};
+    QTest::newRow("too many variable columns") << std::vector<std::uint8_t>{
+        0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x06, 0x00, 0xFF, 0x00, 0x03};
 }
 
-void TestJetFormat::rowsThatDoNotFit()
-{
+void TestJetFormat::rowsThatDoNotFit() {
     QFETCH(std::vector<std::uint8_t>, row);
     jet::TableLayout layout;
     layout.varColumnCount = 1;
-    layout.columns = {jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
-                      jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
+    layout.columns = {
+        jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
+        jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                             jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
 }
 
 namespace {
 
-void appendU16(std::string& out, unsigned value)
-{
+void appendU16(std::string& out, unsigned value) {
     out.push_back(static_cast<char>(value & 0xFF));
     out.push_back(static_cast<char>(value >> 8));
 }
 
-void appendU32(std::string& out, std::uint32_t value)
-{
+void appendU32(std::string& out, std::uint32_t value) {
     appendU16(out, value & 0xFFFF);
     appendU16(out, value >> 16);
 }
 
-std::string chunk(unsigned type, const std::string& content, std::uint32_t length = 0)
-{
+std::string chunk(unsigned type, const std::string& content, std::uint32_t length = 0) {
     std::string out;
     appendU32(out, length != 0 ? length : static_cast<std::uint32_t>(6 + content.size()));
     appendU16(out, type);
@@ -276,8 +267,7 @@ std::string chunk(unsigned type, const std::string& content, std::uint32_t lengt
 }
 
 // Names "A" and "B" (UTF-16), then a block (no name) with one text property per index.
-std::string blob(std::initializer_list<unsigned> indexes, std::uint32_t namesLength = 0)
-{
+std::string blob(std::initializer_list<unsigned> indexes, std::uint32_t namesLength = 0) {
     std::string names;
     for (const char* name : {"A\0", "B\0"}) {
         appendU16(names, 2);
@@ -299,21 +289,22 @@ std::string blob(std::initializer_list<unsigned> indexes, std::uint32_t namesLen
 
 } // namespace
 
-void TestJetFormat::propertyBlobs_data()
-{
+void TestJetFormat::propertyBlobs_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("sound");
-    const auto bytes = [](const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); };
+    const auto bytes = [](const std::string& text) {
+        return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+    };
     QTest::newRow("two properties") << bytes(blob({0, 1})) << true;
     QTest::newRow("another format") << bytes("XYZ\0junk") << true;
-    QTest::newRow("chunk of length 0") << bytes(blob({0}, 0xFFFFFFFF).substr(0, 4) + std::string(6, '\0')) << false;
+    QTest::newRow("chunk of length 0")
+        << bytes(blob({0}, 0xFFFFFFFF).substr(0, 4) + std::string(6, '\0')) << false;
     QTest::newRow("chunk longer than the blob") << bytes(blob({0}, 5000)) << false;
     QTest::newRow("name given twice") << bytes(blob({1, 1})) << false;
     QTest::newRow("cut inside a chunk header") << bytes(blob({0}) + "ab") << false;
 }
 
-void TestJetFormat::propertyBlobs()
-{
+void TestJetFormat::propertyBlobs() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, sound);
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -323,31 +314,40 @@ void TestJetFormat::propertyBlobs()
         QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPropertyBlob(view));
 }
 
-void TestJetFormat::fixedValues_data()
-{
+void TestJetFormat::fixedValues_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("scale");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected"); // "i:", "r:" or "t:" and the value
     const auto hex = [](const char* text) { return QByteArray::fromHex(text); };
-    QTest::newRow("Currency") << int(jet::CurrencyType) << 0 << hex("0100000000000000") << QStringLiteral("r:0.0001");
-    QTest::newRow("negative Currency") << int(jet::CurrencyType) << 0 << hex("2efd69b6ffffffff") << QStringLiteral("r:-123456.789");
-    QTest::newRow("Numeric whole") << int(jet::NumericType) << 0 << hex("80000000000000000000000000d2040000") << QStringLiteral("i:-1234");
-    QTest::newRow("Numeric with scale") << int(jet::NumericType) << 2 << hex("00000000000000000000000000d2040000") << QStringLiteral("r:12.34");
-    QTest::newRow("Numeric beyond 64 bits") << int(jet::NumericType) << 0 << hex("0000000000010000000000000000000000")
-                                            << QStringLiteral("r:1.8446744073709552e+19");
-    QTest::newRow("Single") << int(jet::SingleType) << 0 << hex("0000c03f") << QStringLiteral("r:1.5");
+    QTest::newRow("Currency") << int(jet::CurrencyType) << 0 << hex("0100000000000000")
+                              << QStringLiteral("r:0.0001");
+    QTest::newRow("negative Currency") << int(jet::CurrencyType) << 0 << hex("2efd69b6ffffffff")
+                                       << QStringLiteral("r:-123456.789");
+    QTest::newRow("Numeric whole")
+        << int(jet::NumericType) << 0 << hex("80000000000000000000000000d2040000")
+        << QStringLiteral("i:-1234");
+    QTest::newRow("Numeric with scale")
+        << int(jet::NumericType) << 2 << hex("00000000000000000000000000d2040000")
+        << QStringLiteral("r:12.34");
+    QTest::newRow("Numeric beyond 64 bits")
+        << int(jet::NumericType) << 0 << hex("0000000000010000000000000000000000")
+        << QStringLiteral("r:1.8446744073709552e+19");
+    QTest::newRow("Single") << int(jet::SingleType) << 0 << hex("0000c03f")
+                            << QStringLiteral("r:1.5");
     QTest::newRow("Byte") << int(jet::ByteType) << 0 << hex("ff") << QStringLiteral("i:255");
     QTest::newRow("GUID") << int(jet::GuidType) << 0 << hex("33221100554477668899aabbccddeeff")
                           << QStringLiteral("t:{00112233-4455-6677-8899-AABBCCDDEEFF}");
-    QTest::newRow("date and time") << int(jet::DateTimeType) << 0 << hex("0000000040a7da40") << QStringLiteral("t:1974-09-21 00:00:00");
+    QTest::newRow("date and time") << int(jet::DateTimeType) << 0 << hex("0000000040a7da40")
+                                   << QStringLiteral("t:1974-09-21 00:00:00");
     // Before 1899-12-30 the whole part counts back and the time still runs forward.
-    QTest::newRow("date before 1900") << int(jet::DateTimeType) << 0 << hex("000000000000f8bf") << QStringLiteral("t:1899-12-29 12:00:00");
-    QTest::newRow("milliseconds") << int(jet::DateTimeType) << 0 << hex("b63374635324e33f") << QStringLiteral("t:1899-12-30 14:21:23.123");
+    QTest::newRow("date before 1900") << int(jet::DateTimeType) << 0 << hex("000000000000f8bf")
+                                      << QStringLiteral("t:1899-12-29 12:00:00");
+    QTest::newRow("milliseconds") << int(jet::DateTimeType) << 0 << hex("b63374635324e33f")
+                                  << QStringLiteral("t:1899-12-30 14:21:23.123");
 }
 
-void TestJetFormat::fixedValues()
-{
+void TestJetFormat::fixedValues() {
     QFETCH(int, type);
     QFETCH(int, scale);
     QFETCH(QByteArray, bytes);

@@ -20,8 +20,7 @@ using jetheader::decodeHeader;
 using jetheader::headerMask;
 using jetheader::passwordOf;
 
-class HeaderTest : public QObject
-{
+class HeaderTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -32,8 +31,7 @@ private slots:
     void noPasswordIsMaskedZeros();
 };
 
-void HeaderTest::rc4GivesTheHeaderMask()
-{
+void HeaderTest::rc4GivesTheHeaderMask() {
     const std::uint8_t key[] = {0xC7, 0xDA, 0x39, 0x6B};
     std::array<std::uint8_t, 128> data{};
     jetwriter::rc4Apply(key, data);
@@ -47,8 +45,7 @@ void HeaderTest::rc4GivesTheHeaderMask()
     QCOMPARE(stream, expected);
 }
 
-void HeaderTest::plainFields()
-{
+void HeaderTest::plainFields() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("h.mdb"));
     jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
@@ -58,15 +55,14 @@ void HeaderTest::plainFields()
     QCOMPARE(header.page.left(4), QByteArray("\x00\x01\x00\x00", 4));
     QCOMPARE(header.page.mid(4, 16), QByteArray("Standard Jet DB\0", 16));
     QCOMPARE(header.page.at(0x14), '\x01');
-    QCOMPARE(header.page.mid(0x3C, 2), QByteArray("\xE4\x04", 2));     // code page 1252
-    QCOMPARE(header.page.mid(0x3E, 4), QByteArray(4, '\0'));          // pages not encrypted
+    QCOMPARE(header.page.mid(0x3C, 2), QByteArray("\xE4\x04", 2));         // code page 1252
+    QCOMPARE(header.page.mid(0x3E, 4), QByteArray(4, '\0'));               // pages not encrypted
     QCOMPARE(header.page.mid(0x6E, 4), QByteArray("\x09\x04\x00\x00", 4)); // sort order 1033
     QCOMPARE(header.creationDate, 27293.5);
     QCOMPARE(QFileInfo(path).size() % 4096, 0);
 }
 
-void HeaderTest::passwordStoredMasked_data()
-{
+void HeaderTest::passwordStoredMasked_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<double>("creationDate");
     QTest::newRow("ASCII") << QStringLiteral("KWZ7Tre") << 46000.25;
@@ -75,8 +71,7 @@ void HeaderTest::passwordStoredMasked_data()
     QTest::newRow("astral") << QString::fromUtf8("p😀w") << 45000.0;
 }
 
-void HeaderTest::passwordStoredMasked()
-{
+void HeaderTest::passwordStoredMasked() {
     QFETCH(QString, password);
     QFETCH(double, creationDate);
     QTemporaryDir dir;
@@ -86,16 +81,17 @@ void HeaderTest::passwordStoredMasked()
     const DecodedHeader header = decodeHeader(path);
     QCOMPARE(header.creationDate, creationDate);
     QCOMPARE(passwordOf(header), password);
-    QCOMPARE(header.passwordBytes.mid(2 * password.size()), QByteArray(40 - 2 * password.size(), '\0'));
+    QCOMPARE(header.passwordBytes.mid(2 * password.size()),
+             QByteArray(40 - 2 * password.size(), '\0'));
 
     // Through the fixture helper as well, with the current time as creation date.
-    const QString viaFixture = makeMdbFromSql(dir.path(), QStringLiteral("f.mdb"),
-                                              QStringLiteral("CREATE TABLE T (id INTEGER);"), password);
+    const QString viaFixture =
+        makeMdbFromSql(dir.path(), QStringLiteral("f.mdb"),
+                       QStringLiteral("CREATE TABLE T (id INTEGER);"), password);
     QCOMPARE(passwordOf(decodeHeader(viaFixture)), password);
 }
 
-void HeaderTest::noPasswordIsMaskedZeros()
-{
+void HeaderTest::noPasswordIsMaskedZeros() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("n.mdb"));
     jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),

@@ -20,15 +20,15 @@ const std::array<unsigned char, 128> headerMask = {
     0xCF, 0x65, 0xED, 0xFF, 0x07, 0xC7, 0x46, 0xA1, 0x78, 0x16, 0x0C, 0xED, 0xE9, 0x2D, 0x62, 0xD4,
 };
 
-DecodedHeader decodeHeader(const QString& path)
-{
+DecodedHeader decodeHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     DecodedHeader header;
     header.page = file.read(4096);
     for (std::size_t i = 0; i < headerMask.size(); ++i)
-        header.page[static_cast<qsizetype>(0x18 + i)] = static_cast<char>(header.page[static_cast<qsizetype>(0x18 + i)] ^ headerMask[i]);
+        header.page[static_cast<qsizetype>(0x18 + i)] =
+            static_cast<char>(header.page[static_cast<qsizetype>(0x18 + i)] ^ headerMask[i]);
     std::memcpy(&header.creationDate, header.page.constData() + 0x72, 8);
     const auto n = static_cast<std::int32_t>(std::trunc(header.creationDate));
     unsigned char mask[4];
@@ -39,12 +39,12 @@ DecodedHeader decodeHeader(const QString& path)
     return header;
 }
 
-QString passwordOf(const DecodedHeader& header)
-{
+QString passwordOf(const DecodedHeader& header) {
     QString password;
     for (int i = 0; i + 1 < header.passwordBytes.size(); i += 2) {
-        const auto unit = static_cast<char16_t>(static_cast<unsigned char>(header.passwordBytes[i])
-                                                | (static_cast<unsigned char>(header.passwordBytes[i + 1]) << 8));
+        const auto unit =
+            static_cast<char16_t>(static_cast<unsigned char>(header.passwordBytes[i]) |
+                                  (static_cast<unsigned char>(header.passwordBytes[i + 1]) << 8));
         if (unit == 0)
             break;
         password.append(QChar(unit));

@@ -11,8 +11,7 @@ namespace jetheader {
 
 extern const std::array<unsigned char, 128> headerMask;
 
-struct DecodedHeader
-{
+struct DecodedHeader {
     QByteArray page; // the first 4096 bytes, region 0x18..0x97 decoded
     double creationDate = 0;
     QByteArray passwordBytes; // the 40 bytes at 0x42, unmasked with the creation date

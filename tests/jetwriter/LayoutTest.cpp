@@ -15,28 +15,24 @@ using namespace jetwriter;
 
 namespace {
 
-QByteArray bytes(const std::uint8_t* data, std::size_t size)
-{
+QByteArray bytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-QByteArray encode(const TableDef& table, const std::vector<Value>& values)
-{
+QByteArray encode(const TableDef& table, const std::vector<Value>& values) {
     const RowEncoder encoder(table);
     std::vector<std::uint8_t> buffer(RowEncoder::bufferSize);
     const std::size_t length = encoder.encode(values, buffer.data(), 1);
     return bytes(buffer.data(), length);
 }
 
-bool bitSet(const std::uint8_t* bitmap, std::uint32_t index)
-{
+bool bitSet(const std::uint8_t* bitmap, std::uint32_t index) {
     return (bitmap[index / 8] >> (index % 8)) & 1;
 }
 
 } // namespace
 
-class LayoutTest : public QObject
-{
+class LayoutTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,19 +47,27 @@ private slots:
     void isoDates();
 };
 
-void LayoutTest::rowWithTextAsAccessLaysItOut()
-{
+void LayoutTest::rowWithTextAsAccessLaysItOut() {
     // ID LONG + Data TEXT, row (1, "One"); Access compresses the text, the writer does not.
     const TableDef table{"T", {{"ID", ColumnType::Long, 0}, {"Data", ColumnType::Text, 50}}};
     QCOMPARE(encode(table, {Value::ofInteger(1), Value::ofText("One")}),
-             QByteArray::fromHex("0200" "01000000" "4f006e006500" "0c00" "0600" "0100" "03"));
+             QByteArray::fromHex("0200"
+                                 "01000000"
+                                 "4f006e006500"
+                                 "0c00"
+                                 "0600"
+                                 "0100"
+                                 "03"));
     // NULL text: offset at the end of the data, bit clear.
-    QCOMPARE(encode(table, {Value::ofInteger(2), Value::null()}),
-             QByteArray::fromHex("0200" "02000000" "0600" "0600" "0100" "01"));
+    QCOMPARE(encode(table, {Value::ofInteger(2), Value::null()}), QByteArray::fromHex("0200"
+                                                                                      "02000000"
+                                                                                      "0600"
+                                                                                      "0600"
+                                                                                      "0100"
+                                                                                      "01"));
 }
 
-void LayoutTest::rowWithoutVariableColumns()
-{
+void LayoutTest::rowWithoutVariableColumns() {
     // No variable section at all; booleans only in the mask; NULL fixed values zeroed.
     const TableDef table{"T",
                          {{"a", ColumnType::Byte, 0},
@@ -71,21 +75,30 @@ void LayoutTest::rowWithoutVariableColumns()
                           {"f", ColumnType::Boolean, 0},
                           {"c", ColumnType::Long, 0},
                           {"d", ColumnType::Double, 0}}};
-    QCOMPARE(encode(table, {Value::ofInteger(7), Value::null(), Value::ofBool(true), Value::ofInteger(-2),
-                            Value::ofReal(1.0)}),
-             QByteArray::fromHex("0500" "07" "0000" "feffffff" "000000000000f03f" "1d"));
+    QCOMPARE(encode(table, {Value::ofInteger(7), Value::null(), Value::ofBool(true),
+                            Value::ofInteger(-2), Value::ofReal(1.0)}),
+             QByteArray::fromHex("0500"
+                                 "07"
+                                 "0000"
+                                 "feffffff"
+                                 "000000000000f03f"
+                                 "1d"));
 }
 
-void LayoutTest::textStartingWithByteOrderMark()
-{
+void LayoutTest::textStartingWithByteOrderMark() {
     const TableDef table{"T", {{"t", ColumnType::Text, 20}}};
     // FF FE marker, switch to 2-byte mode, U+FEFF, back to 1-byte mode for "ab".
-    QCOMPARE(encode(table, {Value::ofText("\xEF\xBB\xBF" "ab")}),
-             QByteArray::fromHex("0100" "fffe00fffe006162" "0a00" "0200" "0100" "01"));
+    QCOMPARE(encode(table, {Value::ofText("\xEF\xBB\xBF"
+                                          "ab")}),
+             QByteArray::fromHex("0100"
+                                 "fffe00fffe006162"
+                                 "0a00"
+                                 "0200"
+                                 "0100"
+                                 "01"));
 }
 
-void LayoutTest::inlineMapInSmallFile()
-{
+void LayoutTest::inlineMapInSmallFile() {
     const UsageMapRow map = pageRangeMap(5, 3, 0);
     QCOMPARE(map.row.size(), 69u);
     QCOMPARE(map.row[0], 0);
@@ -95,8 +108,7 @@ void LayoutTest::inlineMapInSmallFile()
     QCOMPARE(bitmapPagesNeeded(5, 3), 0u);
 }
 
-void LayoutTest::inlineMapFurtherOn()
-{
+void LayoutTest::inlineMapFurtherOn() {
     const UsageMapRow map = pageRangeMap(1000, 512, 0);
     QCOMPARE(map.row.size(), 69u);
     QCOMPARE(bytes(&map.row[1], 4), QByteArray::fromHex("e8030000"));
@@ -104,14 +116,14 @@ void LayoutTest::inlineMapFurtherOn()
         QCOMPARE(map.row[i], 0xFF);
 }
 
-void LayoutTest::referenceMapOverBitmapPages()
-{
+void LayoutTest::referenceMapOverBitmapPages() {
     // Pages 30000..39999 span the first two bitmap pages (32736 pages each).
     QCOMPARE(bitmapPagesNeeded(30000, 10000), 2u);
     const UsageMapRow map = pageRangeMap(30000, 10000, 50000);
     QCOMPARE(map.row.size(), 9u);
     QCOMPARE(map.row[0], 1);
-    QCOMPARE(bytes(&map.row[1], 8), QByteArray::fromHex("50c30000" "51c30000"));
+    QCOMPARE(bytes(&map.row[1], 8), QByteArray::fromHex("50c30000"
+                                                        "51c30000"));
     QCOMPARE(map.bitmapPages.size(), 2u);
     const Page& first = map.bitmapPages[0];
     const Page& second = map.bitmapPages[1];
@@ -126,11 +138,12 @@ void LayoutTest::referenceMapOverBitmapPages()
     // Starting past the first bitmap page's range: entry 0 stays empty.
     const UsageMapRow later = pageRangeMap(70000, 600, 80000);
     QCOMPARE(later.row.size(), 13u);
-    QCOMPARE(bytes(&later.row[1], 12), QByteArray::fromHex("00000000" "00000000" "80380100"));
+    QCOMPARE(bytes(&later.row[1], 12), QByteArray::fromHex("00000000"
+                                                           "00000000"
+                                                           "80380100"));
 }
 
-void LayoutTest::dataPageLimits()
-{
+void LayoutTest::dataPageLimits() {
     DataPage page(7);
     const std::uint8_t row[3] = {1, 0, 0};
     while (page.fits(sizeof row))
@@ -149,8 +162,7 @@ void LayoutTest::dataPageLimits()
     QVERIFY(!big.fits(4081));
 }
 
-void LayoutTest::isoDates_data()
-{
+void LayoutTest::isoDates_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("days"); // NaN: refused
     const double refused = std::nan("");
@@ -168,8 +180,7 @@ void LayoutTest::isoDates_data()
     QTest::newRow("empty") << "" << refused;
 }
 
-void LayoutTest::isoDates()
-{
+void LayoutTest::isoDates() {
     QFETCH(QString, text);
     QFETCH(double, days);
     const std::optional<double> parsed = parseIsoDateTime(text.toStdString());

@@ -10,19 +10,16 @@ namespace libmdbcheck {
 
 namespace {
 
-struct HandleCloser
-{
+struct HandleCloser {
     void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
 };
-struct TableFreer
-{
+struct TableFreer {
     void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
 };
 using Handle = std::unique_ptr<MdbHandle, HandleCloser>;
 using Table = std::unique_ptr<MdbTableDef, TableFreer>;
 
-Handle openDatabase(const QString& path)
-{
+Handle openDatabase(const QString& path) {
     Handle mdb(mdb_open(path.toLocal8Bit().constData(), MDB_NOFLAGS));
     if (!mdb)
         throw std::runtime_error("libmdb cannot open " + path.toStdString());
@@ -31,43 +28,44 @@ Handle openDatabase(const QString& path)
     return mdb;
 }
 
-template <typename T>
-T readLe(const unsigned char* at)
-{
+template <typename T> T readLe(const unsigned char* at) {
     T value{};
     std::memcpy(&value, at, sizeof value); // the test machines are little-endian
     return value;
 }
 
-QString formatDouble(double value)
-{
+QString formatDouble(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);
     return QString::fromLatin1(buffer);
 }
 
-QString cellText(const MdbColumn& column, const MdbField& field, const unsigned char* page)
-{
+QString cellText(const MdbColumn& column, const MdbField& field, const unsigned char* page) {
     if (column.col_type == MDB_BOOL)
         return field.is_null ? QStringLiteral("false") : QStringLiteral("true");
     if (field.is_null)
         return QStringLiteral("NULL");
     const unsigned char* at = page + field.start;
     switch (column.col_type) {
-    case MDB_BYTE: return QString::number(at[0]);
-    case MDB_INT: return QString::number(readLe<qint16>(at));
-    case MDB_LONGINT: return QString::number(readLe<qint32>(at));
+    case MDB_BYTE:
+        return QString::number(at[0]);
+    case MDB_INT:
+        return QString::number(readLe<qint16>(at));
+    case MDB_LONGINT:
+        return QString::number(readLe<qint32>(at));
     case MDB_DOUBLE:
-    case MDB_DATETIME: return formatDouble(readLe<double>(at));
-    case MDB_TEXT: return decodeJetText(at, field.siz);
-    default: return QStringLiteral("<type %1>").arg(column.col_type);
+    case MDB_DATETIME:
+        return formatDouble(readLe<double>(at));
+    case MDB_TEXT:
+        return decodeJetText(at, field.siz);
+    default:
+        return QStringLiteral("<type %1>").arg(column.col_type);
     }
 }
 
 } // namespace
 
-QString decodeJetText(const unsigned char* bytes, int length)
-{
+QString decodeJetText(const unsigned char* bytes, int length) {
     QString text;
     if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         bool oneByte = true;
@@ -92,8 +90,7 @@ QString decodeJetText(const unsigned char* bytes, int length)
     return text;
 }
 
-QStringList userTableNames(const QString& path)
-{
+QStringList userTableNames(const QString& path) {
     Handle mdb = openDatabase(path);
     QStringList names;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
@@ -104,8 +101,7 @@ QStringList userTableNames(const QString& path)
     return names;
 }
 
-TableContents readTable(const QString& path, const QString& tableName, const RowHandler& onRow)
-{
+TableContents readTable(const QString& path, const QString& tableName, const RowHandler& onRow) {
     Handle mdb = openDatabase(path);
     QByteArray name = tableName.toUtf8();
     Table table(mdb_read_table_by_name(mdb.get(), name.data(), MDB_TABLE));
@@ -118,7 +114,8 @@ TableContents readTable(const QString& path, const QString& tableName, const Row
     contents.reportedRowCount = table->num_rows;
     for (unsigned int c = 0; c < table->num_cols; ++c) {
         auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
-        contents.columns.push_back({QString::fromUtf8(column->name), column->col_type, column->col_size});
+        contents.columns.push_back(
+            {QString::fromUtf8(column->name), column->col_type, column->col_size});
     }
 
     std::vector<MdbField> fields(256);
@@ -130,8 +127,10 @@ TableContents readTable(const QString& path, const QString& tableName, const Row
         const int count = mdb_crack_row(table.get(), start, length, fields.data());
         QStringList cells;
         for (int c = 0; c < count; ++c) {
-            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, fields[c].colnum));
-            cells.append(cellText(*column, fields[c], static_cast<const unsigned char*>(mdb->pg_buf)));
+            auto* column =
+                static_cast<MdbColumn*>(g_ptr_array_index(table->columns, fields[c].colnum));
+            cells.append(
+                cellText(*column, fields[c], static_cast<const unsigned char*>(mdb->pg_buf)));
         }
         onRow(cells.join(QStringLiteral(" | ")));
     }

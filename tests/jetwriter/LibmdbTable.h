@@ -12,15 +12,13 @@
 // text conversion (which cannot show characters outside the BMP).
 namespace libmdbcheck {
 
-struct Column
-{
+struct Column {
     QString name;
     int type = 0; // Jet type code as libmdb reports it
     int size = 0; // bytes
 };
 
-struct TableContents
-{
+struct TableContents {
     std::vector<Column> columns;
     unsigned int reportedRowCount = 0;
 };

@@ -4,8 +4,7 @@
 #include <QTest>
 
 // Runs every registered test class; the exit status is 1 when any class failed.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (const TestFactory& makeTest : registeredTests()) {

@@ -67,8 +67,7 @@ private slots:
     }
 
     // At start-up the tree's current row is its first row (node A), before any click.
-    void firstListIsThatOfTheFirstNode()
-    {
+    void firstListIsThatOfTheFirstNode() {
         NavigationDatabase db;
         QCOMPARE(db.dm().qrNavigationTree.currentRow(), 0);
         QCOMPARE(db.dm().qrNavigationTree.asInteger(u"TreeNodeID"_s), 1);

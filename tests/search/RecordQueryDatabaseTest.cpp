@@ -10,11 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qint64 co2Emissions = 10; // numeric, its own unit kt
+constexpr qint64 co2Emissions = 10;      // numeric, its own unit kt
 constexpr qint64 methodDescription = 11; // text values
 
-RecordQueryChoices numericChoices()
-{
+RecordQueryChoices numericChoices() {
     RecordQueryChoices choices;
     choices.variableId = co2Emissions;
     choices.valueKind = u"DOUBLE"_s;
@@ -23,8 +22,7 @@ RecordQueryChoices numericChoices()
 }
 
 // Each row as one line, fields separated by '|', a null shown as '~'.
-QStringList flattened(const Dataset& dataset)
-{
+QStringList flattened(const Dataset& dataset) {
     const QueryResult& rows = dataset.rows();
     QStringList lines;
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
@@ -38,8 +36,7 @@ QStringList flattened(const Dataset& dataset)
     return lines;
 }
 
-QList<qint64> recordIds(const Dataset& dataset)
-{
+QList<qint64> recordIds(const Dataset& dataset) {
     QList<qint64> ids;
     const int column = dataset.fieldIndex(u"RecordID"_s);
     for (qsizetype row = 0; row < dataset.rows().rowCount(); ++row)
@@ -48,8 +45,7 @@ QList<qint64> recordIds(const Dataset& dataset)
 }
 
 // The field of the row with the record id.
-QVariant fieldOf(const Dataset& dataset, qint64 recordId, const QString& field)
-{
+QVariant fieldOf(const Dataset& dataset, qint64 recordId, const QString& field) {
     const QueryResult& rows = dataset.rows();
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
         if (rows.at(row, dataset.fieldIndex(u"RecordID"_s)).toLongLong() == recordId)
@@ -75,23 +71,22 @@ private slots:
 
 private:
     Dataset& search() { return fixture_->dm().qSearch; }
-    void run(const RecordQueryChoices& choices) { OpenComposedQuery(search(), RecordQuery(choices)); }
+    void run(const RecordQueryChoices& choices) {
+        OpenComposedQuery(search(), RecordQuery(choices));
+    }
 
     std::unique_ptr<DataModuleFixture> fixture_;
 };
 
-void RecordQueryDatabaseTest::initTestCase()
-{
+void RecordQueryDatabaseTest::initTestCase() {
     fixture_ = std::make_unique<DataModuleFixture>(u"search-inventory"_s);
 }
 
-void RecordQueryDatabaseTest::cleanupTestCase()
-{
+void RecordQueryDatabaseTest::cleanupTestCase() {
     fixture_.reset();
 }
 
-void RecordQueryDatabaseTest::allThreeChoicesAllInOrder()
-{
+void RecordQueryDatabaseTest::allThreeChoicesAllInOrder() {
     run(numericChoices());
     QCOMPARE(search().fieldNames(),
              (QStringList{u"RecordID"_s, u"Party"_s, u"Submission"_s, u"Year"_s, u"Value"_s,
@@ -114,28 +109,26 @@ void RecordQueryDatabaseTest::allThreeChoicesAllInOrder()
              }));
 }
 
-void RecordQueryDatabaseTest::choices_data()
-{
+void RecordQueryDatabaseTest::choices_data() {
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("inventoryYear");
     QTest::addColumn<QString>("submissionYear");
     QTest::addColumn<QList<qint64>>("records");
 
     QTest::newRow("a party") << u"Bulgaria"_s << u"ALL"_s << u"ALL"_s << QList<qint64>{5, 6};
-    QTest::newRow("a party with a quote") << u"Côte d'Ivoire"_s << u"ALL"_s << u"ALL"_s
-                                          << QList<qint64>{7};
-    QTest::newRow("a quote doing no harm") << u"x' OR '1'='1"_s << u"ALL"_s << u"ALL"_s
-                                           << QList<qint64>{};
-    QTest::newRow("an inventory year") << u"ALL"_s << u"1990"_s << u"ALL"_s
-                                       << QList<qint64>{1, 2, 6, 7, 9};
-    QTest::newRow("each party's base year") << u"ALL"_s << u"Base year"_s << u"ALL"_s
-                                            << QList<qint64>{1, 2, 5, 7, 8};
+    QTest::newRow("a party with a quote")
+        << u"Côte d'Ivoire"_s << u"ALL"_s << u"ALL"_s << QList<qint64>{7};
+    QTest::newRow("a quote doing no harm")
+        << u"x' OR '1'='1"_s << u"ALL"_s << u"ALL"_s << QList<qint64>{};
+    QTest::newRow("an inventory year")
+        << u"ALL"_s << u"1990"_s << u"ALL"_s << QList<qint64>{1, 2, 6, 7, 9};
+    QTest::newRow("each party's base year")
+        << u"ALL"_s << u"Base year"_s << u"ALL"_s << QList<qint64>{1, 2, 5, 7, 8};
     QTest::newRow("a submission year") << u"ALL"_s << u"ALL"_s << u"2011"_s << QList<qint64>{3};
     QTest::newRow("all three") << u"Austria"_s << u"1991"_s << u"2012"_s << QList<qint64>{4};
 }
 
-void RecordQueryDatabaseTest::choices()
-{
+void RecordQueryDatabaseTest::choices() {
     QFETCH(QString, party);
     QFETCH(QString, inventoryYear);
     QFETCH(QString, submissionYear);
@@ -149,8 +142,7 @@ void RecordQueryDatabaseTest::choices()
     QCOMPARE(recordIds(search()), records);
 }
 
-void RecordQueryDatabaseTest::decimalPlaces_data()
-{
+void RecordQueryDatabaseTest::decimalPlaces_data() {
     QTest::addColumn<QString>("decimalPlaces");
     QTest::addColumn<double>("record1");
     QTest::addColumn<double>("record4");
@@ -160,8 +152,7 @@ void RecordQueryDatabaseTest::decimalPlaces_data()
     QTest::newRow("0") << u"0"_s << 1.0 << 2.0;
 }
 
-void RecordQueryDatabaseTest::decimalPlaces()
-{
+void RecordQueryDatabaseTest::decimalPlaces() {
     QFETCH(QString, decimalPlaces);
     QFETCH(double, record1);
     QFETCH(double, record4);
@@ -173,8 +164,7 @@ void RecordQueryDatabaseTest::decimalPlaces()
     QCOMPARE(fieldOf(search(), 4, u"Value"_s).toDouble(), record4);
 }
 
-void RecordQueryDatabaseTest::ownUnitVersusRecordUnit()
-{
+void RecordQueryDatabaseTest::ownUnitVersusRecordUnit() {
     // Record 7 is stored in t, record 10 in a unit the Unit table lacks.
     RecordQueryChoices choices = numericChoices();
     run(choices);
@@ -188,8 +178,7 @@ void RecordQueryDatabaseTest::ownUnitVersusRecordUnit()
     QVERIFY(!recordIds(search()).contains(10));
 }
 
-void RecordQueryDatabaseTest::textVariable()
-{
+void RecordQueryDatabaseTest::textVariable() {
     RecordQueryChoices choices;
     choices.variableId = methodDescription;
     choices.valueKind = u"STRING"_s;
@@ -198,8 +187,9 @@ void RecordQueryDatabaseTest::textVariable()
     QCOMPARE(search().fieldNames(),
              (QStringList{u"RecordID"_s, u"Party"_s, u"Submission"_s, u"Year"_s, u"Value"_s,
                           u"Method"_s, u"EF_used"_s, u"Infosource_type"_s}));
-    QCOMPARE(flattened(search()),
-             QStringList{u"20|Austria|2012-v2|1990|Tier 1 throughout|~|~|Latest submission value"_s});
+    QCOMPARE(
+        flattened(search()),
+        QStringList{u"20|Austria|2012-v2|1990|Tier 1 throughout|~|~|Latest submission value"_s});
 }
 
 TALVENOR_REGISTER_TEST(RecordQueryDatabaseTest)

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "core/Error.h"
 #include "core/DecimalPlaces.h"
+#include "core/Error.h"
 #include "search/RecordQuery.h"
 
 #include <QTest>
@@ -10,8 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString parameterNames(const ComposedQuery& query)
-{
+QString parameterNames(const ComposedQuery& query) {
     QStringList names;
     for (const QueryParameter& parameter : query.parameters)
         names << parameter.name + u'=' + parameter.value;
@@ -33,33 +32,32 @@ private slots:
     void decimalPlaces();
 };
 
-void RecordQueryTest::allThreeChoicesAll()
-{
+void RecordQueryTest::allThreeChoicesAll() {
     RecordQueryChoices choices;
     choices.variableId = 4711;
     choices.valueKind = u"DOUBLE"_s;
     const ComposedQuery query = RecordQuery(choices);
-    QCOMPARE(query.lines,
-             (QStringList{
-                 u"SELECT r.[id] AS RecordID, p.[name] AS Party,"_s,
-                 u"i.submission_year + '-v' + i.version_no AS Submission,"_s,
-                 u"y.[year] AS [Year],"_s,
-                 u"r.num_value AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s,
-                 u"r.Method AS Method, r.EF_used AS EF_used, i.Infosource_type AS Infosource_type"_s,
-                 u"FROM Record r, Unit u, Infosource i, Party p, Inv_year y, Variable v"_s,
-                 u"WHERE r.infosource_id = i.[id]"_s,
-                 u"AND i.party_id = p.[id]"_s,
-                 u"AND r.inv_year_id = y.[id]"_s,
-                 u"AND r.variable_id = v.[id]"_s,
-                 u"AND r.unit_id = u.[id]"_s,
-                 u"AND r.variable_id = 4711"_s,
-                 u"ORDER BY p.[name], y.[year], i.INFOSOURCE_TYPE"_s,
-             }));
+    QCOMPARE(
+        query.lines,
+        (QStringList{
+            u"SELECT r.[id] AS RecordID, p.[name] AS Party,"_s,
+            u"i.submission_year + '-v' + i.version_no AS Submission,"_s,
+            u"y.[year] AS [Year],"_s,
+            u"r.num_value AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s,
+            u"r.Method AS Method, r.EF_used AS EF_used, i.Infosource_type AS Infosource_type"_s,
+            u"FROM Record r, Unit u, Infosource i, Party p, Inv_year y, Variable v"_s,
+            u"WHERE r.infosource_id = i.[id]"_s,
+            u"AND i.party_id = p.[id]"_s,
+            u"AND r.inv_year_id = y.[id]"_s,
+            u"AND r.variable_id = v.[id]"_s,
+            u"AND r.unit_id = u.[id]"_s,
+            u"AND r.variable_id = 4711"_s,
+            u"ORDER BY p.[name], y.[year], i.INFOSOURCE_TYPE"_s,
+        }));
     QVERIFY(query.parameters.empty());
 }
 
-void RecordQueryTest::choices_data()
-{
+void RecordQueryTest::choices_data() {
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("inventoryYear");
     QTest::addColumn<QString>("submissionYear");
@@ -67,16 +65,15 @@ void RecordQueryTest::choices_data()
     QTest::addColumn<QString>("parameters");
 
     QTest::newRow("party") << u"Côte d'Ivoire"_s << u"ALL"_s << u"ALL"_s
-                           << QStringList{u"AND p.[name] = :Party"_s}
-                           << u"Party=Côte d'Ivoire"_s;
-    QTest::newRow("inventory year") << u"ALL"_s << u"1990"_s << u"ALL"_s
-                                    << QStringList{u"AND y.[year] = :InvYear"_s}
-                                    << u"InvYear=1990"_s;
+                           << QStringList{u"AND p.[name] = :Party"_s} << u"Party=Côte d'Ivoire"_s;
+    QTest::newRow("inventory year")
+        << u"ALL"_s << u"1990"_s << u"ALL"_s << QStringList{u"AND y.[year] = :InvYear"_s}
+        << u"InvYear=1990"_s;
     QTest::newRow("base year") << u"ALL"_s << u"Base year"_s << u"ALL"_s
                                << QStringList{u"AND y.[year] = p.base_year_fccc"_s} << QString();
-    QTest::newRow("submission year") << u"ALL"_s << u"ALL"_s << u"2012"_s
-                                     << QStringList{u"AND i.submission_year = :SubmissionYear"_s}
-                                     << u"SubmissionYear=2012"_s;
+    QTest::newRow("submission year")
+        << u"ALL"_s << u"ALL"_s << u"2012"_s
+        << QStringList{u"AND i.submission_year = :SubmissionYear"_s} << u"SubmissionYear=2012"_s;
     QTest::newRow("all three, in condition order")
         << u"Chad"_s << u"1985-87"_s << u"2011"_s
         << QStringList{u"AND y.[year] = :InvYear"_s, u"AND i.submission_year = :SubmissionYear"_s,
@@ -84,8 +81,7 @@ void RecordQueryTest::choices_data()
         << u"InvYear=1985-87, SubmissionYear=2011, Party=Chad"_s;
 }
 
-void RecordQueryTest::choices()
-{
+void RecordQueryTest::choices() {
     QFETCH(QString, party);
     QFETCH(QString, inventoryYear);
     QFETCH(QString, submissionYear);
@@ -110,8 +106,7 @@ void RecordQueryTest::choices()
         QVERIFY(!query.lines.join(u'\n').contains(party));
 }
 
-void RecordQueryTest::valueColumns_data()
-{
+void RecordQueryTest::valueColumns_data() {
     QTest::addColumn<QString>("valueKind");
     QTest::addColumn<QString>("decimalPlaces");
     QTest::addColumn<QString>("valueLine");
@@ -129,8 +124,7 @@ void RecordQueryTest::valueColumns_data()
         << u"STRING"_s << u"2"_s << u"r.String_value AS [Value],"_s;
 }
 
-void RecordQueryTest::valueColumns()
-{
+void RecordQueryTest::valueColumns() {
     QFETCH(QString, valueKind);
     QFETCH(QString, decimalPlaces);
     QFETCH(QString, valueLine);
@@ -141,8 +135,7 @@ void RecordQueryTest::valueColumns()
     QCOMPARE(RecordQuery(choices).lines.at(3), valueLine);
 }
 
-void RecordQueryTest::unitJoin()
-{
+void RecordQueryTest::unitJoin() {
     RecordQueryChoices choices;
     choices.valueKind = u"STRING"_s; // the unit is joined for text variables too
     choices.hasOwnUnit = true;
@@ -151,8 +144,7 @@ void RecordQueryTest::unitJoin()
     QVERIFY(RecordQuery(choices).lines.contains(u"AND r.unit_id = u.[id]"_s));
 }
 
-void RecordQueryTest::decimalPlaces_data()
-{
+void RecordQueryTest::decimalPlaces_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("places"); // -1: "As is", -2: refused
 
@@ -170,8 +162,7 @@ void RecordQueryTest::decimalPlaces_data()
     QTest::newRow("statement text") << u"2) FROM x; --"_s << -2;
 }
 
-void RecordQueryTest::decimalPlaces()
-{
+void RecordQueryTest::decimalPlaces() {
     QFETCH(QString, text);
     QFETCH(int, places);
 

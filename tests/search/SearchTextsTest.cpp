@@ -13,16 +13,15 @@ private slots:
     void errorText();
 };
 
-void SearchTextsTest::refusal()
-{
+void SearchTextsTest::refusal() {
     QCOMPARE(SearchRefusal(false), u"Please select a variable first!"_s);
     QVERIFY(!SearchRefusal(true));
 }
 
-void SearchTextsTest::errorText()
-{
+void SearchTextsTest::errorText() {
     const QString text = SearchErrorText(u"no such column: r.Method"_s);
-    QCOMPARE(text, QString::fromUtf16(u"Error executing SQL statement.\rError: no such column: r.Method"));
+    QCOMPARE(text, QString::fromUtf16(
+                       u"Error executing SQL statement.\rError: no such column: r.Method"));
     QCOMPARE(text.count(QChar(13)), 1);
     QVERIFY(!text.contains(QChar(10)));
 }

@@ -4,8 +4,7 @@
 #include <QTest>
 
 // Runs every registered test class; the exit status counts the classes that failed.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     int failed = 0;
     for (const TestFactory& makeTest : registeredTests()) {

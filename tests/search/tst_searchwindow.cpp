@@ -34,16 +34,15 @@ constexpr qint64 co2Emissions = 10;      // numeric, its own unit kt, a gas with
 constexpr qint64 methodDescription = 11; // text values
 constexpr qint64 activity = 12;          // numeric, each record in its own unit
 
-const QStringList numericCaptions{u"Party"_s,  u"Submission"_s, u"Year"_s,
+const QStringList numericCaptions{u"Party"_s,  u"Submission"_s,   u"Year"_s,
                                   u"Value"_s,  u"NotationKeys"_s, u"Unit"_s,
-                                  u"Method"_s, u"EF_used"_s,    u"Infosource_type"_s};
+                                  u"Method"_s, u"EF_used"_s,      u"Infosource_type"_s};
 const QStringList textCaptions{u"Party"_s,  u"Submission"_s, u"Year"_s,           u"Value"_s,
                                u"Method"_s, u"EF_used"_s,    u"Infosource_type"_s};
 
 // The rows as shown, one line per row: group rows as their text, data rows as their
 // cells joined by '|', indented by depth.
-QString shown(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0)
-{
+QString shown(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0) {
     QString text;
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex first = model.index(row, 0, parent);
@@ -62,11 +61,11 @@ QString shown(const QAbstractItemModel& model, const QModelIndex& parent = {}, i
 
 // Delivers a drag as the drag manager does: the enter event picks the target, the
 // drop goes to it.
-bool dropOn(QWidget* target, const QMimeData* data, QPoint at)
-{
+bool dropOn(QWidget* target, const QMimeData* data, QPoint at) {
     QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
+    if (!enter.isAccepted())
+        return false;
     QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
@@ -75,8 +74,7 @@ bool dropOn(QWidget* target, const QMimeData* data, QPoint at)
 // Remembers with each box the cursor shown while it was up.
 class CursorRecordingDialogs : public RecordingDialogs {
 public:
-    void error(const QString& text) override
-    {
+    void error(const QString& text) override {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         cursorShapes.append(cursor ? cursor->shape() : Qt::ArrowCursor);
         RecordingDialogs::error(text);
@@ -88,8 +86,7 @@ public:
 // the options dialog, created in the program's order.
 class Program {
 public:
-    explicit Program(const QString& fixture) : data_(fixture)
-    {
+    explicit Program(const QString& fixture) : data_(fixture) {
         window.FormCreate();
         window.show();
         // The window starts on the latest submission year; the tests start on "ALL".
@@ -102,8 +99,7 @@ public:
     QString rows() { return shown(*grid()->groupingModel()); }
 
     // The centre of the variable's row in the variable list.
-    QPoint variableRow(qint64 id)
-    {
+    QPoint variableRow(qint64 id) {
         const GroupingModel& rows = *window.grVars->groupingModel();
         const int key = dm().qrVars.fieldIndex(u"ID"_s);
         for (int row = 0; row < rows.rowCount(); ++row) {
@@ -115,16 +111,14 @@ public:
     }
 
     // A click on the variable list: the variable becomes current and is profiled.
-    void clickVariable(qint64 id)
-    {
+    void clickVariable(qint64 id) {
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
         QTest::mouseClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(window.selectedVariableId(), std::optional<qint64>(id));
     }
 
-    void doubleClickVariable(qint64 id)
-    {
+    void doubleClickVariable(qint64 id) {
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
         // As the platform delivers it: a click, then the double click.
@@ -132,15 +126,13 @@ public:
         QTest::mouseDClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
     }
 
-    void choose(QComboBox* list, const QString& item)
-    {
+    void choose(QComboBox* list, const QString& item) {
         const int index = list->findText(item);
         QVERIFY2(index >= 0, qPrintable(item));
         list->setCurrentIndex(index);
     }
 
-    void chooseDecimalPlaces(const QString& places)
-    {
+    void chooseDecimalPlaces(const QString& places) {
         const int index = options.cbDecimal->findText(places);
         QVERIFY2(index >= 0, qPrintable(places));
         options.cbDecimal->setCurrentIndex(index);
@@ -151,8 +143,7 @@ public:
     void clickSearch() { QTest::mouseClick(window.btSearch, Qt::LeftButton); }
 
     // The record ids of the rows in the order shown.
-    QList<qint64> shownRecordIds()
-    {
+    QList<qint64> shownRecordIds() {
         QList<qint64> ids;
         const int key = dm().qSearch.fieldIndex(u"RecordID"_s);
         for (qsizetype row : grid()->groupingModel()->rowsInOrder())
@@ -161,8 +152,7 @@ public:
     }
 
     // The text shown in a column for the row of a record; "<none>" when not shown.
-    QString shownField(qint64 recordId, const QString& caption)
-    {
+    QString shownField(qint64 recordId, const QString& caption) {
         const int key = dm().qSearch.fieldIndex(u"RecordID"_s);
         const int column = static_cast<int>(grid()->visibleCaptions().indexOf(caption));
         for (qsizetype row : grid()->groupingModel()->rowsInOrder())
@@ -171,15 +161,14 @@ public:
         return u"<none>"_s;
     }
 
-    void groupBy(const QString& field)
-    {
+    void groupBy(const QString& field) {
         GroupPanel* panel = grid()->groupPanel();
-        std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Column, grid(), field));
+        std::unique_ptr<QMimeData> data(
+            GridDragData::make(GridDragData::Kind::Column, grid(), field));
         QVERIFY(dropOn(panel, data.get(), QPoint(panel->width() - 2, panel->height() / 2)));
     }
 
-    void clickHeader(const QString& caption, Qt::KeyboardModifiers modifiers = {})
-    {
+    void clickHeader(const QString& caption, Qt::KeyboardModifiers modifiers = {}) {
         GridHeader* header = grid()->header();
         const int column = static_cast<int>(grid()->visibleCaptions().indexOf(caption));
         QVERIFY2(column >= 0, qPrintable(caption));
@@ -232,26 +221,22 @@ private:
     std::unique_ptr<ScopedDialogs> installed_;
 };
 
-void SearchWindowTest::initTestCase()
-{
+void SearchWindowTest::initTestCase() {
     QLocale::setDefault(QLocale::c());
 }
 
-void SearchWindowTest::init()
-{
+void SearchWindowTest::init() {
     dialogs_.boxes.clear();
     dialogs_.cursorShapes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
 }
 
-void SearchWindowTest::cleanup()
-{
+void SearchWindowTest::cleanup() {
     program_.reset();
     installed_.reset();
 }
 
-void SearchWindowTest::emptyListRefusesTheSearch()
-{
+void SearchWindowTest::emptyListRefusesTheSearch() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -274,8 +259,7 @@ void SearchWindowTest::emptyListRefusesTheSearch()
     QCOMPARE(p.grid()->columns(), columns);
 }
 
-void SearchWindowTest::doubleClickOnTheListSearches()
-{
+void SearchWindowTest::doubleClickOnTheListSearches() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -287,8 +271,7 @@ void SearchWindowTest::doubleClickOnTheListSearches()
     QCOMPARE(p.shownRecordIds(), (QList<qint64>{20, 21}));
 }
 
-void SearchWindowTest::firstSearchSetsTheTableUp()
-{
+void SearchWindowTest::firstSearchSetsTheTableUp() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     QVERIFY(!p.frame()->isSetUp());
@@ -309,17 +292,16 @@ void SearchWindowTest::firstSearchSetsTheTableUp()
     // Rows in the query's order: party, inventory year, information-source type. No
     // sort of the grid's own, not even by the hidden first column.
     QVERIFY(p.grid()->sortKeys().isEmpty());
-    QCOMPARE(p.rows(),
-             u"Austria|2012-v2|1990|1.23456||kt|T1|D|Latest submission value\n"
-             "Austria|2012-v1|1990|1.2||kt|T1|D|Previous submission value\n"
-             "Austria|2011-v1|1991|1.1||kt|T2|CS|Archived value\n"
-             "Austria|2012-v2|1991|2.125||kt|T2|CS|Latest submission value\n"
-             "Bulgaria|2012-v3|1988|10||kt|||Latest submission value\n"
-             "Bulgaria|2012-v3|1990|95||kt|||Latest submission value\n"
-             "Côte d'Ivoire||1990|3||kt|T3||Latest submission value\n"
-             "Hungary|2012-v1|1985-87|4||kt|||Latest submission value\n"
-             "Hungary|2012-v1|1990|5|NE|kt|||Latest submission value\n"
-             "Hungary|2012-v1|1991|6||kt|||Latest submission value\n"_s);
+    QCOMPARE(p.rows(), u"Austria|2012-v2|1990|1.23456||kt|T1|D|Latest submission value\n"
+                       "Austria|2012-v1|1990|1.2||kt|T1|D|Previous submission value\n"
+                       "Austria|2011-v1|1991|1.1||kt|T2|CS|Archived value\n"
+                       "Austria|2012-v2|1991|2.125||kt|T2|CS|Latest submission value\n"
+                       "Bulgaria|2012-v3|1988|10||kt|||Latest submission value\n"
+                       "Bulgaria|2012-v3|1990|95||kt|||Latest submission value\n"
+                       "Côte d'Ivoire||1990|3||kt|T3||Latest submission value\n"
+                       "Hungary|2012-v1|1985-87|4||kt|||Latest submission value\n"
+                       "Hungary|2012-v1|1990|5|NE|kt|||Latest submission value\n"
+                       "Hungary|2012-v1|1991|6||kt|||Latest submission value\n"_s);
     // No cell can be edited.
     QCOMPARE(p.grid()->view()->editTriggers(), QAbstractItemView::NoEditTriggers);
     const QModelIndex cell = p.grid()->groupingModel()->index(0, 3);
@@ -329,8 +311,7 @@ void SearchWindowTest::firstSearchSetsTheTableUp()
     QCOMPARE(p.dm().qSearch.asInteger(u"RecordID"_s), 3);
 }
 
-void SearchWindowTest::choices_data()
-{
+void SearchWindowTest::choices_data() {
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("inventoryYear");
     QTest::addColumn<QString>("submissionYear");
@@ -339,21 +320,20 @@ void SearchWindowTest::choices_data()
     QTest::newRow("all") << u"ALL"_s << u"ALL"_s << u"ALL"_s
                          << QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     QTest::newRow("party") << u"Austria"_s << u"ALL"_s << u"ALL"_s << QList<qint64>{1, 2, 3, 4};
-    QTest::newRow("inventory year") << u"ALL"_s << u"1990"_s << u"ALL"_s
-                                    << QList<qint64>{1, 2, 6, 7, 9};
+    QTest::newRow("inventory year")
+        << u"ALL"_s << u"1990"_s << u"ALL"_s << QList<qint64>{1, 2, 6, 7, 9};
     QTest::newRow("submission year") << u"ALL"_s << u"ALL"_s << u"2011"_s << QList<qint64>{3};
     // Each party's own base year: 1990, 1988, 1990 and 1985-87.
     QTest::newRow("base year") << u"ALL"_s << u"Base year"_s << u"ALL"_s
                                << QList<qint64>{1, 2, 5, 7, 8};
     QTest::newRow("all three") << u"Hungary"_s << u"1990"_s << u"2012"_s << QList<qint64>{9};
     // The quote reaches the database as part of a bound value, not of the statement.
-    QTest::newRow("quote in the party") << u"Côte d'Ivoire"_s << u"ALL"_s << u"ALL"_s
-                                        << QList<qint64>{7};
+    QTest::newRow("quote in the party")
+        << u"Côte d'Ivoire"_s << u"ALL"_s << u"ALL"_s << QList<qint64>{7};
     QTest::newRow("nothing matches") << u"Austria"_s << u"1988"_s << u"ALL"_s << QList<qint64>{};
 }
 
-void SearchWindowTest::choices()
-{
+void SearchWindowTest::choices() {
     QFETCH(QString, party);
     QFETCH(QString, inventoryYear);
     QFETCH(QString, submissionYear);
@@ -378,16 +358,14 @@ void SearchWindowTest::choices()
     QCOMPARE(p.shownRecordIds().size(), 10);
 }
 
-void SearchWindowTest::columns_data()
-{
+void SearchWindowTest::columns_data() {
     QTest::addColumn<qint64>("variable");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("numeric") << co2Emissions << numericCaptions;
     QTest::newRow("text") << methodDescription << textCaptions;
 }
 
-void SearchWindowTest::columns()
-{
+void SearchWindowTest::columns() {
     QFETCH(qint64, variable);
     QFETCH(QStringList, captions);
     program_ = std::make_unique<Program>(u"search-window"_s);
@@ -399,8 +377,7 @@ void SearchWindowTest::columns()
     QVERIFY(!p.grid()->columns().at(0).visible);
 }
 
-void SearchWindowTest::columnsFollowTheResultAndKeepGrouping()
-{
+void SearchWindowTest::columnsFollowTheResultAndKeepGrouping() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -427,8 +404,7 @@ void SearchWindowTest::columnsFollowTheResultAndKeepGrouping()
     QCOMPARE(p.shownField(9, u"Unit"_s), u"kt"_s);
 }
 
-void SearchWindowTest::decimalPlaces_data()
-{
+void SearchWindowTest::decimalPlaces_data() {
     QTest::addColumn<qint64>("variable");
     QTest::addColumn<QString>("places");
     QTest::addColumn<qint64>("record");
@@ -442,12 +418,11 @@ void SearchWindowTest::decimalPlaces_data()
     QTest::newRow("10 places") << co2Emissions << u"10"_s << qint64(1) << u"1.23456"_s;
     QTest::newRow("as is") << co2Emissions << u"As is"_s << qint64(1) << u"1.23456"_s;
     QTest::newRow("as is, small") << activity << u"As is"_s << qint64(31) << u"0.0025"_s;
-    QTest::newRow("text variable") << methodDescription << u"2"_s << qint64(20)
-                                   << u"Tier 1 throughout"_s;
+    QTest::newRow("text variable")
+        << methodDescription << u"2"_s << qint64(20) << u"Tier 1 throughout"_s;
 }
 
-void SearchWindowTest::decimalPlaces()
-{
+void SearchWindowTest::decimalPlaces() {
     QFETCH(qint64, variable);
     QFETCH(QString, places);
     QFETCH(qint64, record);
@@ -461,15 +436,15 @@ void SearchWindowTest::decimalPlaces()
     QCOMPARE(p.shownField(record, u"Value"_s), value);
 }
 
-void SearchWindowTest::unitOfTheVariableOrOfTheRecord()
-{
+void SearchWindowTest::unitOfTheVariableOrOfTheRecord() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     // A unit of its own: every record in it, also the one whose own unit is unknown.
     p.clickVariable(co2Emissions);
     p.clickSearch();
     QCOMPARE(p.shownRecordIds().size(), 10);
-    for (qint64 record : p.shownRecordIds()) QCOMPARE(p.shownField(record, u"Unit"_s), u"kt"_s);
+    for (qint64 record : p.shownRecordIds())
+        QCOMPARE(p.shownField(record, u"Unit"_s), u"kt"_s);
 
     // Without one: each record in its own.
     p.clickVariable(activity);
@@ -480,8 +455,7 @@ void SearchWindowTest::unitOfTheVariableOrOfTheRecord()
     QCOMPARE(p.shownField(32, u"Unit"_s), u"TJ"_s);
 }
 
-void SearchWindowTest::nullVersionGivesAnEmptySubmission()
-{
+void SearchWindowTest::nullVersionGivesAnEmptySubmission() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -491,8 +465,7 @@ void SearchWindowTest::nullVersionGivesAnEmptySubmission()
     QCOMPARE(p.shownField(8, u"Submission"_s), u"2012-v1"_s);
 }
 
-void SearchWindowTest::failedQueryShowsTheErrorBox()
-{
+void SearchWindowTest::failedQueryShowsTheErrorBox() {
     program_ = std::make_unique<Program>(u"search-broken"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -526,8 +499,7 @@ void SearchWindowTest::failedQueryShowsTheErrorBox()
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Party"_s});
 }
 
-void SearchWindowTest::failedFirstSearchLeavesTheTableUnconfigured()
-{
+void SearchWindowTest::failedFirstSearchLeavesTheTableUnconfigured() {
     program_ = std::make_unique<Program>(u"search-broken"_s);
     Program& p = *program_;
     p.clickVariable(methodDescription);
@@ -543,8 +515,7 @@ void SearchWindowTest::failedFirstSearchLeavesTheTableUnconfigured()
     QCOMPARE(p.grid()->visibleCaptions(), numericCaptions);
 }
 
-void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths()
-{
+void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.choose(p.window.cbParty, u"Austria"_s);
@@ -569,8 +540,7 @@ void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths()
     QVERIFY(p.rows().contains(u"Year: 1990 (5)\n"_s));
 }
 
-void SearchWindowTest::clickOnTheListEmptiesTheTable()
-{
+void SearchWindowTest::clickOnTheListEmptiesTheTable() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -603,8 +573,7 @@ void SearchWindowTest::clickOnTheListEmptiesTheTable()
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Party"_s});
 }
 
-void SearchWindowTest::modeSwitchBringsANewTable()
-{
+void SearchWindowTest::modeSwitchBringsANewTable() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(methodDescription);
@@ -626,8 +595,7 @@ void SearchWindowTest::modeSwitchBringsANewTable()
     QCOMPARE(p.shownRecordIds().size(), 10);
 }
 
-void SearchWindowTest::sortAsAUser()
-{
+void SearchWindowTest::sortAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.clickVariable(co2Emissions);
@@ -645,8 +613,7 @@ void SearchWindowTest::sortAsAUser()
     QCOMPARE(p.grid()->sortKeys().size(), 2);
 }
 
-void SearchWindowTest::groupAsAUser()
-{
+void SearchWindowTest::groupAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.choose(p.window.cbInvYear, u"1990"_s);
@@ -654,30 +621,29 @@ void SearchWindowTest::groupAsAUser()
     p.clickSearch();
     p.groupBy(u"Party"_s);
     p.groupBy(u"Submission"_s);
-    QCOMPARE(p.rows(),
-             u"Party: Austria (2)\n"
-             "  Submission: 2012-v1 (1)\n"
-             "    Austria|2012-v1|1990|1.2||kt|T1|D|Previous submission value\n"
-             "  Submission: 2012-v2 (1)\n"
-             "    Austria|2012-v2|1990|1.23456||kt|T1|D|Latest submission value\n"
-             "Party: Bulgaria (1)\n"
-             "  Submission: 2012-v3 (1)\n"
-             "    Bulgaria|2012-v3|1990|95||kt|||Latest submission value\n"
-             "Party: Côte d'Ivoire (1)\n"
-             "  Submission:  (1)\n"
-             "    Côte d'Ivoire||1990|3||kt|T3||Latest submission value\n"
-             "Party: Hungary (1)\n"
-             "  Submission: 2012-v1 (1)\n"
-             "    Hungary|2012-v1|1990|5|NE|kt|||Latest submission value\n"_s);
+    QCOMPARE(p.rows(), u"Party: Austria (2)\n"
+                       "  Submission: 2012-v1 (1)\n"
+                       "    Austria|2012-v1|1990|1.2||kt|T1|D|Previous submission value\n"
+                       "  Submission: 2012-v2 (1)\n"
+                       "    Austria|2012-v2|1990|1.23456||kt|T1|D|Latest submission value\n"
+                       "Party: Bulgaria (1)\n"
+                       "  Submission: 2012-v3 (1)\n"
+                       "    Bulgaria|2012-v3|1990|95||kt|||Latest submission value\n"
+                       "Party: Côte d'Ivoire (1)\n"
+                       "  Submission:  (1)\n"
+                       "    Côte d'Ivoire||1990|3||kt|T3||Latest submission value\n"
+                       "Party: Hungary (1)\n"
+                       "  Submission: 2012-v1 (1)\n"
+                       "    Hungary|2012-v1|1990|5|NE|kt|||Latest submission value\n"_s);
 
     // Dragged back to the header: the level is gone.
-    std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Group, p.grid(), u"Party"_s));
+    std::unique_ptr<QMimeData> data(
+        GridDragData::make(GridDragData::Kind::Group, p.grid(), u"Party"_s));
     QVERIFY(dropOn(p.grid()->header()->viewport(), data.get(), QPoint(20, 5)));
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Submission"_s});
 }
 
-void SearchWindowTest::copyAsAUser()
-{
+void SearchWindowTest::copyAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
     p.choose(p.window.cbInvYear, u"1990"_s);
@@ -692,10 +658,11 @@ void SearchWindowTest::copyAsAUser()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowCentre(1));
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     // A header line, the values as shown; the one with a tab and quotes quoted.
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"Party\tSubmission\tYear\tValue\tMethod\tEF_used\tInfosource_type\n"
-             "Austria\t2012-v2\t1990\tTier 1 throughout\t\t\tLatest submission value\n"
-             "Bulgaria\t2012-v3\t1990\t\"Tier 2\tsee \"\"notes\"\"\"\t\t\tLatest submission value\n"_s);
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        u"Party\tSubmission\tYear\tValue\tMethod\tEF_used\tInfosource_type\n"
+        "Austria\t2012-v2\t1990\tTier 1 throughout\t\t\tLatest submission value\n"
+        "Bulgaria\t2012-v3\t1990\t\"Tier 2\tsee \"\"notes\"\"\"\t\t\tLatest submission value\n"_s);
 
     // With the keyboard: the first row alone.
     QTest::keyClick(view, Qt::Key_Home);

@@ -8,8 +8,7 @@
 #include <stdexcept>
 
 QString makeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
-                       const QString& password)
-{
+                       const QString& password) {
     const QString path = QDir(directory).filePath(fileName);
     std::optional<std::u16string> secret;
     if (!password.isEmpty())
@@ -23,10 +22,9 @@ QString makeMdbFromSql(const QString& directory, const QString& fileName, const 
     return path;
 }
 
-QString readFixtureSql(const QString& fixtureName)
-{
-    const QString scriptPath = QDir(QStringLiteral(TALVENOR_FIXTURES_DIR))
-                                   .filePath(fixtureName + QStringLiteral(".sql"));
+QString readFixtureSql(const QString& fixtureName) {
+    const QString scriptPath =
+        QDir(QStringLiteral(TALVENOR_FIXTURES_DIR)).filePath(fixtureName + QStringLiteral(".sql"));
     QFile script(scriptPath);
     if (!script.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the fixture script " + scriptPath.toStdString());
@@ -41,8 +39,7 @@ QString readFixtureSql(const QString& fixtureName)
 }
 
 QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
-                           const QString& password)
-{
-    return makeMdbFromSql(directory, fixtureName + QStringLiteral(".mdb"), readFixtureSql(fixtureName),
-                          password);
+                           const QString& password) {
+    return makeMdbFromSql(directory, fixtureName + QStringLiteral(".mdb"),
+                          readFixtureSql(fixtureName), password);
 }

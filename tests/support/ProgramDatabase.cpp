@@ -8,21 +8,19 @@
 #include <stdexcept>
 
 QString writeProgramDatabase(const QString& folder, const QString& sqlText,
-                             const QString& databasePassword, const QString& settingPassword)
-{
+                             const QString& databasePassword, const QString& settingPassword) {
     const QString path =
         makeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), sqlText, databasePassword);
     writePasswordSetting(folder, settingPassword);
     return path;
 }
 
-QString writeProgramDatabase(const QString& folder, const QString& sqlText, const QString& password)
-{
+QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+                             const QString& password) {
     return writeProgramDatabase(folder, sqlText, password, password);
 }
 
-void writePasswordSetting(const QString& folder, const QString& password)
-{
+void writePasswordSetting(const QString& folder, const QString& password) {
     QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("DatabasePassword"), password);
     settings.sync();

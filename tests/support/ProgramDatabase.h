@@ -11,7 +11,8 @@ QString writeProgramDatabase(const QString& folder, const QString& sqlText,
                              const QString& databasePassword, const QString& settingPassword);
 
 // The same with the setting holding the database's own password.
-QString writeProgramDatabase(const QString& folder, const QString& sqlText, const QString& password);
+QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+                             const QString& password);
 
 // Writes FOLDER/Talvenor.ini with the database password setting.
 void writePasswordSetting(const QString& folder, const QString& password);

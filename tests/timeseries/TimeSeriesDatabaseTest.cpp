@@ -1,8 +1,8 @@
 #include "DataModuleFixture.h"
 #include "TestRegistry.h"
 
-#include "database/Dataset.h"
 #include "core/Error.h"
+#include "database/Dataset.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesPlacement.h"
@@ -53,8 +53,7 @@ private:
     TimeSeriesLayout layout_;
 };
 
-void TimeSeriesDatabaseTest::initTestCase()
-{
+void TimeSeriesDatabaseTest::initTestCase() {
     fixture_ = std::make_unique<DataModuleFixture>(u"search-inventory"_s);
     QStringList parties;
     Dataset& partyCatalogue = fixture_->dm().qrParty;
@@ -63,14 +62,12 @@ void TimeSeriesDatabaseTest::initTestCase()
     layout_ = LayoutTimeSeriesGrid(parties, u"2012"_s);
 }
 
-void TimeSeriesDatabaseTest::cleanupTestCase()
-{
+void TimeSeriesDatabaseTest::cleanupTestCase() {
     fixture_.reset();
 }
 
 TimeSeriesValueRules TimeSeriesDatabaseTest::rules(qint64 targetUnit,
-                                                   std::optional<int> decimalPlaces) const
-{
+                                                   std::optional<int> decimalPlaces) const {
     TimeSeriesValueRules valueRules;
     valueRules.numeric = true;
     valueRules.targetUnitId = targetUnit;
@@ -79,10 +76,8 @@ TimeSeriesValueRules TimeSeriesDatabaseTest::rules(qint64 targetUnit,
     return valueRules;
 }
 
-void TimeSeriesDatabaseTest::search(qint64 variableId, const QString& valueKind,
-                                    bool hasOwnUnit, const TimeSeriesValueRules& valueRules,
-                                    Cells& cells)
-{
+void TimeSeriesDatabaseTest::search(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+                                    const TimeSeriesValueRules& valueRules, Cells& cells) {
     QStringList partyColumn(layout_.rowCount);
     QStringList headerRow(layout_.columnCount);
     for (const GridCellText& cell : layout_.cells) {
@@ -96,30 +91,27 @@ void TimeSeriesDatabaseTest::search(qint64 variableId, const QString& valueKind,
 
     Dataset& dataset = fixture_->dm().qSearch;
     OpenComposedQuery(dataset, TimeSeriesQuery(variableId, valueKind, hasOwnUnit, u"2012"_s));
-    PlaceTimeSeriesRecords(dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow),
-                           valueRules, conversions, [&cells](const TimeSeriesPlacement& placed) {
+    PlaceTimeSeriesRecords(dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow), valueRules,
+                           conversions, [&cells](const TimeSeriesPlacement& placed) {
                                QString text = placed.value.text;
                                if (placed.value.comment)
                                    text += u" #"_s + *placed.value.comment;
-                               cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row),
-                                            text);
+                               cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row), text);
                            });
 }
 
-void TimeSeriesDatabaseTest::layoutFromThePartyCatalogue()
-{
+void TimeSeriesDatabaseTest::layoutFromThePartyCatalogue() {
     QCOMPARE(layout_.rowCount, 9);
     QCOMPARE(layout_.columnCount, 23);
     QStringList names;
     for (const GridCellText& cell : layout_.cells)
         if (cell.column == 0)
             names << u"%1 %2"_s.arg(cell.row).arg(cell.text);
-    QCOMPARE(names, (QStringList{u"3 Austria"_s, u"4 Bulgaria"_s, u"5 Côte d'Ivoire"_s,
-                                 u"6 Hungary"_s}));
+    QCOMPARE(names,
+             (QStringList{u"3 Austria"_s, u"4 Bulgaria"_s, u"5 Côte d'Ivoire"_s, u"6 Hungary"_s}));
 }
 
-void TimeSeriesDatabaseTest::conversionTableFromTheDatabase()
-{
+void TimeSeriesDatabaseTest::conversionTableFromTheDatabase() {
     const UnitConversionTable table =
         UnitConversionTable::fromRows(fixture_->dm().qryghgunit.rows());
     QCOMPARE(GetUnitMultiplier(table, kt, t), 1000.0);
@@ -129,8 +121,7 @@ void TimeSeriesDatabaseTest::conversionTableFromTheDatabase()
     QVERIFY_THROWS_EXCEPTION(Error, GetUnitMultiplier(table, 5, t));
 }
 
-void TimeSeriesDatabaseTest::numericVariableWithItsOwnUnit()
-{
+void TimeSeriesDatabaseTest::numericVariableWithItsOwnUnit() {
     TimeSeriesValueRules valueRules = rules(t, 2);
     valueRules.convertGcvToNcv = true;
     valueRules.ncvFactor = 0.95;
@@ -153,8 +144,7 @@ void TimeSeriesDatabaseTest::numericVariableWithItsOwnUnit()
                     }));
 }
 
-void TimeSeriesDatabaseTest::recordsInTheirOwnUnits_data()
-{
+void TimeSeriesDatabaseTest::recordsInTheirOwnUnits_data() {
     QTest::addColumn<qint64>("target");
     QTest::addColumn<int>("decimalPlaces"); // -1: "As is"
     QTest::addColumn<Cells>("cells");
@@ -164,15 +154,13 @@ void TimeSeriesDatabaseTest::recordsInTheirOwnUnits_data()
                                   << Cells{{u"(2,3)"_s, u"12.5"_s},
                                            {u"(3,3)"_s, u"2.5"_s},
                                            {u"(2,4)"_s, u"0"_s}};
-    QTest::newRow("to TJ, no or zero conversion rows")
-        << tj << 2
-        << Cells{{u"(2,3)"_s, u"12.5 (kt)"_s},
-                 {u"(3,3)"_s, u"0.0025 (Mt)"_s},
-                 {u"(2,4)"_s, u"0.00"_s}};
+    QTest::newRow("to TJ, no or zero conversion rows") << tj << 2
+                                                       << Cells{{u"(2,3)"_s, u"12.5 (kt)"_s},
+                                                                {u"(3,3)"_s, u"0.0025 (Mt)"_s},
+                                                                {u"(2,4)"_s, u"0.00"_s}};
 }
 
-void TimeSeriesDatabaseTest::recordsInTheirOwnUnits()
-{
+void TimeSeriesDatabaseTest::recordsInTheirOwnUnits() {
     QFETCH(qint64, target);
     QFETCH(int, decimalPlaces);
     QFETCH(Cells, cells);
@@ -184,8 +172,7 @@ void TimeSeriesDatabaseTest::recordsInTheirOwnUnits()
     QCOMPARE(written, cells);
 }
 
-void TimeSeriesDatabaseTest::co2EquivalentsWithoutAUnitChange()
-{
+void TimeSeriesDatabaseTest::co2EquivalentsWithoutAUnitChange() {
     TimeSeriesValueRules valueRules = rules(kt, std::nullopt);
     valueRules.co2 = Co2EquivalenceFor(true, 21.0, true, true);
     Cells cells;
@@ -194,8 +181,7 @@ void TimeSeriesDatabaseTest::co2EquivalentsWithoutAUnitChange()
     QCOMPARE(cells.value(u"(2,6)"_s), u"NE"_s);
 }
 
-void TimeSeriesDatabaseTest::textVariable()
-{
+void TimeSeriesDatabaseTest::textVariable() {
     TimeSeriesValueRules valueRules = rules(t, 2);
     valueRules.numeric = false;
     Cells cells;
@@ -203,8 +189,7 @@ void TimeSeriesDatabaseTest::textVariable()
     QCOMPARE(cells, (Cells{{u"(2,3)"_s, u"Tier 1 throughout"_s}}));
 }
 
-void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten()
-{
+void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten() {
     // Record 31 is stored in Mt, whose row to t has no multiplier.
     Cells cells;
     QVERIFY_THROWS_EXCEPTION(Error, search(activity, u"DOUBLE"_s, false, rules(t, 2), cells));

@@ -17,8 +17,7 @@ namespace {
 constexpr qint64 co2Emissions = 10; // numeric, its own unit kt
 constexpr qint64 t = 2;
 
-QStringList partyNames(const Dataset& parties)
-{
+QStringList partyNames(const Dataset& parties) {
     QStringList names;
     for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
         names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
@@ -43,18 +42,15 @@ private:
     std::unique_ptr<DataModuleFixture> fixture_;
 };
 
-void TimeSeriesGridTest::initTestCase()
-{
+void TimeSeriesGridTest::initTestCase() {
     fixture_ = std::make_unique<DataModuleFixture>(u"search-inventory"_s);
 }
 
-void TimeSeriesGridTest::cleanupTestCase()
-{
+void TimeSeriesGridTest::cleanupTestCase() {
     fixture_.reset();
 }
 
-TimeSeriesSearchInputs TimeSeriesGridTest::inputs(bool grossToNet) const
-{
+TimeSeriesSearchInputs TimeSeriesGridTest::inputs(bool grossToNet) const {
     TimeSeriesSearchInputs search;
     search.variableId = co2Emissions;
     search.variableName = u"CO2 emissions"_s;
@@ -71,8 +67,7 @@ TimeSeriesSearchInputs TimeSeriesGridTest::inputs(bool grossToNet) const
     return search;
 }
 
-void TimeSeriesGridTest::layoutOfFortyParties()
-{
+void TimeSeriesGridTest::layoutOfFortyParties() {
     QStringList parties;
     for (int i = 1; i <= 40; ++i)
         parties << u"Party %1"_s.arg(i);
@@ -91,18 +86,16 @@ void TimeSeriesGridTest::layoutOfFortyParties()
     QVERIFY(grid.columnWidth(0) > grid.columnWidth(2)); // sized to the names
 }
 
-void TimeSeriesGridTest::layoutRefusesASubmissionYearThatIsNoNumber()
-{
+void TimeSeriesGridTest::layoutRefusesASubmissionYearThatIsNoNumber() {
     StringGrid grid;
-    QVERIFY_THROWS_EXCEPTION(Error, ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(
-                                                                   {u"Chad"_s}, u"ALL"_s)));
+    QVERIFY_THROWS_EXCEPTION(
+        Error, ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid({u"Chad"_s}, u"ALL"_s)));
     QCOMPARE(grid.rowCountValue(), 6);
     QCOMPARE(grid.colCount(), 15);
     QCOMPARE(grid.cellText(0, 3), QString());
 }
 
-void TimeSeriesGridTest::searchFillsTheGrid()
-{
+void TimeSeriesGridTest::searchFillsTheGrid() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
@@ -112,7 +105,7 @@ void TimeSeriesGridTest::searchFillsTheGrid()
     QCOMPARE(grid.floatFormat(), u"%.2f"_s);
     QCOMPARE(grid.cellText(0, 0), u"CO2 emissions"_s);
     QCOMPARE(grid.cellText(0, 1), u"Unit: t"_s);
-    QCOMPARE(grid.cellText(2, 3), u"1234.56"_s); // Austria 1990
+    QCOMPARE(grid.cellText(2, 3), u"1234.56"_s);  // Austria 1990
     QCOMPARE(grid.cellText(1, 4), u"10526.32"_s); // Bulgaria 1988 under "Base year"
     QCOMPARE(grid.comment(1, 4), u"Converted from GCV to NCV. Original value is: 10"_s);
     QCOMPARE(grid.cellText(2, 6), u"NE"_s);
@@ -123,8 +116,7 @@ void TimeSeriesGridTest::searchFillsTheGrid()
     QCOMPARE(grid.alignment(1, 2), Qt::AlignHCenter);
 }
 
-void TimeSeriesGridTest::secondSearchLeavesNoStaleComment()
-{
+void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
     Tdm& module = fixture_->dm();
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     StringGrid grid;

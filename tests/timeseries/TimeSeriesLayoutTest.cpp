@@ -8,8 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList partyNames(int count)
-{
+QStringList partyNames(int count) {
     QStringList names;
     for (int i = 1; i <= count; ++i)
         names << u"Party %1"_s.arg(i, 2, 10, QLatin1Char('0'));
@@ -17,8 +16,7 @@ QStringList partyNames(int count)
 }
 
 // The cell written at (column, row), if any.
-const GridCellText* cellAt(const TimeSeriesLayout& layout, int column, int row)
-{
+const GridCellText* cellAt(const TimeSeriesLayout& layout, int column, int row) {
     for (const GridCellText& cell : layout.cells) {
         if (cell.column == column && cell.row == row)
             return &cell;
@@ -40,8 +38,7 @@ private slots:
     void submissionYearThatIsNoWholeNumber();
 };
 
-void TimeSeriesLayoutTest::counts_data()
-{
+void TimeSeriesLayoutTest::counts_data() {
     QTest::addColumn<int>("parties");
     QTest::addColumn<QString>("submissionYear");
     QTest::addColumn<int>("rowCount");
@@ -57,8 +54,7 @@ void TimeSeriesLayoutTest::counts_data()
     QTest::newRow("no parties") << 0 << u"2012"_s << 5 << 23;
 }
 
-void TimeSeriesLayoutTest::counts()
-{
+void TimeSeriesLayoutTest::counts() {
     QFETCH(int, parties);
     QFETCH(QString, submissionYear);
     QFETCH(int, rowCount);
@@ -78,8 +74,7 @@ void TimeSeriesLayoutTest::counts()
             QCOMPARE(cell.row, 2);
 }
 
-void TimeSeriesLayoutTest::fortyPartiesIn2012()
-{
+void TimeSeriesLayoutTest::fortyPartiesIn2012() {
     const QStringList names = partyNames(40);
     const TimeSeriesLayout layout = LayoutTimeSeriesGrid(names, u"2012"_s);
 
@@ -113,28 +108,24 @@ void TimeSeriesLayoutTest::fortyPartiesIn2012()
     QCOMPARE(layout.cells.size(), 40 + 22);
 }
 
-void TimeSeriesLayoutTest::noYearColumnsIn1991()
-{
+void TimeSeriesLayoutTest::noYearColumnsIn1991() {
     const TimeSeriesLayout layout = LayoutTimeSeriesGrid(partyNames(2), u"1991"_s);
-    QCOMPARE(layout.cells,
-             (QList<GridCellText>{{0, 3, u"Party 01"_s, {}},
-                                  {0, 4, u"Party 02"_s, {}},
-                                  {1, 2, u"Base year"_s, Qt::AlignHCenter}}));
+    QCOMPARE(layout.cells, (QList<GridCellText>{{0, 3, u"Party 01"_s, {}},
+                                                {0, 4, u"Party 02"_s, {}},
+                                                {1, 2, u"Base year"_s, Qt::AlignHCenter}}));
 }
 
-void TimeSeriesLayoutTest::noHeadersIn1990AndBefore()
-{
+void TimeSeriesLayoutTest::noHeadersIn1990AndBefore() {
     // "Base year" would lie outside the single party column, so it is not written.
     for (const QString& year : {u"1990"_s, u"1970"_s}) {
         const TimeSeriesLayout layout = LayoutTimeSeriesGrid(partyNames(2), year);
         QCOMPARE(layout.columnCount, 1);
-        QCOMPARE(layout.cells, (QList<GridCellText>{{0, 3, u"Party 01"_s, {}},
-                                                    {0, 4, u"Party 02"_s, {}}}));
+        QCOMPARE(layout.cells,
+                 (QList<GridCellText>{{0, 3, u"Party 01"_s, {}}, {0, 4, u"Party 02"_s, {}}}));
     }
 }
 
-void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber_data()
-{
+void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber_data() {
     QTest::addColumn<QString>("submissionYear");
     QTest::newRow("ALL") << u"ALL"_s;
     QTest::newRow("empty") << QString();
@@ -144,8 +135,7 @@ void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber_data()
     QTest::newRow("beyond int") << u"99999999999"_s;
 }
 
-void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber()
-{
+void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber() {
     QFETCH(QString, submissionYear);
     const TimeSeriesLayout layout = LayoutTimeSeriesGrid(partyNames(40), submissionYear);
     QCOMPARE(layout.error, u"\"%1\" is not a valid submission year."_s.arg(submissionYear));

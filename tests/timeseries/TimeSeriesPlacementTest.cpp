@@ -20,8 +20,7 @@ constexpr qint64 tj = 3;
 constexpr qint64 unitWithNullMultiplier = 4;
 
 // The party column and header row of a grid laid out for 2012 with these parties.
-TimeSeriesGridIndex indexFor(const QStringList& parties)
-{
+TimeSeriesGridIndex indexFor(const QStringList& parties) {
     const TimeSeriesLayout layout = LayoutTimeSeriesGrid(parties, u"2012"_s);
     QStringList partyColumn(layout.rowCount);
     QStringList headerRow(layout.columnCount);
@@ -34,11 +33,10 @@ TimeSeriesGridIndex indexFor(const QStringList& parties)
     return TimeSeriesGridIndex(partyColumn, headerRow);
 }
 
-const QStringList parties{u"Austria"_s, u"Bulgaria"_s, u"Hungary"_s, u"Poland"_s,
-                          u"Romania"_s, u"Slovenia"_s};
+const QStringList parties{u"Austria"_s, u"Bulgaria"_s, u"Hungary"_s,
+                          u"Poland"_s,  u"Romania"_s,  u"Slovenia"_s};
 
-UnitConversionTable conversions()
-{
+UnitConversionTable conversions() {
     UnitConversionTable table;
     table.add(kt, t, 1000.0);
     table.add(tj, t, 3.0);
@@ -47,8 +45,7 @@ UnitConversionTable conversions()
 }
 
 TimeSeriesRecord numeric(const QString& party, const QString& year, const QVariant& value,
-                         qint64 unitId = t)
-{
+                         qint64 unitId = t) {
     TimeSeriesRecord record;
     record.party = party;
     record.inventoryYear = year;
@@ -58,8 +55,7 @@ TimeSeriesRecord numeric(const QString& party, const QString& year, const QVaria
     return record;
 }
 
-TimeSeriesValueRules rules(std::optional<int> decimalPlaces)
-{
+TimeSeriesValueRules rules(std::optional<int> decimalPlaces) {
     TimeSeriesValueRules rules;
     rules.numeric = true;
     rules.targetUnitId = t;
@@ -87,8 +83,7 @@ private slots:
     void placesEveryRecordInQueryOrder();
 };
 
-void TimeSeriesPlacementTest::cellOfRecord_data()
-{
+void TimeSeriesPlacementTest::cellOfRecord_data() {
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("column"); // 0: skipped
@@ -110,8 +105,7 @@ void TimeSeriesPlacementTest::cellOfRecord_data()
     QTest::newRow("the year entry Base year") << u"Austria"_s << u"Base year"_s << 1 << 3;
 }
 
-void TimeSeriesPlacementTest::cellOfRecord()
-{
+void TimeSeriesPlacementTest::cellOfRecord() {
     QFETCH(QString, party);
     QFETCH(QString, year);
     QFETCH(int, column);
@@ -127,8 +121,7 @@ void TimeSeriesPlacementTest::cellOfRecord()
     }
 }
 
-void TimeSeriesPlacementTest::lastMatchingRowAndColumnWin()
-{
+void TimeSeriesPlacementTest::lastMatchingRowAndColumnWin() {
     const TimeSeriesGridIndex index({u"label"_s, u"unit"_s, QString(), u"Chad"_s, u"Chad"_s},
                                     {QString(), u"Base year"_s, u"1990"_s, u"1990"_s});
     QCOMPARE(index.row(u"Chad"_s), 4);
@@ -138,8 +131,7 @@ void TimeSeriesPlacementTest::lastMatchingRowAndColumnWin()
     QCOMPARE(index.column(u"Poland"_s, u"1988"_s), 1);
 }
 
-void TimeSeriesPlacementTest::textOfRecord_data()
-{
+void TimeSeriesPlacementTest::textOfRecord_data() {
     QTest::addColumn<bool>("numericVariable");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QVariant>("stringValue");
@@ -151,23 +143,23 @@ void TimeSeriesPlacementTest::textOfRecord_data()
     const QVariant two(2);
     QTest::newRow("notation key over a number")
         << true << QVariant(5.0) << QVariant(u"NE"_s) << t << two << u"NE"_s;
-    QTest::newRow("text variable") << false << QVariant() << QVariant(u"Tier 2"_s) << t << two
-                                   << u"Tier 2"_s;
+    QTest::newRow("text variable")
+        << false << QVariant() << QVariant(u"Tier 2"_s) << t << two << u"Tier 2"_s;
     QTest::newRow("null text value") << false << QVariant() << QVariant() << t << two << QString();
-    QTest::newRow("same unit, 2 places") << true << QVariant(2.5) << QVariant() << t << two
-                                         << u"2.50"_s;
-    QTest::newRow("converted, as is") << true << QVariant(0.0125) << QVariant() << kt << asIs
-                                      << u"12.5"_s;
-    QTest::newRow("0.1 times 3, as is") << true << QVariant(0.1) << QVariant() << tj << asIs
-                                        << u"0.3"_s;
+    QTest::newRow("same unit, 2 places")
+        << true << QVariant(2.5) << QVariant() << t << two << u"2.50"_s;
+    QTest::newRow("converted, as is")
+        << true << QVariant(0.0125) << QVariant() << kt << asIs << u"12.5"_s;
+    QTest::newRow("0.1 times 3, as is")
+        << true << QVariant(0.1) << QVariant() << tj << asIs << u"0.3"_s;
     QTest::newRow("5E-5, as is") << true << QVariant(0.00005) << QVariant() << t << asIs
                                  << u"5E-5"_s;
-    QTest::newRow("0.0001, as is") << true << QVariant(0.0001) << QVariant() << t << asIs
-                                   << u"0.0001"_s;
-    QTest::newRow("0 without a conversion row") << true << QVariant(0.0) << QVariant()
-                                                << qint64{99} << two << u"0.00"_s;
-    QTest::newRow("null without a conversion row") << true << QVariant() << QVariant()
-                                                   << qint64{99} << two << u"0.00"_s;
+    QTest::newRow("0.0001, as is")
+        << true << QVariant(0.0001) << QVariant() << t << asIs << u"0.0001"_s;
+    QTest::newRow("0 without a conversion row")
+        << true << QVariant(0.0) << QVariant() << qint64{99} << two << u"0.00"_s;
+    QTest::newRow("null without a conversion row")
+        << true << QVariant() << QVariant() << qint64{99} << two << u"0.00"_s;
     QTest::newRow("12.5 without a conversion row, 2 places")
         << true << QVariant(12.5) << QVariant() << qint64{99} << two << u"12.5 (kt)"_s;
     QTest::newRow("12.5 without a conversion row, as is")
@@ -176,8 +168,7 @@ void TimeSeriesPlacementTest::textOfRecord_data()
         << true << QVariant(0.00005) << QVariant() << qint64{99} << two << u"5E-5 (kt)"_s;
 }
 
-void TimeSeriesPlacementTest::textOfRecord()
-{
+void TimeSeriesPlacementTest::textOfRecord() {
     QFETCH(bool, numericVariable);
     QFETCH(QVariant, stored);
     QFETCH(QVariant, stringValue);
@@ -187,8 +178,8 @@ void TimeSeriesPlacementTest::textOfRecord()
 
     TimeSeriesRecord record = numeric(u"Austria"_s, u"1995"_s, stored, unitId);
     record.stringValue = stringValue;
-    TimeSeriesValueRules valueRules = rules(
-        decimalPlaces.isNull() ? std::nullopt : std::optional<int>(decimalPlaces.toInt()));
+    TimeSeriesValueRules valueRules =
+        rules(decimalPlaces.isNull() ? std::nullopt : std::optional<int>(decimalPlaces.toInt()));
     valueRules.numeric = numericVariable;
 
     const TimeSeriesCellValue value = TimeSeriesCellValueOf(record, valueRules, conversions());
@@ -196,8 +187,7 @@ void TimeSeriesPlacementTest::textOfRecord()
     QVERIFY(!value.comment);
 }
 
-void TimeSeriesPlacementTest::grossToNet()
-{
+void TimeSeriesPlacementTest::grossToNet() {
     TimeSeriesRecord record = numeric(u"Austria"_s, u"1995"_s, 0.095, kt);
     record.calorificValue = u"GCV"_s;
     TimeSeriesValueRules valueRules = rules(2);
@@ -214,8 +204,7 @@ void TimeSeriesPlacementTest::grossToNet()
     QVERIFY(!TimeSeriesCellValueOf(record, valueRules, conversions()).comment);
 }
 
-void TimeSeriesPlacementTest::grossToNetAsIsFromTheExtendedQuotient()
-{
+void TimeSeriesPlacementTest::grossToNetAsIsFromTheExtendedQuotient() {
     // 6.5 / 0.95 reads 6.8421052631579 from the extended quotient, 6.84210526315789 from
     // the quotient rounded to a double.
     TimeSeriesRecord record = numeric(u"Austria"_s, u"1995"_s, 6.5);
@@ -229,8 +218,7 @@ void TimeSeriesPlacementTest::grossToNetAsIsFromTheExtendedQuotient()
     QCOMPARE(value.comment, u"Converted from GCV to NCV. Original value is: 6.5"_s);
 }
 
-void TimeSeriesPlacementTest::numbersUseTheRegionalSeparator()
-{
+void TimeSeriesPlacementTest::numbersUseTheRegionalSeparator() {
     TimeSeriesValueRules valueRules = rules(std::nullopt);
     valueRules.locale = QLocale(QLocale::German, QLocale::Germany);
     const TimeSeriesRecord stored = numeric(u"Austria"_s, u"1995"_s, 12.5);
@@ -241,8 +229,7 @@ void TimeSeriesPlacementTest::numbersUseTheRegionalSeparator()
     QCOMPARE(TimeSeriesCellValueOf(stored, valueRules, conversions()).text, u"12,50"_s);
 }
 
-void TimeSeriesPlacementTest::grossToNetNeedsAWorkingConversion()
-{
+void TimeSeriesPlacementTest::grossToNetNeedsAWorkingConversion() {
     TimeSeriesRecord record = numeric(u"Austria"_s, u"1995"_s, 12.5, 99);
     record.calorificValue = u"GCV"_s;
     TimeSeriesValueRules valueRules = rules(2);
@@ -254,24 +241,23 @@ void TimeSeriesPlacementTest::grossToNetNeedsAWorkingConversion()
     QVERIFY(!value.comment);
 }
 
-void TimeSeriesPlacementTest::nullMultiplierFailsOnlyWhenUsed()
-{
+void TimeSeriesPlacementTest::nullMultiplierFailsOnlyWhenUsed() {
     const TimeSeriesGridIndex index = indexFor(parties);
-    QVERIFY_THROWS_EXCEPTION(Error, PlaceTimeSeriesRecord(numeric(u"Austria"_s, u"1995"_s, 1.0,
-                                                                  unitWithNullMultiplier),
-                                                          index, rules(2), conversions()));
+    QVERIFY_THROWS_EXCEPTION(
+        Error, PlaceTimeSeriesRecord(numeric(u"Austria"_s, u"1995"_s, 1.0, unitWithNullMultiplier),
+                                     index, rules(2), conversions()));
     // A skipped record is never converted.
     QVERIFY(!PlaceTimeSeriesRecord(numeric(u"Austria"_s, u"2011"_s, 1.0, unitWithNullMultiplier),
                                    index, rules(2), conversions()));
 }
 
-void TimeSeriesPlacementTest::readsRecordsWhateverTheCase()
-{
+void TimeSeriesPlacementTest::readsRecordsWhateverTheCase() {
     QueryResult rows;
-    rows.columns = {u"ID"_s, u"PARTY"_s, u"syear"_s, u"iyear"_s, u"calorificvalue"_s,
-                    u"UNITNAME"_s, u"Num_Value"_s, u"stringvalue"_s, u"unit"_s, u"unitid"_s};
-    rows.cells = {qint64{7}, u"Hungary"_s, u"2012"_s, u"1990"_s, u"GCV"_s, u"kt"_s, 12.5,
-                  QVariant(), u"kt"_s, qint64{3}};
+    rows.columns = {
+        u"ID"_s,       u"PARTY"_s,     u"syear"_s,       u"iyear"_s, u"calorificvalue"_s,
+        u"UNITNAME"_s, u"Num_Value"_s, u"stringvalue"_s, u"unit"_s,  u"unitid"_s};
+    rows.cells = {qint64{7}, u"Hungary"_s, u"2012"_s,  u"1990"_s, u"GCV"_s,
+                  u"kt"_s,   12.5,         QVariant(), u"kt"_s,   qint64{3}};
     const TimeSeriesRecord record = TimeSeriesRecordReader(rows).read(0);
     QCOMPARE(record.party, u"Hungary"_s);
     QCOMPARE(record.inventoryYear, u"1990"_s);
@@ -283,7 +269,7 @@ void TimeSeriesPlacementTest::readsRecordsWhateverTheCase()
 
     // A text variable's result has no number or unit id columns.
     QueryResult texts;
-    texts.columns = {u"id"_s, u"party"_s, u"Syear"_s, u"Iyear"_s, u"CalorificValue"_s,
+    texts.columns = {u"id"_s,       u"party"_s,      u"Syear"_s, u"Iyear"_s, u"CalorificValue"_s,
                      u"unitname"_s, u"StringValue"_s};
     texts.cells = {qint64{8}, u"Chad"_s, u"2012"_s, u"1991"_s, QVariant(), u"kt"_s, u"text"_s};
     const TimeSeriesRecord text = TimeSeriesRecordReader(texts).read(0);
@@ -292,15 +278,15 @@ void TimeSeriesPlacementTest::readsRecordsWhateverTheCase()
     QCOMPARE(text.unitId, qint64{0});
 }
 
-void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder()
-{
+void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder() {
     QueryResult rows;
-    rows.columns = {u"id"_s, u"party"_s, u"Syear"_s, u"Iyear"_s, u"CalorificValue"_s,
-                    u"unitname"_s, u"num_value"_s, u"StringValue"_s, u"Unit"_s, u"UnitId"_s};
+    rows.columns = {
+        u"id"_s,       u"party"_s,     u"Syear"_s,       u"Iyear"_s, u"CalorificValue"_s,
+        u"unitname"_s, u"num_value"_s, u"StringValue"_s, u"Unit"_s,  u"UnitId"_s};
     const auto add = [&rows](const QString& party, const QString& year, double value,
                              qint64 unitId) {
-        rows.cells.insert(rows.cells.end(), {qint64{1}, party, u"2012"_s, year, QVariant(),
-                                             u"kt"_s, value, QVariant(), u"kt"_s, unitId});
+        rows.cells.insert(rows.cells.end(), {qint64{1}, party, u"2012"_s, year, QVariant(), u"kt"_s,
+                                             value, QVariant(), u"kt"_s, unitId});
     };
     add(u"Bulgaria"_s, u"1988"_s, 1.5, t);
     add(u"Bulgaria"_s, u"1989"_s, 2.5, t); // no column: skipped
@@ -310,11 +296,11 @@ void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder()
 
     QStringList written;
     const auto write = [&written](const TimeSeriesPlacement& placement) {
-        written << u"(%1,%2) %3"_s.arg(placement.column).arg(placement.row).arg(
-            placement.value.text);
+        written
+            << u"(%1,%2) %3"_s.arg(placement.column).arg(placement.row).arg(placement.value.text);
     };
-    QVERIFY_THROWS_EXCEPTION(Error, PlaceTimeSeriesRecords(rows, indexFor(parties), rules(2),
-                                                           conversions(), write));
+    QVERIFY_THROWS_EXCEPTION(
+        Error, PlaceTimeSeriesRecords(rows, indexFor(parties), rules(2), conversions(), write));
     // What was written before the failing record stays written.
     QCOMPARE(written, (QStringList{u"(1,4) 1.50"_s, u"(2,5) 3.50"_s}));
 }

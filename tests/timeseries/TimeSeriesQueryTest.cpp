@@ -19,8 +19,7 @@ private slots:
     void floatFormatAndDataArea();
 };
 
-void TimeSeriesQueryTest::numericVariableWithItsOwnUnit()
-{
+void TimeSeriesQueryTest::numericVariableWithItsOwnUnit() {
     const ComposedQuery query = TimeSeriesQuery(4711, u"DOUBLE"_s, true, u"2012"_s);
     QCOMPARE(query.lines,
              (QStringList{
@@ -44,8 +43,7 @@ void TimeSeriesQueryTest::numericVariableWithItsOwnUnit()
     QCOMPARE(query.parameters.front().value, u"2012"_s);
 }
 
-void TimeSeriesQueryTest::textVariableInTheRecordsUnits()
-{
+void TimeSeriesQueryTest::textVariableInTheRecordsUnits() {
     const QStringList lines = TimeSeriesQuery(12, u"STRING"_s, false, u"2012"_s).lines;
     QCOMPARE(lines.at(2), u"u.[name] AS unitname, r.String_value AS StringValue"_s);
     QVERIFY(!lines.join(u'\n').contains(u"num_value"_s));
@@ -53,23 +51,20 @@ void TimeSeriesQueryTest::textVariableInTheRecordsUnits()
     QVERIFY(!lines.contains(u"AND v.unit_id = u.[id]"_s));
 }
 
-void TimeSeriesQueryTest::submissionYearIsBoundNeverPasted()
-{
+void TimeSeriesQueryTest::submissionYearIsBoundNeverPasted() {
     const QString hostile = u"2012' OR '1'='1"_s;
     const ComposedQuery query = TimeSeriesQuery(12, u"DOUBLE"_s, false, hostile);
     QVERIFY(!query.lines.join(u'\n').contains(u"OR '1'"_s));
     QCOMPARE(query.parameters.front().value, hostile);
 }
 
-void TimeSeriesQueryTest::refusal()
-{
+void TimeSeriesQueryTest::refusal() {
     QCOMPARE(TimeSeriesSearchRefusal(u"ALL"_s), u"Please select a specific submission year"_s);
     QVERIFY(!TimeSeriesSearchRefusal(u"2012"_s));
     QVERIFY(!TimeSeriesSearchRefusal(u"all"_s)); // compared exactly, like the list's own item
 }
 
-void TimeSeriesQueryTest::unitLabel_data()
-{
+void TimeSeriesQueryTest::unitLabel_data() {
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("label");
@@ -79,16 +74,14 @@ void TimeSeriesQueryTest::unitLabel_data()
     QTest::newRow("hidden, checked") << false << true << u"Unit: kt"_s;
 }
 
-void TimeSeriesQueryTest::unitLabel()
-{
+void TimeSeriesQueryTest::unitLabel() {
     QFETCH(bool, visible);
     QFETCH(bool, checked);
     QFETCH(QString, label);
     QCOMPARE(TimeSeriesUnitLabel(u"kt"_s, visible, checked), label);
 }
 
-void TimeSeriesQueryTest::floatFormatAndDataArea()
-{
+void TimeSeriesQueryTest::floatFormatAndDataArea() {
     QCOMPARE(TimeSeriesFloatFormat(2), u"%.2f"_s);
     QCOMPARE(TimeSeriesFloatFormat(10), u"%.10f"_s);
 

@@ -17,16 +17,15 @@ constexpr qint64 gg = 3;
 constexpr qint64 tj = 4;
 
 // Rows as the conversion table query returns them, column names in another case.
-QueryResult conversionRows()
-{
+QueryResult conversionRows() {
     QueryResult rows;
     rows.columns = {u"unit_id_from_unit"_s, u"Unit_Id"_s, u"multiplier"_s};
     const auto add = [&rows](qint64 from, qint64 to, const QVariant& multiplier) {
         rows.cells.insert(rows.cells.end(), {QVariant(from), QVariant(to), multiplier});
     };
-    add(kt, t, 1000.0);    // kt to t; no row back
-    add(t, gg, 0.0);       // a zero multiplier
-    add(gg, kt, 3.0);      // first of two rows for one pair
+    add(kt, t, 1000.0); // kt to t; no row back
+    add(t, gg, 0.0);    // a zero multiplier
+    add(gg, kt, 3.0);   // first of two rows for one pair
     add(gg, kt, 7.0);
     add(tj, gg, QVariant()); // a null multiplier
     return rows;
@@ -47,8 +46,7 @@ private slots:
     void co2EquivalenceNeedsGwpAndAVisibleCheckedBox();
 };
 
-void UnitConversionTest::convert_data()
-{
+void UnitConversionTest::convert_data() {
     QTest::addColumn<qint64>("from");
     QTest::addColumn<qint64>("to");
     QTest::addColumn<double>("value");
@@ -68,8 +66,7 @@ void UnitConversionTest::convert_data()
     QTest::newRow("0.1 times 3") << gg << kt << 0.1 << false << 0.1 * 3;
 }
 
-void UnitConversionTest::convert()
-{
+void UnitConversionTest::convert() {
     QFETCH(qint64, from);
     QFETCH(qint64, to);
     QFETCH(double, value);
@@ -80,8 +77,7 @@ void UnitConversionTest::convert()
     QCOMPARE(ConvertUnitValue(table, from, to, value, Co2Equivalence{inCo2Eq, 21.0}), expected);
 }
 
-void UnitConversionTest::multiplierOfEqualUnitsIsOneWithoutTheTable()
-{
+void UnitConversionTest::multiplierOfEqualUnitsIsOneWithoutTheTable() {
     const UnitConversionTable table = UnitConversionTable::fromRows(conversionRows());
     QCOMPARE(GetUnitMultiplier(table, tj, tj), 1.0); // tj's own rows fail, but are not read
     QCOMPARE(GetUnitMultiplier(table, kt, t), 1000.0);
@@ -89,8 +85,7 @@ void UnitConversionTest::multiplierOfEqualUnitsIsOneWithoutTheTable()
     QCOMPARE(GetUnitMultiplier(table, t, gg), 0.0);
 }
 
-void UnitConversionTest::productsAreRoundedOnce()
-{
+void UnitConversionTest::productsAreRoundedOnce() {
     // (0.1 * 3) * 25 in doubles is 7.5000000000000009; formed in extended precision and
     // rounded once it is 7.5.
     const UnitConversionTable table = UnitConversionTable::fromRows(conversionRows());
@@ -98,8 +93,7 @@ void UnitConversionTest::productsAreRoundedOnce()
     QCOMPARE(ConvertUnitValue(table, gg, kt, 0.1, Co2Equivalence{true, 25.0}), 7.5);
 }
 
-void UnitConversionTest::nullMultiplierFails()
-{
+void UnitConversionTest::nullMultiplierFails() {
     const UnitConversionTable table = UnitConversionTable::fromRows(conversionRows());
     QVERIFY_THROWS_EXCEPTION(Error, GetUnitMultiplier(table, tj, gg));
     QVERIFY_THROWS_EXCEPTION(Error, ConvertUnitValue(table, tj, gg, 1.0, {}));
@@ -110,15 +104,13 @@ void UnitConversionTest::nullMultiplierFails()
     }
 }
 
-void UnitConversionTest::missingColumnFails()
-{
+void UnitConversionTest::missingColumnFails() {
     QueryResult rows;
     rows.columns = {u"UNIT_ID_FROM_UNIT"_s, u"UNIT_ID"_s};
     QVERIFY_THROWS_EXCEPTION(DatabaseError, UnitConversionTable::fromRows(rows));
 }
 
-void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox_data()
-{
+void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox_data() {
     QTest::addColumn<bool>("canShowCo2Eq");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("checked");
@@ -130,8 +122,7 @@ void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox_data()
     QTest::newRow("no GWP, box visible and checked") << false << true << true << 2.0;
 }
 
-void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox()
-{
+void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox() {
     QFETCH(bool, canShowCo2Eq);
     QFETCH(bool, visible);
     QFETCH(bool, checked);

@@ -15,8 +15,7 @@ class MemoryRowSource : public RowSource {
 public:
     using RowSource::RowSource;
 
-    static QueryResult table(const QStringList& columns, const QList<QVariantList>& rows)
-    {
+    static QueryResult table(const QStringList& columns, const QList<QVariantList>& rows) {
         QueryResult result;
         result.columns = columns;
         for (const QVariantList& row : rows)
@@ -25,16 +24,14 @@ public:
         return result;
     }
 
-    void setRows(const QueryResult& rows)
-    {
+    void setRows(const QueryResult& rows) {
         emit aboutToChangeRows();
         rows_ = std::make_unique<QueryResult>(rows);
         current_ = rows_->rowCount() > 0 ? 0 : -1;
         emit rowsChanged();
         emit currentRowChanged(current_);
     }
-    void clearRows()
-    {
+    void clearRows() {
         emit aboutToChangeRows();
         rows_.reset();
         current_ = -1;
@@ -44,10 +41,10 @@ public:
 
     const QueryResult* rows() const override { return rows_.get(); }
     qsizetype currentRow() const override { return current_; }
-    void setCurrentRow(qsizetype row) override
-    {
+    void setCurrentRow(qsizetype row) override {
         const qsizetype valid = rows_ && row >= 0 && row < rows_->rowCount() ? row : -1;
-        if (valid == current_) return;
+        if (valid == current_)
+            return;
         current_ = valid;
         emit currentRowChanged(current_);
     }

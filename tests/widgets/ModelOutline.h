@@ -4,8 +4,8 @@
 #include <QString>
 
 // A tree model as text, one line per node: indentation by depth, then the caption.
-inline QString outline(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0)
-{
+inline QString outline(const QAbstractItemModel& model, const QModelIndex& parent = {},
+                       int depth = 0) {
     QString text;
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);

@@ -4,10 +4,10 @@
 #include "MdbFixture.h"
 #include "ModelOutline.h"
 
+#include "core/Error.h"
 #include "database/Connection.h"
 #include "database/DataSource.h"
 #include "database/Dataset.h"
-#include "core/Error.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 #include "widgets/RowTableModel.h"
@@ -55,32 +55,31 @@ private:
     std::unique_ptr<Connection> connection_;
 };
 
-void BoundViewsTest::initTestCase()
-{
+void BoundViewsTest::initTestCase() {
     QVERIFY(directory_.isValid());
-    const QString path = makeMdbFromSql(directory_.path(), u"views.mdb"_s, QString::fromUtf8(script));
+    const QString path =
+        makeMdbFromSql(directory_.path(), u"views.mdb"_s, QString::fromUtf8(script));
     connection_ = std::make_unique<Connection>();
     connection_->setConnectionString(u"Data Source="_s + path);
     connection_->open();
     QLocale::setDefault(QLocale::c());
 }
 
-void BoundViewsTest::openQuery(Dataset& dataset, const QString& statement)
-{
+void BoundViewsTest::openQuery(Dataset& dataset, const QString& statement) {
     dataset.close();
     dataset.sql().clear();
     dataset.sql().append(statement);
     dataset.open();
 }
 
-void BoundViewsTest::treeOnDataset()
-{
+void BoundViewsTest::treeOnDataset() {
     Dataset tree(*connection_, u"qrNavigationTree"_s);
     openQuery(tree, u"SELECT * FROM Tree"_s);
     DataSource source;
     source.setDataSet(&tree);
     DataTree view(&source, {u"TreeNodeID"_s, u"ParentID"_s, u"TreeNode"_s, u"Order"_s, u"TYPE"_s});
-    QAbstractItemModelTester tester(view.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(view.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     view.show();
     QCOMPARE(outline(*view.model()), u"Agriculture\nEnergy\n  Fuel combustion\nDangling\n"_s);
     QCOMPARE(view.focusedRow(), 0); // the dataset's first row, "Energy"
@@ -104,13 +103,13 @@ void BoundViewsTest::treeOnDataset()
     QCOMPARE(view.model()->rowCount(), 3);
 }
 
-void BoundViewsTest::gridOnDataset()
-{
+void BoundViewsTest::gridOnDataset() {
     Dataset search(*connection_, u"qSearch"_s);
     DataSource source;
     source.setDataSet(&search);
     DataGrid grid(&source);
-    QAbstractItemModelTester tester(grid.groupingModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(grid.groupingModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     grid.setColumnsFromFields({u"ID"_s});
     grid.setMultiSelect(true);
     grid.show();
@@ -143,8 +142,7 @@ void BoundViewsTest::gridOnDataset()
     grid.grab();
 }
 
-void BoundViewsTest::gridFollowsSharedDataset()
-{
+void BoundViewsTest::gridFollowsSharedDataset() {
     // One dataset serving several queries: the grid keeps its grouping through a
     // refresh and follows other fields when they come.
     Dataset search(*connection_, u"qSearch"_s);
@@ -169,8 +167,7 @@ void BoundViewsTest::gridFollowsSharedDataset()
     grid.grab();
 }
 
-void BoundViewsTest::dataSourcePointedElsewhere()
-{
+void BoundViewsTest::dataSourcePointedElsewhere() {
     Dataset first(*connection_, u"first"_s);
     Dataset second(*connection_, u"second"_s);
     openQuery(first, u"SELECT * FROM Rec"_s);
@@ -188,8 +185,7 @@ void BoundViewsTest::dataSourcePointedElsewhere()
     QCOMPARE(grid.groupingModel()->rowCount(), 0);
 }
 
-void BoundViewsTest::datasetDestroyedUnderTheGrid()
-{
+void BoundViewsTest::datasetDestroyedUnderTheGrid() {
     DataSource source;
     DataGrid grid(&source);
     grid.setColumnsFromFields({});

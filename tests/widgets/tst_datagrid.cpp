@@ -24,8 +24,7 @@ namespace {
 
 const QStringList resultFields{u"RecordID"_s, u"Party"_s, u"Year"_s, u"Value"_s};
 
-QueryResult resultRows()
-{
+QueryResult resultRows() {
     return MemoryRowSource::table(resultFields, {{11, u"Hungary"_s, u"1990"_s, 2.5},
                                                  {12, u"Austria"_s, u"1991"_s, 0.1 * 3},
                                                  {13, u"Hungary"_s, u"1989"_s, {}},
@@ -35,8 +34,7 @@ QueryResult resultRows()
 
 // The rows as shown, one line per row: group rows as their text, data rows as their
 // cells joined by '|', indented by depth.
-QString shown(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0)
-{
+QString shown(const QAbstractItemModel& model, const QModelIndex& parent = {}, int depth = 0) {
     QString text;
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex first = model.index(row, 0, parent);
@@ -92,8 +90,7 @@ private:
     DataGrid* grid_ = nullptr;
 };
 
-void DataGridTest::init()
-{
+void DataGridTest::init() {
     source_ = new MemoryRowSource;
     grid_ = new DataGrid(source_);
     new QAbstractItemModelTester(grid_->groupingModel(),
@@ -107,21 +104,18 @@ void DataGridTest::init()
     QLocale::setDefault(QLocale::c());
 }
 
-void DataGridTest::cleanup()
-{
+void DataGridTest::cleanup() {
     delete grid_;
     delete source_;
 }
 
-void DataGridTest::show()
-{
+void DataGridTest::show() {
     grid_->resize(700, 400);
     grid_->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid_));
 }
 
-void DataGridTest::clickHeader(int column, Qt::KeyboardModifiers modifiers)
-{
+void DataGridTest::clickHeader(int column, Qt::KeyboardModifiers modifiers) {
     GridHeader* header = grid_->header();
     const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                     header->height() / 2);
@@ -130,33 +124,33 @@ void DataGridTest::clickHeader(int column, Qt::KeyboardModifiers modifiers)
 
 // Delivers a drag as the drag manager does: the enter event picks the target, the
 // drop goes to it.
-bool dropOn(QWidget* target, const QMimeData* data, QPoint at)
-{
+bool dropOn(QWidget* target, const QMimeData* data, QPoint at) {
     QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
+    if (!enter.isAccepted())
+        return false;
     QDropEvent drop(QPointF(at), Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
 
-void DataGridTest::dropOnPanel(const QString& field, int x)
-{
+void DataGridTest::dropOnPanel(const QString& field, int x) {
     GroupPanel* panel = grid_->groupPanel();
     std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Column, grid_, field));
-    QVERIFY(dropOn(panel, data.get(), QPoint(std::min(x, panel->width() - 2), panel->height() / 2)));
+    QVERIFY(
+        dropOn(panel, data.get(), QPoint(std::min(x, panel->width() - 2), panel->height() / 2)));
 }
 
-void DataGridTest::columnsFromFields()
-{
+void DataGridTest::columnsFromFields() {
     source_->setRows(resultRows());
     QCOMPARE(grid_->visibleCaptions(), (QStringList{u"Party"_s, u"Year"_s, u"Value"_s}));
     QCOMPARE(grid_->columns().size(), 4);
     QVERIFY(!grid_->columns().at(0).visible);
     QCOMPARE(grid_->keyField(), u"RecordID"_s);
     // Numbers in the general text form, never cut to a few digits; nulls empty.
-    QCOMPARE(shown(*grid_->groupingModel()),
-             u"Hungary|1990|2.5\nAustria|1991|0.3\nHungary|1989|\nAustria|1990|7\nBulgaria|1990|1E-5\n"_s);
+    QCOMPARE(
+        shown(*grid_->groupingModel()),
+        u"Hungary|1990|2.5\nAustria|1991|0.3\nHungary|1989|\nAustria|1990|7\nBulgaria|1990|1E-5\n"_s);
     QCOMPARE(grid_->groupingModel()->index(0, 2).data(Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignRight | Qt::AlignVCenter));
 
@@ -166,8 +160,7 @@ void DataGridTest::columnsFromFields()
     QCOMPARE(grid_->visibleCaptions(), (QStringList{u"Party"_s, u"Year"_s, u"Value"_s}));
 }
 
-void DataGridTest::columnsFollowOtherFieldsAndKeepGrouping()
-{
+void DataGridTest::columnsFollowOtherFieldsAndKeepGrouping() {
     source_->setRows(resultRows());
     grid_->setGroupFields({u"Party"_s, u"Value"_s});
     grid_->setSortKeys({{u"Year"_s, Qt::DescendingOrder}});
@@ -188,8 +181,7 @@ void DataGridTest::columnsFollowOtherFieldsAndKeepGrouping()
     QCOMPARE(shown(*grid_->groupingModel()), u"Party: Chile (1)\n  Chile|2000|T1\n"_s);
 }
 
-void DataGridTest::fixedColumns()
-{
+void DataGridTest::fixedColumns() {
     grid_->setColumns({{u"ID"_s, {}, false},
                        {u"Name"_s, u"Variable Name"_s, true},
                        {u"VARIABLE_TYPE"_s, u"Type"_s, false},
@@ -202,8 +194,7 @@ void DataGridTest::fixedColumns()
     QCOMPARE(grid_->visibleCaptions(), (QStringList{u"Variable Name"_s, u"Missing"_s}));
 }
 
-void DataGridTest::noSortUntilHeaderClick()
-{
+void DataGridTest::noSortUntilHeaderClick() {
     source_->setRows(MemoryRowSource::table(resultFields, {{3, u"b"_s}, {1, u"c"_s}, {2, u"a"_s}}));
     show();
     QVERIFY(!grid_->view()->isSortingEnabled());
@@ -211,12 +202,10 @@ void DataGridTest::noSortUntilHeaderClick()
     QCOMPARE(shown(*grid_->groupingModel()), u"b||\nc||\na||\n"_s);
 }
 
-void DataGridTest::headerClicksSort()
-{
-    source_->setRows(MemoryRowSource::table(resultFields, {{1, u"b"_s, u"2"_s},
-                                                           {2, u"a"_s, u"2"_s},
-                                                           {3, u"B"_s, u"1"_s},
-                                                           {4, u"a"_s, u"1"_s}}));
+void DataGridTest::headerClicksSort() {
+    source_->setRows(MemoryRowSource::table(
+        resultFields,
+        {{1, u"b"_s, u"2"_s}, {2, u"a"_s, u"2"_s}, {3, u"B"_s, u"1"_s}, {4, u"a"_s, u"1"_s}}));
     show();
     const auto keys = [this] { return grid_->sortKeys(); };
     clickHeader(0);
@@ -225,7 +214,8 @@ void DataGridTest::headerClicksSort()
     clickHeader(1, Qt::ShiftModifier);
     QCOMPARE(shown(*grid_->groupingModel()), u"a|1|\na|2|\nB|1|\nb|2|\n"_s);
     clickHeader(1, Qt::ShiftModifier);
-    QCOMPARE(keys(), (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}, {u"Year"_s, Qt::DescendingOrder}}));
+    QCOMPARE(keys(),
+             (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}, {u"Year"_s, Qt::DescendingOrder}}));
     clickHeader(0);
     QCOMPARE(keys(), (QList<SortKey>{{u"Party"_s, Qt::DescendingOrder}}));
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\nB|1|\na|2|\na|1|\n"_s);
@@ -233,10 +223,12 @@ void DataGridTest::headerClicksSort()
     const QImage header = grid_->header()->grab().toImage();
     const auto darkPixelsIn = [&](int section) {
         int dark = 0;
-        const int right = grid_->header()->sectionViewportPosition(section) + grid_->header()->sectionSize(section);
+        const int right = grid_->header()->sectionViewportPosition(section) +
+                          grid_->header()->sectionSize(section);
         for (int x = right - GridHeader::sortMarkWidth; x < right; ++x)
             for (int y = 0; y < header.height(); ++y)
-                if (qGray(header.pixel(x, y)) < 100) ++dark;
+                if (qGray(header.pixel(x, y)) < 100)
+                    ++dark;
         return dark;
     };
     QVERIFY(darkPixelsIn(0) > 5);
@@ -246,8 +238,7 @@ void DataGridTest::headerClicksSort()
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\na|2|\nB|1|\na|1|\n"_s);
 }
 
-void DataGridTest::groupFieldThatIsAlsoASortKey()
-{
+void DataGridTest::groupFieldThatIsAlsoASortKey() {
     source_->setRows(resultRows());
     // The group level takes the order of its sort key, wherever that stands among the
     // keys; the other keys order the rows within the groups.
@@ -259,8 +250,7 @@ void DataGridTest::groupFieldThatIsAlsoASortKey()
              u"Party: Austria (2)\n  Austria|1990|7\n  Austria|1991|0.3\n"_s);
 }
 
-void DataGridTest::groupByDroppingHeaders()
-{
+void DataGridTest::groupByDroppingHeaders() {
     source_->setRows(resultRows());
     show();
     dropOnPanel(u"Party"_s);
@@ -276,8 +266,9 @@ void DataGridTest::groupByDroppingHeaders()
     dropOnPanel(u"Year"_s, 0);
     QCOMPARE(grid_->groupFields(), (QStringList{u"Year"_s, u"Party"_s}));
     QCOMPARE(grid_->groupPanel()->levelButton(0)->text(), u"Year"_s);
-    QCOMPARE(shown(*grid_->groupingModel()).section(u'\n', 0, 4),
-             u"Year: 1989 (1)\n  Party: Hungary (1)\n    Hungary|1989|\nYear: 1990 (3)\n  Party: Austria (1)"_s);
+    QCOMPARE(
+        shown(*grid_->groupingModel()).section(u'\n', 0, 4),
+        u"Year: 1989 (1)\n  Party: Hungary (1)\n    Hungary|1989|\nYear: 1990 (3)\n  Party: Austria (1)"_s);
 
     // A header click on a grouped column orders its groups.
     clickHeader(1);
@@ -287,8 +278,7 @@ void DataGridTest::groupByDroppingHeaders()
     grid_->grab();
 }
 
-void DataGridTest::dragHeaderWithTheMouse()
-{
+void DataGridTest::dragHeaderWithTheMouse() {
     // The offscreen platform ends every drag at once without a drop; what is checked
     // here is that a drag is no click and that the header takes clicks after it.
     source_->setRows(resultRows());
@@ -296,8 +286,9 @@ void DataGridTest::dragHeaderWithTheMouse()
     GridHeader* header = grid_->header();
     const QPoint start(header->sectionViewportPosition(1) + 20, 8);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 0), header->viewport()->mapToGlobal(start + QPoint(30, 0)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, start + QPoint(30, 0),
+                     header->viewport()->mapToGlobal(start + QPoint(30, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, start + QPoint(30, 0));
     QVERIFY(grid_->sortKeys().isEmpty());
@@ -306,12 +297,12 @@ void DataGridTest::dragHeaderWithTheMouse()
     QCOMPARE(grid_->sortKeys(), (QList<SortKey>{{u"Party"_s, Qt::AscendingOrder}}));
 }
 
-void DataGridTest::ungroupByDroppingBackAndByKey()
-{
+void DataGridTest::ungroupByDroppingBackAndByKey() {
     source_->setRows(resultRows());
     show();
     grid_->setGroupFields({u"Party"_s, u"Year"_s});
-    std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Group, grid_, u"Party"_s));
+    std::unique_ptr<QMimeData> data(
+        GridDragData::make(GridDragData::Kind::Group, grid_, u"Party"_s));
     QVERIFY(dropOn(grid_->header()->viewport(), data.get(), QPoint(20, 5)));
     QCOMPARE(grid_->groupFields(), (QStringList{u"Year"_s}));
 
@@ -326,19 +317,18 @@ void DataGridTest::ungroupByDroppingBackAndByKey()
     QVERIFY(!grid_->view()->rootIsDecorated());
 }
 
-void DataGridTest::dropsFromAnotherGridAreRefused()
-{
+void DataGridTest::dropsFromAnotherGridAreRefused() {
     source_->setRows(resultRows());
     show();
     DataGrid other(source_);
-    std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Column, &other, u"Party"_s));
+    std::unique_ptr<QMimeData> data(
+        GridDragData::make(GridDragData::Kind::Column, &other, u"Party"_s));
     QVERIFY(!dropOn(grid_->groupPanel(), data.get(), QPoint(5, 5)));
     QVERIFY(!dropOn(grid_->header()->viewport(), data.get(), QPoint(5, 5)));
     QVERIFY(grid_->groupFields().isEmpty());
 }
 
-void DataGridTest::selectAndCopyWithMouse()
-{
+void DataGridTest::selectAndCopyWithMouse() {
     source_->setRows(resultRows());
     show();
     QWidget* viewport = grid_->view()->viewport();
@@ -351,13 +341,13 @@ void DataGridTest::selectAndCopyWithMouse()
     QCOMPARE(grid_->selectedRows(), (std::vector<qsizetype>{0, 1, 4}));
     grid_->view()->setFocus();
     QTest::keyClick(grid_->view(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"Party\tYear\tValue\nHungary\t1990\t2.5\nAustria\t1991\t0.3\nBulgaria\t1990\t1E-5\n"_s);
+    QCOMPARE(
+        QGuiApplication::clipboard()->text(),
+        u"Party\tYear\tValue\nHungary\t1990\t2.5\nAustria\t1991\t0.3\nBulgaria\t1990\t1E-5\n"_s);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(u"<td>Bulgaria</td>"_s));
 }
 
-void DataGridTest::selectAndCopyWithKeyboard()
-{
+void DataGridTest::selectAndCopyWithKeyboard() {
     source_->setRows(resultRows());
     show();
     grid_->view()->setFocus();
@@ -370,28 +360,28 @@ void DataGridTest::selectAndCopyWithKeyboard()
     QCOMPARE(grid_->selectedRows().size(), size_t(5));
 }
 
-void DataGridTest::copyGroupedRowsAndQuoting()
-{
-    source_->setRows(MemoryRowSource::table(resultFields, {{1, u"a\tb"_s, u"1"_s},
-                                                           {2, u"say \"x\""_s, u"2"_s},
-                                                           {3, u"a\tb"_s, u"line\nbreak"_s}}));
+void DataGridTest::copyGroupedRowsAndQuoting() {
+    source_->setRows(MemoryRowSource::table(
+        resultFields,
+        {{1, u"a\tb"_s, u"1"_s}, {2, u"say \"x\""_s, u"2"_s}, {3, u"a\tb"_s, u"line\nbreak"_s}}));
     show();
     grid_->setGroupFields({u"Party"_s});
     grid_->setSortKeys({{u"Year"_s, Qt::DescendingOrder}});
     // Selecting a group row copies its rows, in the order shown.
     grid_->view()->selectionModel()->select(grid_->groupingModel()->index(0, 0),
-                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
     QCOMPARE(grid_->groupingModel()->index(0, 0).data().toString(), u"Party: a\tb (2)"_s);
     grid_->copySelectedRows();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"Party\tYear\tValue\n\"a\tb\"\t\"line\nbreak\"\t\n\"a\tb\"\t1\t\n"_s);
-    grid_->view()->selectionModel()->select(grid_->groupingModel()->index(0, 0, grid_->groupingModel()->index(1, 0)),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    grid_->view()->selectionModel()->select(
+        grid_->groupingModel()->index(0, 0, grid_->groupingModel()->index(1, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QCOMPARE(grid_->selectedRowsText(), u"Party\tYear\tValue\n\"say \"\"x\"\"\"\t2\t\n"_s);
 }
 
-void DataGridTest::focusedRowFollowsCurrentRowAndBack()
-{
+void DataGridTest::focusedRowFollowsCurrentRowAndBack() {
     source_->setRows(resultRows());
     show();
     QCOMPARE(grid_->focusedRow(), 0);
@@ -415,8 +405,7 @@ void DataGridTest::focusedRowFollowsCurrentRowAndBack()
     QCOMPARE(source_->currentRow(), grid_->focusedRow());
 }
 
-void DataGridTest::clicksAndKeyActivation()
-{
+void DataGridTest::clicksAndKeyActivation() {
     source_->setRows(resultRows());
     show();
     QSignalSpy clicks(grid_, &DataGrid::rowClicked);
@@ -452,8 +441,7 @@ void DataGridTest::clicksAndKeyActivation()
     QCOMPARE(clicks.size(), 0);
 }
 
-void DataGridTest::notEditable()
-{
+void DataGridTest::notEditable() {
     source_->setRows(resultRows());
     show();
     QCOMPARE(grid_->view()->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -465,14 +453,16 @@ void DataGridTest::notEditable()
     QCOMPARE(cell.data().toString(), u"Hungary"_s);
 }
 
-void DataGridTest::rowFontHook()
-{
-    grid_->setColumns({{u"Name"_s, u"Variable Name"_s, true}, {u"VARIABLE_TYPE"_s, u"Type"_s, false}});
-    source_->setRows(MemoryRowSource::table({u"Name"_s, u"VARIABLE_TYPE"_s},
-                                            {{u"plain"_s, u"CRF_VAR"_s}, {u"special"_s, u"CRF_CS_VAR"_s}}));
+void DataGridTest::rowFontHook() {
+    grid_->setColumns(
+        {{u"Name"_s, u"Variable Name"_s, true}, {u"VARIABLE_TYPE"_s, u"Type"_s, false}});
+    source_->setRows(
+        MemoryRowSource::table({u"Name"_s, u"VARIABLE_TYPE"_s},
+                               {{u"plain"_s, u"CRF_VAR"_s}, {u"special"_s, u"CRF_CS_VAR"_s}}));
     grid_->setRowFontHook([](const QueryResult& rows, qsizetype row, QFont& font) {
         const int type = static_cast<int>(rows.columns.indexOf(u"VARIABLE_TYPE"_s));
-        if (rows.at(row, type).toString() == u"CRF_CS_VAR"_s) font.setItalic(true);
+        if (rows.at(row, type).toString() == u"CRF_CS_VAR"_s)
+            font.setItalic(true);
     });
     show();
     auto* delegate = qobject_cast<DataGridDelegate*>(grid_->view()->itemDelegate());
@@ -482,15 +472,16 @@ void DataGridTest::rowFontHook()
     grid_->grab();
 }
 
-void DataGridTest::fitColumnWidths()
-{
-    source_->setRows(MemoryRowSource::table(resultFields, {{1, u"A much longer party name here"_s, u"1990"_s, 1.5},
-                                                           {2, u"B"_s, u"1991"_s, 123456.789}}));
+void DataGridTest::fitColumnWidths() {
+    source_->setRows(MemoryRowSource::table(
+        resultFields, {{1, u"A much longer party name here"_s, u"1990"_s, 1.5},
+                       {2, u"B"_s, u"1991"_s, 123456.789}}));
     show();
     grid_->fitColumnWidths();
     const QFontMetrics cells(grid_->view()->font());
     const QFontMetrics headers(grid_->header()->font());
-    QVERIFY(grid_->view()->columnWidth(0) > cells.horizontalAdvance(u"A much longer party name here"_s));
+    QVERIFY(grid_->view()->columnWidth(0) >
+            cells.horizontalAdvance(u"A much longer party name here"_s));
     QVERIFY(grid_->view()->columnWidth(1) > headers.horizontalAdvance(u"Year"_s));
     QVERIFY(grid_->view()->columnWidth(1) < grid_->view()->columnWidth(0));
     QVERIFY(grid_->view()->columnWidth(2) > cells.horizontalAdvance(u"123456.789"_s));
@@ -498,17 +489,18 @@ void DataGridTest::fitColumnWidths()
     // Narrower again after new rows.
     source_->setRows(MemoryRowSource::table(resultFields, {{1, u"C"_s, u"1990"_s, 1.0}}));
     grid_->fitColumnWidths();
-    QVERIFY(grid_->view()->columnWidth(0) < cells.horizontalAdvance(u"A much longer party name here"_s));
+    QVERIFY(grid_->view()->columnWidth(0) <
+            cells.horizontalAdvance(u"A much longer party name here"_s));
     QVERIFY(grid_->view()->columnWidth(0) > headers.horizontalAdvance(u"Party"_s));
 }
 
-void DataGridTest::fitColumnWidthsInRowFonts()
-{
+void DataGridTest::fitColumnWidthsInRowFonts() {
     const QString text = u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"_s;
     source_->setRows(MemoryRowSource::table(resultFields, {{1, text}, {2, u"x"_s}}));
     show();
     grid_->setRowFontHook([](const QueryResult& rows, qsizetype row, QFont& font) {
-        if (rows.at(row, 0).toInt() == 1) font.setPointSize(font.pointSize() * 2);
+        if (rows.at(row, 0).toInt() == 1)
+            font.setPointSize(font.pointSize() * 2);
     });
     grid_->fitColumnWidths();
     QFont big = grid_->view()->font();
@@ -516,8 +508,7 @@ void DataGridTest::fitColumnWidthsInRowFonts()
     QVERIFY(grid_->view()->columnWidth(0) > QFontMetrics(big).horizontalAdvance(text));
 }
 
-void DataGridTest::columnMenu()
-{
+void DataGridTest::columnMenu() {
     source_->setRows(resultRows());
     show();
     const auto trigger = [this](int column, const char* name) {
@@ -540,8 +531,7 @@ void DataGridTest::columnMenu()
     QVERIFY(grid_->view()->columnWidth(0) > 3);
 }
 
-void DataGridTest::rowsFreedWhileShown()
-{
+void DataGridTest::rowsFreedWhileShown() {
     // Each replacement frees the old rows at once; painting and copying after it must
     // read only the new ones (the address sanitizer checks this).
     show();
@@ -559,8 +549,7 @@ void DataGridTest::rowsFreedWhileShown()
     QCOMPARE(grid_->groupFields(), (QStringList{u"Party"_s}));
 }
 
-void DataGridTest::manyRows()
-{
+void DataGridTest::manyRows() {
     QList<QVariantList> rows;
     for (int i = 0; i < 20000; ++i)
         rows.append({i, u"Party %1"_s.arg(i % 50), QString::number(1990 + i % 30), i * 0.5});
@@ -572,7 +561,8 @@ void DataGridTest::manyRows()
     QTest::keyClick(grid_->view(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(grid_->selectedRows().size(), size_t(20000));
     const QModelIndex firstGroup = grid_->groupingModel()->index(0, 0);
-    const QModelIndex leaf = grid_->groupingModel()->index(0, 1, grid_->groupingModel()->index(0, 0, firstGroup));
+    const QModelIndex leaf =
+        grid_->groupingModel()->index(0, 1, grid_->groupingModel()->index(0, 0, firstGroup));
     QVERIFY(grid_->view()->selectionModel()->isSelected(leaf));
     QVERIFY(grid_->view()->selectionModel()->isSelected(firstGroup));
     grid_->setGroupFields({});

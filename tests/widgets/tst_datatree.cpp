@@ -40,25 +40,22 @@ private:
     DataTree* tree_ = nullptr;
 };
 
-void DataTreeTest::init()
-{
+void DataTreeTest::init() {
     source_ = new MemoryRowSource;
     tree_ = new DataTree(source_, fields);
-    new QAbstractItemModelTester(tree_->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                 tree_);
+    new QAbstractItemModelTester(tree_->model(),
+                                 QAbstractItemModelTester::FailureReportingMode::QtTest, tree_);
     tree_->resize(300, 400);
     tree_->show();
     QVERIFY(QTest::qWaitForWindowExposed(tree_));
 }
 
-void DataTreeTest::cleanup()
-{
+void DataTreeTest::cleanup() {
     delete tree_;
     delete source_;
 }
 
-void DataTreeTest::hierarchy_data()
-{
+void DataTreeTest::hierarchy_data() {
     QTest::addColumn<QueryResult>("rows");
     QTest::addColumn<QString>("expected");
     QTest::newRow("nested, siblings by order")
@@ -74,8 +71,8 @@ void DataTreeTest::hierarchy_data()
     QTest::newRow("missing parent shows at the top")
         << MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}, {2, 99, u"orphan"_s, 2, 0}})
         << u"A\norphan\n"_s;
-    QTest::newRow("own parent")
-        << MemoryRowSource::table(columns, {{1, 1, u"self"_s, 1, 0}}) << u"self\n"_s;
+    QTest::newRow("own parent") << MemoryRowSource::table(columns, {{1, 1, u"self"_s, 1, 0}})
+                                << u"self\n"_s;
     QTest::newRow("cycle shows once")
         << MemoryRowSource::table(columns, {{1, 3, u"one"_s, 1, 0},
                                             {2, 1, u"two"_s, 1, 0},
@@ -84,33 +81,34 @@ void DataTreeTest::hierarchy_data()
                                             {5, {}, u"root"_s, 0, 0}})
         << u"root\none\n  two\n    three\n    hanging\n"_s;
     QTest::newRow("text order, nulls first")
-        << MemoryRowSource::table(columns, {{1, {}, u"b"_s, u"b"_s, 0},
-                                            {2, {}, u"a"_s, u"A"_s, 0},
-                                            {3, {}, u"n"_s, {}, 0}})
+        << MemoryRowSource::table(
+               columns,
+               {{1, {}, u"b"_s, u"b"_s, 0}, {2, {}, u"a"_s, u"A"_s, 0}, {3, {}, u"n"_s, {}, 0}})
         << u"n\na\nb\n"_s;
     QTest::newRow("double keys match whole numbers")
         << MemoryRowSource::table(columns, {{1.0, {}, u"r"_s, 1, 0}, {2, 1, u"c"_s, 1, 0}})
         << u"r\n  c\n"_s;
     QTest::newRow("double keys beyond the whole numbers")
-        << MemoryRowSource::table(columns, {{1e300, {}, u"r"_s, 1, 0}, {2, 1e300, u"c"_s, 1, 0},
-                                            {3, -1e19, u"orphan"_s, 2, 0}})
+        << MemoryRowSource::table(
+               columns,
+               {{1e300, {}, u"r"_s, 1, 0}, {2, 1e300, u"c"_s, 1, 0}, {3, -1e19, u"orphan"_s, 2, 0}})
         << u"r\n  c\norphan\n"_s;
     QTest::newRow("empty") << MemoryRowSource::table(columns, {}) << QString();
 }
 
-void DataTreeTest::hierarchy()
-{
+void DataTreeTest::hierarchy() {
     QFETCH(QueryResult, rows);
     QFETCH(QString, expected);
     source_->setRows(rows);
     QCOMPARE(outline(*tree_->model()), expected);
 }
 
-void DataTreeTest::statePictures()
-{
-    source_->setRows(MemoryRowSource::table(
-        columns, {{1, {}, u"zero"_s, 1, 0}, {2, {}, u"two"_s, 2, 2}, {3, {}, u"three"_s, 3, 3},
-                  {4, {}, u"minus"_s, 4, -1}, {5, {}, u"null"_s, 5, {}}}));
+void DataTreeTest::statePictures() {
+    source_->setRows(MemoryRowSource::table(columns, {{1, {}, u"zero"_s, 1, 0},
+                                                      {2, {}, u"two"_s, 2, 2},
+                                                      {3, {}, u"three"_s, 3, 3},
+                                                      {4, {}, u"minus"_s, 4, -1},
+                                                      {5, {}, u"null"_s, 5, {}}}));
     const auto picture = [this](int row) {
         return tree_->model()->index(row, 0).data(Qt::DecorationRole);
     };
@@ -124,8 +122,7 @@ void DataTreeTest::statePictures()
     QCOMPARE(StatePictures::picture(0).pixelColor(0, 0).alpha(), 0); // transparent ground
 }
 
-void DataTreeTest::readOnly()
-{
+void DataTreeTest::readOnly() {
     source_->setRows(MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}}));
     QCOMPARE(tree_->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(tree_->dragDropMode(), QAbstractItemView::NoDragDrop);
@@ -135,8 +132,7 @@ void DataTreeTest::readOnly()
     QCOMPARE(tree_->model()->columnCount(), 1);
 }
 
-void DataTreeTest::focusFollowsCurrentRowAndBack()
-{
+void DataTreeTest::focusFollowsCurrentRowAndBack() {
     source_->setRows(MemoryRowSource::table(
         columns, {{1, {}, u"A"_s, 1, 0}, {2, 1, u"B"_s, 1, 0}, {3, 2, u"C"_s, 1, 0}}));
     QCOMPARE(tree_->focusedRow(), 0); // the first row is current after opening
@@ -151,9 +147,9 @@ void DataTreeTest::focusFollowsCurrentRowAndBack()
     QCOMPARE(source_->currentRow(), 1);
 }
 
-void DataTreeTest::clickAndKeyboardActivation()
-{
-    source_->setRows(MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}, {2, {}, u"B"_s, 2, 1}}));
+void DataTreeTest::clickAndKeyboardActivation() {
+    source_->setRows(
+        MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}, {2, {}, u"B"_s, 2, 1}}));
     QSignalSpy clicks(tree_, &DataTree::nodeClicked);
     const QRect second = tree_->visualRect(tree_->model()->index(1, 0));
     QTest::mouseClick(tree_->viewport(), Qt::LeftButton, {}, second.center());
@@ -171,9 +167,9 @@ void DataTreeTest::clickAndKeyboardActivation()
     QCOMPARE(source_->currentRow(), 0);
 }
 
-void DataTreeTest::rowsReplacedAndCleared()
-{
-    source_->setRows(MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}, {2, 1, u"B"_s, 1, 0}}));
+void DataTreeTest::rowsReplacedAndCleared() {
+    source_->setRows(
+        MemoryRowSource::table(columns, {{1, {}, u"A"_s, 1, 0}, {2, 1, u"B"_s, 1, 0}}));
     tree_->expandAll();
     source_->setCurrentRow(1);
     source_->setRows(MemoryRowSource::table(columns, {{5, {}, u"X"_s, 1, 0}}));
@@ -185,8 +181,7 @@ void DataTreeTest::rowsReplacedAndCleared()
     tree_->grab();
 }
 
-void DataTreeTest::unboundDataSource()
-{
+void DataTreeTest::unboundDataSource() {
     DataSource dataSource;
     DataTree tree(&dataSource, fields);
     QCOMPARE(tree.model()->rowCount(), 0);

@@ -39,25 +39,21 @@ private:
     QAbstractItemModelTester* tester_ = nullptr;
 };
 
-void StringGridTest::init()
-{
+void StringGridTest::init() {
     grid_ = new StringGrid;
-    tester_ = new QAbstractItemModelTester(grid_->model(),
-                                           QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                           grid_);
+    tester_ = new QAbstractItemModelTester(
+        grid_->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, grid_);
     grid_->resize(800, 600);
     grid_->show();
     QVERIFY(QTest::qWaitForWindowExposed(grid_));
 }
 
-void StringGridTest::cleanup()
-{
+void StringGridTest::cleanup() {
     delete grid_;
     grid_ = nullptr;
 }
 
-void StringGridTest::countsAndAddressing()
-{
+void StringGridTest::countsAndAddressing() {
     QCOMPARE(grid_->colCount(), 15);
     QCOMPARE(grid_->rowCountValue(), 45);
     grid_->setColCount(23);
@@ -79,8 +75,7 @@ void StringGridTest::countsAndAddressing()
     QCOMPARE(grid_->rowCountValue(), 0);
 }
 
-void StringGridTest::cellsOutsideTheGridAreIgnored()
-{
+void StringGridTest::cellsOutsideTheGridAreIgnored() {
     grid_->setColCount(2);
     grid_->setRowCount(2);
     grid_->setCellText(2, 0, u"x"_s);
@@ -93,8 +88,7 @@ void StringGridTest::cellsOutsideTheGridAreIgnored()
     QCOMPARE(grid_->comment(-1, 0), QString());
 }
 
-void StringGridTest::alignmentAndComments()
-{
+void StringGridTest::alignmentAndComments() {
     grid_->setCellText(1, 2, u"Base year"_s);
     grid_->setAlignment(1, 2, Qt::AlignHCenter);
     grid_->setAlignment(3, 4, Qt::AlignRight);
@@ -107,7 +101,11 @@ void StringGridTest::alignmentAndComments()
 
     grid_->setComment(3, 4, u"Converted from GCV to NCV. Original value is: 95"_s);
     QCOMPARE(grid_->comment(3, 4), u"Converted from GCV to NCV. Original value is: 95"_s);
-    QVERIFY(grid_->model()->index(4, 3).data(Qt::ToolTipRole).toString().contains(u"Original value is: 95"_s));
+    QVERIFY(grid_->model()
+                ->index(4, 3)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains(u"Original value is: 95"_s));
     QVERIFY(grid_->model()->index(4, 2).data(Qt::ToolTipRole).isNull());
     grid_->setCellText(3, 4, u"100.00"_s);
     grid_->removeComment(3, 4);
@@ -116,8 +114,7 @@ void StringGridTest::alignmentAndComments()
     QVERIFY(grid_->model()->index(4, 3).data(Qt::ToolTipRole).isNull());
 }
 
-void StringGridTest::commentTooltipIsPlainText()
-{
+void StringGridTest::commentTooltipIsPlainText() {
     grid_->setCellText(0, 3, u"<b>Party</b>"_s);
     grid_->setComment(0, 3, u"<i>note</i> & more"_s);
     QCOMPARE(grid_->model()->index(3, 0).data().toString(), u"<b>Party</b>"_s);
@@ -128,8 +125,7 @@ void StringGridTest::commentTooltipIsPlainText()
 
 // The pointer resting on a cell with a comment shows the comment as written, on one
 // line, not broken into a narrow column of words.
-void StringGridTest::commentTooltipShowsOnOneLine()
-{
+void StringGridTest::commentTooltipShowsOnOneLine() {
     const QString comment = u"Converted from GCV to NCV. Original value is: 51.4956467903226"_s;
     grid_->setCellText(3, 4, u"57.22"_s);
     grid_->setComment(3, 4, comment);
@@ -139,20 +135,21 @@ void StringGridTest::commentTooltipShowsOnOneLine()
 
     QLabel* tip = nullptr;
     QTRY_VERIFY((tip = [] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->inherits("QTipLabel") && widget->isVisible()) return qobject_cast<QLabel*>(widget);
-        return static_cast<QLabel*>(nullptr);
-    }()) != nullptr);
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                        if (widget->inherits("QTipLabel") && widget->isVisible())
+                            return qobject_cast<QLabel*>(widget);
+                    return static_cast<QLabel*>(nullptr);
+                }()) != nullptr);
     QCOMPARE(tip->text().contains(u"Original value is: 51.4956467903226"_s), true);
     const QFontMetrics metrics(tip->font());
     QVERIFY2(tip->height() < 2 * metrics.lineSpacing(),
-             qPrintable(u"tooltip %1 px high for lines of %2 px"_s.arg(tip->height()).arg(metrics.lineSpacing())));
+             qPrintable(u"tooltip %1 px high for lines of %2 px"_s.arg(tip->height())
+                            .arg(metrics.lineSpacing())));
     QVERIFY(tip->width() >= metrics.horizontalAdvance(comment));
     QToolTip::hideText();
 }
 
-void StringGridTest::looksAndBehaviour()
-{
+void StringGridTest::looksAndBehaviour() {
     QCOMPARE(grid_->rowHeight(0), 21);
     grid_->setRowCount(60);
     QCOMPARE(grid_->rowHeight(59), 21);
@@ -175,8 +172,7 @@ void StringGridTest::looksAndBehaviour()
     QCOMPARE(grid_->cellText(1, 3), QString());
 }
 
-void StringGridTest::floatFormat()
-{
+void StringGridTest::floatFormat() {
     QCOMPARE(grid_->floatFormat(), u"%.2f"_s);
     grid_->setLocale(QLocale::c());
     grid_->setFloat(1, 3, 100.0);
@@ -191,8 +187,7 @@ void StringGridTest::floatFormat()
     QCOMPARE(grid_->formatFloat(1234.5), u"1234,500"_s);
 }
 
-void StringGridTest::autoSize()
-{
+void StringGridTest::autoSize() {
     grid_->setColCount(3);
     grid_->setRowCount(3);
     grid_->setCellText(0, 0, u"A long party name of some length"_s);
@@ -214,14 +209,14 @@ void StringGridTest::autoSize()
     const int before = grid_->columnWidth(0);
     grid_->autoSizeColumn(1, 10);
     QCOMPARE(grid_->columnWidth(0), before);
-    QVERIFY(grid_->columnWidth(1) > metrics.horizontalAdvance(u"a much wider cell text than before"_s) + 10);
+    QVERIFY(grid_->columnWidth(1) >
+            metrics.horizontalAdvance(u"a much wider cell text than before"_s) + 10);
     grid_->autoSizeColumns(0);
     QVERIFY(grid_->columnWidth(0) < before);
     QVERIFY(grid_->columnWidth(0) > 0);
 }
 
-void StringGridTest::copyRangeWithKeyboard()
-{
+void StringGridTest::copyRangeWithKeyboard() {
     grid_->setColCount(4);
     grid_->setRowCount(4);
     for (int row = 0; row < 4; ++row)
@@ -237,8 +232,7 @@ void StringGridTest::copyRangeWithKeyboard()
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
 }
 
-void StringGridTest::copyRangeWithMouse()
-{
+void StringGridTest::copyRangeWithMouse() {
     grid_->setColCount(3);
     grid_->setRowCount(3);
     grid_->setCellText(0, 0, u"a"_s);
@@ -249,8 +243,8 @@ void StringGridTest::copyRangeWithMouse()
     const QPoint from = grid_->visualRect(grid_->model()->index(0, 0)).center();
     const QPoint to = grid_->visualRect(grid_->model()->index(1, 1)).center();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     QCOMPARE(grid_->selectedRangeText(), u"a\tb\nc\td\n"_s);
@@ -258,8 +252,7 @@ void StringGridTest::copyRangeWithMouse()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"a\tb\nc\td\n"_s);
 }
 
-void StringGridTest::cutAndPasteChangeOnlyTheView()
-{
+void StringGridTest::cutAndPasteChangeOnlyTheView() {
     grid_->setColCount(2);
     grid_->setRowCount(2);
     grid_->setCellText(0, 0, u"a"_s);
@@ -294,11 +287,12 @@ void StringGridTest::cutAndPasteChangeOnlyTheView()
     QCOMPARE(grid_->cellText(1, 0), QString());
 }
 
-void StringGridTest::selectionColours()
-{
+void StringGridTest::selectionColours() {
     QCOMPARE(grid_->palette().color(QPalette::Active, QPalette::Highlight), QColor(182, 202, 234));
-    QCOMPARE(grid_->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(182, 202, 234));
-    QCOMPARE(grid_->palette().color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::black));
+    QCOMPARE(grid_->palette().color(QPalette::Inactive, QPalette::Highlight),
+             QColor(182, 202, 234));
+    QCOMPARE(grid_->palette().color(QPalette::Active, QPalette::HighlightedText),
+             QColor(Qt::black));
     QCOMPARE(grid_->selectionMode(), QAbstractItemView::ContiguousSelection);
 
     // The comment mark is drawn red in the top right corner of the cell.
@@ -317,8 +311,7 @@ void StringGridTest::selectionColours()
     QVERIFY(image.pixelColor(plain.right() - 1, plain.top() + 1) != QColor(Qt::red));
 }
 
-void StringGridTest::batchedUpdates()
-{
+void StringGridTest::batchedUpdates() {
     QSignalSpy changes(grid_->model(), &QAbstractItemModel::dataChanged);
     {
         const StringGrid::UpdateGuard outer(*grid_);

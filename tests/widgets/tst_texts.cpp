@@ -35,8 +35,7 @@ private slots:
     void valueRanks();
 };
 
-void TextsTest::generalNumberText_data()
-{
+void TextsTest::generalNumberText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     const auto row = [](const char* name, double value, const char* text) {
@@ -64,29 +63,25 @@ void TextsTest::generalNumberText_data()
     row("thousand and a bit", 1000.25, "1000.25");
 }
 
-void TextsTest::generalNumberText()
-{
+void TextsTest::generalNumberText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(::generalNumberText(value, QLocale::c()), text);
 }
 
-void TextsTest::generalNumberTextUsesLocaleSeparator()
-{
+void TextsTest::generalNumberTextUsesLocaleSeparator() {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(::generalNumberText(1234.5, german), QStringLiteral("1234,5"));
     QCOMPARE(::generalNumberText(0.00005, german), QStringLiteral("5E-5"));
     QCOMPARE(::generalNumberText(1.25e-7, german), QStringLiteral("1,25E-7"));
 }
 
-void TextsTest::generalNumberTextOfExtendedValue()
-{
+void TextsTest::generalNumberTextOfExtendedValue() {
     const long double quotient = static_cast<long double>(95.0) / static_cast<long double>(0.95);
     QCOMPARE(::generalNumberText(quotient, QLocale::c()), QStringLiteral("100"));
 }
 
-void TextsTest::floatFormat_data()
-{
+void TextsTest::floatFormat_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
@@ -106,8 +101,7 @@ void TextsTest::floatFormat_data()
     QTest::newRow("exponent") << u"%.2e"_s << 12345.0 << u"1.23e+04"_s;
 }
 
-void TextsTest::floatFormat()
-{
+void TextsTest::floatFormat() {
     QFETCH(QString, format);
     QFETCH(double, value);
     QFETCH(QString, text);
@@ -116,8 +110,7 @@ void TextsTest::floatFormat()
     QCOMPARE(parsed->format(value, QLocale::c()), text);
 }
 
-void TextsTest::floatFormatUsesLocaleSeparator()
-{
+void TextsTest::floatFormatUsesLocaleSeparator() {
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(FloatFormat::parse(u"%.2f"_s)->format(1234.5, german), u"1234,50"_s);
     QCOMPARE(FloatFormat::parse(u"%8.2f"_s)->format(-3.0, german), u"   -3,00"_s);
@@ -126,12 +119,26 @@ void TextsTest::floatFormatUsesLocaleSeparator()
 }
 
 // The digits and rounding are those of printf in the C locale, for every conversion.
-void TextsTest::floatFormatWritesTheDigitsOfPrintf()
-{
-    const char* formats[] = {"%.0f", "%.2f", "%.10f", "%f", "%.3e", "%E", "%g", "%.3G", "%.0g", "%.50f"};
-    const double values[] = {0.5,  1.5,    2.5,     12.5,   2.345, 0.125, 1e-7,  123456.789,
-                             1e22, 1e300, 1.7976931348623157e308, 0.1, 1e-320, -0.0, -2.675,
-                             std::numeric_limits<double>::infinity(), std::nan("")};
+void TextsTest::floatFormatWritesTheDigitsOfPrintf() {
+    const char* formats[] = {"%.0f", "%.2f", "%.10f", "%f",   "%.3e",
+                             "%E",   "%g",   "%.3G",  "%.0g", "%.50f"};
+    const double values[] = {0.5,
+                             1.5,
+                             2.5,
+                             12.5,
+                             2.345,
+                             0.125,
+                             1e-7,
+                             123456.789,
+                             1e22,
+                             1e300,
+                             1.7976931348623157e308,
+                             0.1,
+                             1e-320,
+                             -0.0,
+                             -2.675,
+                             std::numeric_limits<double>::infinity(),
+                             std::nan("")};
     for (const char* format : formats) {
         const auto parsed = FloatFormat::parse(QString::fromLatin1(format));
         QVERIFY(parsed);
@@ -143,8 +150,7 @@ void TextsTest::floatFormatWritesTheDigitsOfPrintf()
     }
 }
 
-void TextsTest::floatFormatRefuses_data()
-{
+void TextsTest::floatFormatRefuses_data() {
     QTest::addColumn<QString>("format");
     QTest::newRow("empty") << QString();
     QTest::newRow("no conversion") << u"value"_s;
@@ -158,14 +164,12 @@ void TextsTest::floatFormatRefuses_data()
     QTest::newRow("lone percent after") << u"%.2f %"_s;
 }
 
-void TextsTest::floatFormatRefuses()
-{
+void TextsTest::floatFormatRefuses() {
     QFETCH(QString, format);
     QVERIFY(!FloatFormat::parse(format));
 }
 
-void TextsTest::tabSeparatedFieldQuoting_data()
-{
+void TextsTest::tabSeparatedFieldQuoting_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("field");
     QTest::newRow("plain") << u"Austria"_s << u"Austria"_s;
@@ -177,53 +181,46 @@ void TextsTest::tabSeparatedFieldQuoting_data()
     QTest::newRow("comma stays") << u"1,5"_s << u"1,5"_s;
 }
 
-void TextsTest::tabSeparatedFieldQuoting()
-{
+void TextsTest::tabSeparatedFieldQuoting() {
     QFETCH(QString, value);
     QFETCH(QString, field);
     QCOMPARE(tabSeparatedField(value), field);
 }
 
-void TextsTest::tabSeparatedTextRoundTrip()
-{
+void TextsTest::tabSeparatedTextRoundTrip() {
     const QList<QStringList> rows{{u"Party"_s, u"Value"_s},
                                   {u"Côte d'Ivoire"_s, u"1.5"_s},
                                   {u"a\tb"_s, u"line\nbreak \"quoted\""_s},
                                   {QString(), u"x"_s}};
-    const QString text = tabSeparatedText(rows.size(), 2, [&](qsizetype row, int column) {
-        return rows[row][column];
-    });
-    QCOMPARE(text, u"Party\tValue\nCôte d'Ivoire\t1.5\n\"a\tb\"\t\"line\nbreak \"\"quoted\"\"\"\n\tx\n"_s);
+    const QString text = tabSeparatedText(
+        rows.size(), 2, [&](qsizetype row, int column) { return rows[row][column]; });
+    QCOMPARE(
+        text,
+        u"Party\tValue\nCôte d'Ivoire\t1.5\n\"a\tb\"\t\"line\nbreak \"\"quoted\"\"\"\n\tx\n"_s);
     QCOMPARE(parseTabSeparatedText(text), rows);
     QCOMPARE(parseTabSeparatedText(u"1\t2\r\n3\t4"_s),
              (QList<QStringList>{{u"1"_s, u"2"_s}, {u"3"_s, u"4"_s}}));
 }
 
-void TextsTest::htmlTableEscapes()
-{
-    const QString html = htmlTableText(1, 2, [](qsizetype, int column) {
-        return column == 0 ? u"<b>x</b>"_s : u"a & b"_s;
-    });
+void TextsTest::htmlTableEscapes() {
+    const QString html = htmlTableText(
+        1, 2, [](qsizetype, int column) { return column == 0 ? u"<b>x</b>"_s : u"a & b"_s; });
     QCOMPARE(html, u"<table><tr><td>&lt;b&gt;x&lt;/b&gt;</td><td>a &amp; b</td></tr></table>"_s);
 }
 
-void TextsTest::tabSeparatedTableHasHeaderLine()
-{
+void TextsTest::tabSeparatedTableHasHeaderLine() {
     const QStringList header{u"Party"_s, u"Value"_s};
-    const QString text = tabSeparatedTable(header, 2, [](qsizetype row, int column) {
-        return u"%1.%2"_s.arg(row).arg(column);
-    });
+    const QString text = tabSeparatedTable(
+        header, 2, [](qsizetype row, int column) { return u"%1.%2"_s.arg(row).arg(column); });
     QCOMPARE(text, u"Party\tValue\n0.0\t0.1\n1.0\t1.1\n"_s);
     QCOMPARE(tabSeparatedTable(header, 0, {}), u"Party\tValue\n"_s);
 }
 
-void TextsTest::valueRanks()
-{
-    const QVariantList values{u"b"_s, QVariant(), 2.5, qint64(2), u"B"_s, u"a"_s, qint64(3),
-                              std::nan(""), QVariant(), 2.5};
-    const std::vector<int> ranks = rankFieldValues(values.size(), [&](qsizetype row) -> const QVariant& {
-        return values[row];
-    });
+void TextsTest::valueRanks() {
+    const QVariantList values{u"b"_s, QVariant(), 2.5,          qint64(2),  u"B"_s,
+                              u"a"_s, qint64(3),  std::nan(""), QVariant(), 2.5};
+    const std::vector<int> ranks = rankFieldValues(
+        values.size(), [&](qsizetype row) -> const QVariant& { return values[row]; });
     // nulls, NaN, 2, 2.5, 3, then texts without regard to case
     QCOMPARE(ranks, (std::vector<int>{6, 0, 3, 2, 6, 5, 4, 1, 0, 3}));
 }

@@ -6,22 +6,19 @@
 // Little-endian stores into a page or row buffer; every integer in a Jet file is little-endian.
 namespace jetwriter {
 
-inline void put16(std::uint8_t* at, std::uint32_t value)
-{
+inline void put16(std::uint8_t* at, std::uint32_t value) {
     at[0] = static_cast<std::uint8_t>(value);
     at[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-inline void put32(std::uint8_t* at, std::uint32_t value)
-{
+inline void put32(std::uint8_t* at, std::uint32_t value) {
     at[0] = static_cast<std::uint8_t>(value);
     at[1] = static_cast<std::uint8_t>(value >> 8);
     at[2] = static_cast<std::uint8_t>(value >> 16);
     at[3] = static_cast<std::uint8_t>(value >> 24);
 }
 
-inline void putDouble(std::uint8_t* at, double value)
-{
+inline void putDouble(std::uint8_t* at, double value) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     put32(at, static_cast<std::uint32_t>(bits));

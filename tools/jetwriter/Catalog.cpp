@@ -8,8 +8,7 @@ constexpr std::int32_t rootId = 0x0F000000;
 constexpr std::int32_t databasesFolderId = 0x0F000002;
 } // namespace
 
-TableDef catalogTable()
-{
+TableDef catalogTable() {
     return TableDef{"MSysObjects",
                     {{"Id", ColumnType::Long, 0},
                      {"ParentId", ColumnType::Long, 0},
@@ -19,15 +18,15 @@ TableDef catalogTable()
                      {"LvProp", ColumnType::Ole, 0}}};
 }
 
-std::vector<CatalogEntry> catalogEntries(const std::vector<UserTableEntry>& tables)
-{
+std::vector<CatalogEntry> catalogEntries(const std::vector<UserTableEntry>& tables) {
     std::vector<CatalogEntry> entries = {
         {"Tables", tablesFolderId, rootId, 3, systemFlag},
         {"Databases", databasesFolderId, rootId, 3, systemFlag},
         {"MSysObjects", static_cast<std::int32_t>(catalogTdefPage), tablesFolderId, 1, systemFlag},
     };
     for (const UserTableEntry& table : tables)
-        entries.push_back({table.name, static_cast<std::int32_t>(table.tdefPage), tablesFolderId, 1, 0});
+        entries.push_back(
+            {table.name, static_cast<std::int32_t>(table.tdefPage), tablesFolderId, 1, 0});
     return entries;
 }
 

@@ -15,8 +15,7 @@ inline constexpr std::int32_t tablesFolderId = 0x0F000001;
 
 TableDef catalogTable();
 
-struct CatalogEntry
-{
+struct CatalogEntry {
     std::string name;
     std::int32_t id = 0;
     std::int32_t parentId = 0;
@@ -26,8 +25,7 @@ struct CatalogEntry
 
 // The "Tables", "Databases" and "MSysObjects" rows, then one row per user table (Id = its
 // TDEF page, parent "Tables", type 1, flags 0).
-struct UserTableEntry
-{
+struct UserTableEntry {
     std::string name;
     std::uint32_t tdefPage = 0;
 };

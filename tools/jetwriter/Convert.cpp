@@ -11,32 +11,28 @@ namespace jetwriter {
 
 namespace {
 
-struct ConnectionDeleter
-{
+struct ConnectionDeleter {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
-Connection open(const std::string& path, int flags)
-{
+Connection open(const std::string& path, int flags) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     Connection connection(db);
     if (rc != SQLITE_OK)
-        throw WriteError("cannot open " + path + ": "
-                         + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        throw WriteError("cannot open " + path + ": " +
+                         (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     return connection;
 }
 
-void write(sqlite3* db, const std::string& outputPath, const WriterOptions& options)
-{
+void write(sqlite3* db, const std::string& outputPath, const WriterOptions& options) {
     DatabaseWriter writer(outputPath, options);
     copySqliteDatabase(db, writer);
     writer.finish();
 }
 
-bool endsWithSql(const std::string& path)
-{
+bool endsWithSql(const std::string& path) {
     if (path.size() < 4)
         return false;
     std::string tail = path.substr(path.size() - 4);
@@ -45,8 +41,7 @@ bool endsWithSql(const std::string& path)
     return tail == ".sql";
 }
 
-std::string readFile(const std::string& path)
-{
+std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw WriteError("cannot read " + path);
@@ -58,9 +53,9 @@ std::string readFile(const std::string& path)
 } // namespace
 
 void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
-                      const WriterOptions& options)
-{
-    Connection db = open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+                      const WriterOptions& options) {
+    Connection db =
+        open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     char* message = nullptr;
     if (sqlite3_exec(db.get(), sqlText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(db.get());
@@ -71,14 +66,12 @@ void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
 }
 
 void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
-                      const std::optional<std::u16string>& password)
-{
+                      const std::optional<std::u16string>& password) {
     convertSqlScript(sqlText, outputPath, WriterOptions{password, std::nullopt});
 }
 
 void convertSqliteFile(const std::string& sqlitePath, const std::string& outputPath,
-                       const WriterOptions& options)
-{
+                       const WriterOptions& options) {
     {
         std::ifstream in(sqlitePath, std::ios::binary);
         char magic[16] = {};
@@ -93,8 +86,7 @@ void convertSqliteFile(const std::string& sqlitePath, const std::string& outputP
 }
 
 void convertInputFile(const std::string& inputPath, const std::string& outputPath,
-                      const WriterOptions& options)
-{
+                      const WriterOptions& options) {
     if (endsWithSql(inputPath))
         convertSqlScript(readFile(inputPath), outputPath, options);
     else

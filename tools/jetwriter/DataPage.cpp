@@ -10,13 +10,11 @@ namespace {
 constexpr std::size_t headerSize = 14;
 }
 
-DataPage::DataPage(std::uint32_t owner)
-{
+DataPage::DataPage(std::uint32_t owner) {
     reset(owner);
 }
 
-void DataPage::reset(std::uint32_t owner)
-{
+void DataPage::reset(std::uint32_t owner) {
     page_.fill(0);
     page_[0] = 0x01;
     page_[1] = 0x01;
@@ -26,14 +24,12 @@ void DataPage::reset(std::uint32_t owner)
     put16(&page_[2], static_cast<std::uint32_t>(pageSize - headerSize));
 }
 
-bool DataPage::fits(std::size_t rowLength) const
-{
+bool DataPage::fits(std::size_t rowLength) const {
     const std::size_t freeSpace = top_ - headerSize - 2 * rows_;
     return rows_ < maxRows && rowLength + 2 <= freeSpace;
 }
 
-std::uint32_t DataPage::add(const std::uint8_t* row, std::size_t rowLength)
-{
+std::uint32_t DataPage::add(const std::uint8_t* row, std::size_t rowLength) {
     top_ -= rowLength;
     std::memcpy(&page_[top_], row, rowLength);
     put16(&page_[headerSize + 2 * rows_], static_cast<std::uint32_t>(top_));

@@ -9,8 +9,7 @@ namespace jetwriter {
 
 // Fills one data page (type 0x01): rows packed from the page end downward, the row offset
 // table after the 14-byte header.
-class DataPage
-{
+class DataPage {
 public:
     static constexpr std::size_t maxRows = 255; // row numbers in row pointers are one byte
 

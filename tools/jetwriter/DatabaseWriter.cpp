@@ -13,11 +13,8 @@
 namespace jetwriter {
 
 DatabaseWriter::DatabaseWriter(const std::string& outputPath, WriterOptions options)
-    : options_(std::move(options))
-    , creationDate_(options_.creationDate.value_or(currentJetDate()))
-    , file_(outputPath)
-    , rowBuffer_(RowEncoder::bufferSize)
-{
+    : options_(std::move(options)), creationDate_(options_.creationDate.value_or(currentJetDate())),
+      file_(outputPath), rowBuffer_(RowEncoder::bufferSize) {
     makeHeaderPage(options_.password, creationDate_); // refuses a bad password before any work
     tableNames_.insert(foldCase(u"MSysObjects"));
     for (int page = 0; page <= static_cast<int>(catalogTdefPage); ++page)
@@ -26,13 +23,13 @@ DatabaseWriter::DatabaseWriter(const std::string& outputPath, WriterOptions opti
 
 DatabaseWriter::~DatabaseWriter() = default;
 
-void DatabaseWriter::beginTable(const TableDef& table)
-{
+void DatabaseWriter::beginTable(const TableDef& table) {
     if (finished_ || current_)
         throw WriteError("table \"" + table.name + "\": a table is begun while another is open");
     validateTable(table);
     if (!tableNames_.insert(foldCase(utf8ToUtf16(table.name))).second)
-        throw WriteError("table \"" + table.name + "\": the database already has a table of that name");
+        throw WriteError("table \"" + table.name +
+                         "\": the database already has a table of that name");
     WrittenTable written;
     written.definition = table;
     written.tdefPage = file_.appendEmpty();
@@ -42,33 +39,31 @@ void DatabaseWriter::beginTable(const TableDef& table)
     page_.reset(current_->tdefPage);
 }
 
-void DatabaseWriter::addRow(std::span<const Value> values)
-{
+void DatabaseWriter::addRow(std::span<const Value> values) {
     if (!current_)
         throw WriteError("a row is added with no table begun");
     if (current_->rowCount == std::numeric_limits<std::uint32_t>::max())
         throw WriteError("table \"" + current_->definition.name + "\": too many rows");
-    const std::size_t length = encoder_->encode(values, rowBuffer_.data(), current_->rowCount + 1ull);
+    const std::size_t length =
+        encoder_->encode(values, rowBuffer_.data(), current_->rowCount + 1ull);
     if (!page_.fits(length))
         flushDataPage();
     page_.add(rowBuffer_.data(), length);
     ++current_->rowCount;
 }
 
-void DatabaseWriter::flushDataPage()
-{
+void DatabaseWriter::flushDataPage() {
     if (page_.empty())
         return;
     if (file_.pageCount() >= maxPages)
-        throw WriteError("table \"" + current_->definition.name
-                         + "\": the database would grow over 2 GB, the most a Jet 4 file holds");
+        throw WriteError("table \"" + current_->definition.name +
+                         "\": the database would grow over 2 GB, the most a Jet 4 file holds");
     file_.append(page_.page());
     ++current_->dataPageCount;
     page_.reset(current_->tdefPage);
 }
 
-void DatabaseWriter::endTable()
-{
+void DatabaseWriter::endTable() {
     if (!current_)
         throw WriteError("a table is ended with none begun");
     flushDataPage();
@@ -77,8 +72,7 @@ void DatabaseWriter::endTable()
     encoder_.reset();
 }
 
-void DatabaseWriter::finish()
-{
+void DatabaseWriter::finish() {
     if (current_)
         endTable();
     if (finished_)
@@ -89,8 +83,7 @@ void DatabaseWriter::finish()
     finished_ = true;
 }
 
-DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows()
-{
+DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows() {
     WrittenTable catalog;
     catalog.definition = catalogTable();
     catalog.tdefPage = catalogTdefPage;
@@ -101,8 +94,8 @@ DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows()
     const RowEncoder encoder(catalog.definition);
     DataPage page(catalogTdefPage);
     for (const CatalogEntry& entry : catalogEntries(userTables)) {
-        const Value values[] = {Value::ofInteger(entry.id), Value::ofInteger(entry.parentId),
-                                Value::ofText(entry.name), Value::ofInteger(entry.type),
+        const Value values[] = {Value::ofInteger(entry.id),    Value::ofInteger(entry.parentId),
+                                Value::ofText(entry.name),     Value::ofInteger(entry.type),
                                 Value::ofInteger(entry.flags), Value::null()};
         const std::size_t length = encoder.encode(values, rowBuffer_.data(), ++catalog.rowCount);
         if (!page.fits(length)) {
@@ -118,12 +111,12 @@ DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows()
 }
 
 std::vector<DatabaseWriter::MapPointers>
-DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables)
-{
+DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables) {
     // Bitmap pages of type-1 maps first, so that each map row knows where they are.
     std::vector<std::vector<std::uint8_t>> ownedMaps;
     for (const WrittenTable* table : tables) {
-        UsageMapRow map = pageRangeMap(table->firstDataPage, table->dataPageCount, file_.pageCount());
+        UsageMapRow map =
+            pageRangeMap(table->firstDataPage, table->dataPageCount, file_.pageCount());
         for (const Page& bitmap : map.bitmapPages)
             file_.append(bitmap);
         ownedMaps.push_back(std::move(map.row));
@@ -150,8 +143,7 @@ DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables)
     return pointers;
 }
 
-void DatabaseWriter::writeCatalogAndMaps()
-{
+void DatabaseWriter::writeCatalogAndMaps() {
     const WrittenTable catalog = writeCatalogRows();
     std::vector<const WrittenTable*> all{&catalog};
     for (const WrittenTable& table : tables_)

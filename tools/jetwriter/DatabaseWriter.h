@@ -15,8 +15,7 @@
 
 namespace jetwriter {
 
-struct WriterOptions
-{
+struct WriterOptions {
     std::optional<std::u16string> password; // at most 20 UTF-16 code units
     std::optional<double> creationDate;     // Jet date; the current time when not given
 };
@@ -31,8 +30,7 @@ struct WriterOptions
 //   writer.addRow(values);  // as often as needed
 //   writer.endTable();
 //   writer.finish();
-class DatabaseWriter
-{
+class DatabaseWriter {
 public:
     explicit DatabaseWriter(const std::string& outputPath, WriterOptions options = {});
     ~DatabaseWriter();
@@ -45,8 +43,7 @@ public:
     void finish();
 
 private:
-    struct WrittenTable
-    {
+    struct WrittenTable {
         TableDef definition;
         std::uint32_t tdefPage = 0;
         std::uint32_t firstDataPage = 0;
@@ -54,8 +51,7 @@ private:
         std::uint32_t rowCount = 0;
     };
 
-    struct MapPointers
-    {
+    struct MapPointers {
         std::uint32_t ownedPages = 0;
         std::uint32_t freeSpace = 0;
     };

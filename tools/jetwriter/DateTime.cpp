@@ -7,8 +7,7 @@ namespace jetwriter {
 
 namespace {
 
-bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int& value)
-{
+bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int& value) {
     if (pos + count > text.size())
         return false;
     value = 0;
@@ -22,8 +21,7 @@ bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int&
     return true;
 }
 
-bool expect(std::string_view text, std::size_t& pos, char c)
-{
+bool expect(std::string_view text, std::size_t& pos, char c) {
     if (pos < text.size() && text[pos] == c) {
         ++pos;
         return true;
@@ -33,25 +31,23 @@ bool expect(std::string_view text, std::size_t& pos, char c)
 
 } // namespace
 
-double jetDate(int year, int month, int day, double secondsOfDay)
-{
+double jetDate(int year, int month, int day, double secondsOfDay) {
     using namespace std::chrono;
-    const sys_days date = year_month_day{std::chrono::year{year},
-                                         std::chrono::month{static_cast<unsigned>(month)},
-                                         std::chrono::day{static_cast<unsigned>(day)}};
+    const sys_days date =
+        year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                       std::chrono::day{static_cast<unsigned>(day)}};
     const sys_days epoch = year_month_day{std::chrono::year{1899}, December, std::chrono::day{30}};
     const auto days = static_cast<double>((date - epoch).count());
     const double fraction = secondsOfDay / 86400.0;
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-std::optional<double> parseIsoDateTime(std::string_view text)
-{
+std::optional<double> parseIsoDateTime(std::string_view text) {
     std::size_t pos = 0;
     int year = 0, month = 0, day = 0;
-    if (!readDigits(text, pos, 4, year) || !expect(text, pos, '-')
-        || !readDigits(text, pos, 2, month) || !expect(text, pos, '-')
-        || !readDigits(text, pos, 2, day))
+    if (!readDigits(text, pos, 4, year) || !expect(text, pos, '-') ||
+        !readDigits(text, pos, 2, month) || !expect(text, pos, '-') ||
+        !readDigits(text, pos, 2, day))
         return std::nullopt;
     const std::chrono::year_month_day ymd{std::chrono::year{year},
                                           std::chrono::month{static_cast<unsigned>(month)},
@@ -63,8 +59,8 @@ std::optional<double> parseIsoDateTime(std::string_view text)
         if (!expect(text, pos, ' ') && !expect(text, pos, 'T'))
             return std::nullopt;
         int hour = 0, minute = 0, second = 0;
-        if (!readDigits(text, pos, 2, hour) || !expect(text, pos, ':')
-            || !readDigits(text, pos, 2, minute))
+        if (!readDigits(text, pos, 2, hour) || !expect(text, pos, ':') ||
+            !readDigits(text, pos, 2, minute))
             return std::nullopt;
         double fraction = 0;
         if (expect(text, pos, ':')) {
@@ -90,14 +86,14 @@ std::optional<double> parseIsoDateTime(std::string_view text)
     return jetDate(year, month, day, seconds);
 }
 
-double currentJetDate()
-{
+double currentJetDate() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto today = floor<days>(now);
     const year_month_day ymd{today};
     const double seconds = duration<double>(now - today).count();
-    return jetDate(static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+    return jetDate(static_cast<int>(ymd.year()),
+                   static_cast<int>(static_cast<unsigned>(ymd.month())),
                    static_cast<int>(static_cast<unsigned>(ymd.day())), seconds);
 }
 

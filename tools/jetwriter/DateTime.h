@@ -17,8 +17,7 @@ double jetDate(int year, int month, int day, double secondsOfDay);
 // The dates Jet holds: 100-01-01 to 9999-12-31 23:59:59.
 inline constexpr double minJetDate = -657434.0;
 inline constexpr double maxJetDate = 2958465.999988426;
-inline bool isJetDate(double days)
-{
+inline bool isJetDate(double days) {
     return days >= minJetDate && days <= maxJetDate; // false for NaN
 }
 

@@ -10,12 +10,11 @@
 
 namespace jetwriter {
 
-Page makeHeaderPage(const std::optional<std::u16string>& password, double creationDate)
-{
+Page makeHeaderPage(const std::optional<std::u16string>& password, double creationDate) {
     const std::u16string secret = password.value_or(std::u16string{});
     if (secret.size() > maxPasswordLength)
-        throw WriteError("the database password is longer than "
-                         + std::to_string(maxPasswordLength) + " characters");
+        throw WriteError("the database password is longer than " +
+                         std::to_string(maxPasswordLength) + " characters");
 
     if (!isJetDate(creationDate) || creationDate < 0)
         throw WriteError("the creation date is not a Jet date after 1899-12-30");

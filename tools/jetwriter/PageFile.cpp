@@ -15,32 +15,28 @@ namespace {
 
 constexpr std::size_t bufferPages = 256; // 1 MiB per write
 
-std::string directoryOf(const std::string& path)
-{
+std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string baseName(const std::string& path)
-{
+std::string baseName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
 
-PageFile::PageFile(std::string path)
-    : path_(std::move(path))
-{
+PageFile::PageFile(std::string path) : path_(std::move(path)) {
     if (path_.empty() || path_.back() == '/')
         throw WriteError("no output file name given");
     std::string pattern = directoryOf(path_) + "/." + baseName(path_) + ".XXXXXX";
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0)
-        throw WriteError("cannot create a file in " + directoryOf(path_) + ": "
-                         + std::strerror(errno));
+        throw WriteError("cannot create a file in " + directoryOf(path_) + ": " +
+                         std::strerror(errno));
     tempPath_ = pattern;
     // mkstemp makes the file private; give it the usual permissions (subject to umask).
     const mode_t mask = ::umask(0);
@@ -49,21 +45,18 @@ PageFile::PageFile(std::string path)
     buffer_.reserve(bufferPages * pageSize);
 }
 
-PageFile::~PageFile()
-{
+PageFile::~PageFile() {
     if (fd_ >= 0)
         ::close(fd_);
     if (!committed_ && !tempPath_.empty())
         ::unlink(tempPath_.c_str());
 }
 
-void PageFile::failIo(const std::string& what) const
-{
+void PageFile::failIo(const std::string& what) const {
     throw WriteError(what + " " + path_ + ": " + std::strerror(errno));
 }
 
-std::uint32_t PageFile::append(const Page& page)
-{
+std::uint32_t PageFile::append(const Page& page) {
     if (pageCount_ >= maxPages)
         throw WriteError("the database would grow over 2 GB, the most a Jet 4 file holds");
     if (buffer_.size() >= bufferPages * pageSize)
@@ -72,14 +65,12 @@ std::uint32_t PageFile::append(const Page& page)
     return pageCount_++;
 }
 
-std::uint32_t PageFile::appendEmpty()
-{
+std::uint32_t PageFile::appendEmpty() {
     static const Page empty{};
     return append(empty);
 }
 
-void PageFile::writeAt(std::uint32_t pageNumber, const Page& page)
-{
+void PageFile::writeAt(std::uint32_t pageNumber, const Page& page) {
     if (pageNumber >= firstBuffered_) {
         std::memcpy(&buffer_[(pageNumber - firstBuffered_) * pageSize], page.data(), pageSize);
         return;
@@ -89,8 +80,7 @@ void PageFile::writeAt(std::uint32_t pageNumber, const Page& page)
         failIo("cannot write");
 }
 
-void PageFile::flush()
-{
+void PageFile::flush() {
     const std::uint8_t* data = buffer_.data();
     std::size_t left = buffer_.size();
     auto offset = static_cast<off_t>(firstBuffered_) * static_cast<off_t>(pageSize);
@@ -109,8 +99,7 @@ void PageFile::flush()
     buffer_.clear();
 }
 
-void PageFile::commit()
-{
+void PageFile::commit() {
     flush();
     if (::fsync(fd_) != 0)
         failIo("cannot write");

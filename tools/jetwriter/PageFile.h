@@ -12,8 +12,7 @@ namespace jetwriter {
 // renamed to its name by commit(); destroyed without commit(), it removes the temporary file,
 // so a failed run never leaves a half-written database. Pages are appended through a buffer;
 // writeAt() fills in a page already appended.
-class PageFile
-{
+class PageFile {
 public:
     explicit PageFile(std::string path);
     ~PageFile();

@@ -15,8 +15,7 @@ namespace jetwriter {
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
+std::string quoted(std::string_view text) {
     constexpr std::size_t shown = 40;
     if (text.size() <= shown)
         return "'" + std::string(text) + "'";
@@ -26,23 +25,24 @@ std::string quoted(std::string_view text)
     return "'" + std::string(text.substr(0, cut)) + "...'";
 }
 
-std::string describe(const Value& value)
-{
+std::string describe(const Value& value) {
     switch (value.kind) {
-    case Value::Kind::Null: return "NULL";
-    case Value::Kind::Integer: return std::to_string(value.integer);
+    case Value::Kind::Null:
+        return "NULL";
+    case Value::Kind::Integer:
+        return std::to_string(value.integer);
     case Value::Kind::Real: {
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.17g", value.real);
         return buffer;
     }
-    case Value::Kind::Text: return "the text " + quoted(value.text);
+    case Value::Kind::Text:
+        return "the text " + quoted(value.text);
     }
     return {};
 }
 
-bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b)
-{
+bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -57,26 +57,21 @@ bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-RowEncoder::RowEncoder(const TableDef& table)
-    : table_(table)
-    , layout_(computeLayout(table))
-{
-}
+RowEncoder::RowEncoder(const TableDef& table) : table_(table), layout_(computeLayout(table)) {}
 
-void RowEncoder::fail(std::size_t column, std::uint64_t rowNumber, const std::string& problem) const
-{
-    throw WriteError(columnContext(table_.name, table_.columns[column].name) + "row "
-                     + std::to_string(rowNumber) + ": " + problem);
+void RowEncoder::fail(std::size_t column, std::uint64_t rowNumber,
+                      const std::string& problem) const {
+    throw WriteError(columnContext(table_.name, table_.columns[column].name) + "row " +
+                     std::to_string(rowNumber) + ": " + problem);
 }
 
 std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
-                               std::uint64_t rowNumber) const
-{
+                               std::uint64_t rowNumber) const {
     const std::size_t columnCount = layout_.columnSlots.size();
     if (values.size() != columnCount)
-        throw WriteError("table \"" + table_.name + "\": row " + std::to_string(rowNumber)
-                         + " has " + std::to_string(values.size()) + " values for "
-                         + std::to_string(columnCount) + " columns");
+        throw WriteError("table \"" + table_.name + "\": row " + std::to_string(rowNumber) +
+                         " has " + std::to_string(values.size()) + " values for " +
+                         std::to_string(columnCount) + " columns");
 
     put16(out, static_cast<std::uint32_t>(columnCount));
     std::uint8_t* fixed = out + 2;
@@ -95,16 +90,16 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
             std::int64_t v = 0;
             if (value.kind == Value::Kind::Integer) {
                 v = value.integer;
-            } else if (value.kind == Value::Kind::Real && std::isfinite(value.real)
-                       && value.real == std::trunc(value.real) && std::fabs(value.real) < 1e18) {
+            } else if (value.kind == Value::Kind::Real && std::isfinite(value.real) &&
+                       value.real == std::trunc(value.real) && std::fabs(value.real) < 1e18) {
                 v = static_cast<std::int64_t>(value.real);
             } else {
                 fail(c, rowNumber, describe(value) + " is not a whole number");
             }
             if (v < low || v > high)
-                fail(c, rowNumber, describe(value) + " is outside the range of a "
-                                       + typeName(slot.type) + " (" + std::to_string(low)
-                                       + ".." + std::to_string(high) + ")");
+                fail(c, rowNumber,
+                     describe(value) + " is outside the range of a " + typeName(slot.type) + " (" +
+                         std::to_string(low) + ".." + std::to_string(high) + ")");
             return v;
         };
         const auto number = [&]() -> double {
@@ -118,8 +113,9 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
         switch (slot.type) {
         case ColumnType::Long:
             if (present)
-                put32(at, static_cast<std::uint32_t>(integerIn(std::numeric_limits<std::int32_t>::min(),
-                                                               std::numeric_limits<std::int32_t>::max())));
+                put32(at, static_cast<std::uint32_t>(
+                              integerIn(std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max())));
             break;
         case ColumnType::Integer:
             if (present)
@@ -152,15 +148,16 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                 if (value.kind == Value::Kind::Text) {
                     const std::optional<double> parsed = parseIsoDateTime(value.text);
                     if (!parsed)
-                        fail(c, rowNumber, describe(value)
-                                               + " is not a date (expected YYYY-MM-DD[ HH:MM:SS])");
+                        fail(c, rowNumber,
+                             describe(value) + " is not a date (expected YYYY-MM-DD[ HH:MM:SS])");
                     days = *parsed;
                 } else {
                     days = number();
                 }
                 if (!isJetDate(days))
-                    fail(c, rowNumber, describe(value)
-                                           + " is outside the dates Jet holds (100-01-01 to 9999-12-31)");
+                    fail(c, rowNumber,
+                         describe(value) +
+                             " is outside the dates Jet holds (100-01-01 to 9999-12-31)");
                 putDouble(at, days);
             }
             break;
@@ -169,22 +166,27 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
             if (present) {
                 if (value.kind != Value::Kind::Text)
                     fail(c, rowNumber, describe(value) + " is not a text");
-                const EncodedText encoded = encodeJetText(
-                    value.text, static_cast<std::size_t>(slot.textLength), out + pos,
-                    maxRowLength > pos ? maxRowLength - pos : 0);
+                const EncodedText encoded =
+                    encodeJetText(value.text, static_cast<std::size_t>(slot.textLength), out + pos,
+                                  maxRowLength > pos ? maxRowLength - pos : 0);
                 switch (encoded.status) {
-                case TextStatus::Ok: break;
-                case TextStatus::InvalidUtf8: fail(c, rowNumber, "the text is not valid UTF-8");
+                case TextStatus::Ok:
+                    break;
+                case TextStatus::InvalidUtf8:
+                    fail(c, rowNumber, "the text is not valid UTF-8");
                 case TextStatus::TooLong:
-                    fail(c, rowNumber, "text of " + std::to_string(encoded.units)
-                                           + " characters is longer than the column's "
-                                           + std::to_string(slot.textLength));
+                    fail(c, rowNumber,
+                         "text of " + std::to_string(encoded.units) +
+                             " characters is longer than the column's " +
+                             std::to_string(slot.textLength));
                 case TextStatus::NoRoom:
-                    fail(c, rowNumber, "the row is longer than the " + std::to_string(maxRowLength)
-                                           + "-byte limit of a Jet 4 row");
+                    fail(c, rowNumber,
+                         "the row is longer than the " + std::to_string(maxRowLength) +
+                             "-byte limit of a Jet 4 row");
                 case TextStatus::Unrepresentable:
-                    fail(c, rowNumber, "a text that starts with U+FEFF cannot also hold a "
-                                       "character whose low byte is zero (such as U+0100)");
+                    fail(c, rowNumber,
+                         "a text that starts with U+FEFF cannot also hold a "
+                         "character whose low byte is zero (such as U+0100)");
                 }
                 pos += encoded.bytes;
             }
@@ -203,8 +205,9 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
     const std::size_t maskSize = static_cast<std::size_t>(layout_.nullMaskSize);
     const std::size_t length = pos + (varCount > 0 ? 2 + 2 * varCount + 2 : 0) + maskSize;
     if (length > maxRowLength) {
-        fail(columnCount - 1, rowNumber, "the row takes " + std::to_string(length) + " bytes, over the "
-                                  + std::to_string(maxRowLength) + "-byte limit of a Jet 4 row");
+        fail(columnCount - 1, rowNumber,
+             "the row takes " + std::to_string(length) + " bytes, over the " +
+                 std::to_string(maxRowLength) + "-byte limit of a Jet 4 row");
     }
     if (varCount > 0) {
         put16(out + pos, static_cast<std::uint32_t>(pos)); // end of the variable data

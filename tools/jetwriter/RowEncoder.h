@@ -12,8 +12,7 @@ namespace jetwriter {
 
 // Turns one row of values into the bytes of a Jet 4 row: column count, fixed area,
 // variable data, end offset, reversed variable offsets, variable count, null mask.
-class RowEncoder
-{
+class RowEncoder {
 public:
     // Jackcess's maximum row size; every row must also fit one data page.
     static constexpr std::size_t maxRowLength = 4060;

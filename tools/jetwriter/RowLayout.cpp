@@ -2,8 +2,7 @@
 
 namespace jetwriter {
 
-TableLayout computeLayout(const TableDef& table)
-{
+TableLayout computeLayout(const TableDef& table) {
     TableLayout layout;
     for (const ColumnDef& column : table.columns) {
         ColumnSlot slot;

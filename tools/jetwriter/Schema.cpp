@@ -8,53 +8,70 @@
 
 namespace jetwriter {
 
-std::uint8_t jetTypeCode(ColumnType type)
-{
+std::uint8_t jetTypeCode(ColumnType type) {
     switch (type) {
-    case ColumnType::Boolean: return 0x01;
-    case ColumnType::Byte: return 0x02;
-    case ColumnType::Integer: return 0x03;
-    case ColumnType::Long: return 0x04;
-    case ColumnType::Double: return 0x07;
-    case ColumnType::DateTime: return 0x08;
-    case ColumnType::Text: return 0x0A;
-    case ColumnType::Ole: return 0x0B;
+    case ColumnType::Boolean:
+        return 0x01;
+    case ColumnType::Byte:
+        return 0x02;
+    case ColumnType::Integer:
+        return 0x03;
+    case ColumnType::Long:
+        return 0x04;
+    case ColumnType::Double:
+        return 0x07;
+    case ColumnType::DateTime:
+        return 0x08;
+    case ColumnType::Text:
+        return 0x0A;
+    case ColumnType::Ole:
+        return 0x0B;
     }
     return 0;
 }
 
-int fixedSize(ColumnType type)
-{
+int fixedSize(ColumnType type) {
     switch (type) {
-    case ColumnType::Byte: return 1;
-    case ColumnType::Integer: return 2;
-    case ColumnType::Long: return 4;
+    case ColumnType::Byte:
+        return 1;
+    case ColumnType::Integer:
+        return 2;
+    case ColumnType::Long:
+        return 4;
     case ColumnType::Double:
-    case ColumnType::DateTime: return 8;
+    case ColumnType::DateTime:
+        return 8;
     case ColumnType::Boolean:
     case ColumnType::Text:
-    case ColumnType::Ole: return 0;
+    case ColumnType::Ole:
+        return 0;
     }
     return 0;
 }
 
-const char* typeName(ColumnType type)
-{
+const char* typeName(ColumnType type) {
     switch (type) {
-    case ColumnType::Boolean: return "boolean";
-    case ColumnType::Byte: return "byte";
-    case ColumnType::Integer: return "16-bit integer";
-    case ColumnType::Long: return "32-bit integer";
-    case ColumnType::Double: return "double";
-    case ColumnType::DateTime: return "date/time";
-    case ColumnType::Text: return "text";
-    case ColumnType::Ole: return "long binary";
+    case ColumnType::Boolean:
+        return "boolean";
+    case ColumnType::Byte:
+        return "byte";
+    case ColumnType::Integer:
+        return "16-bit integer";
+    case ColumnType::Long:
+        return "32-bit integer";
+    case ColumnType::Double:
+        return "double";
+    case ColumnType::DateTime:
+        return "date/time";
+    case ColumnType::Text:
+        return "text";
+    case ColumnType::Ole:
+        return "long binary";
     }
     return "?";
 }
 
-std::string columnContext(const std::string& table, const std::string& column)
-{
+std::string columnContext(const std::string& table, const std::string& column) {
     return "table \"" + table + "\", column \"" + column + "\": ";
 }
 
@@ -62,8 +79,7 @@ namespace {
 
 // Jet 4 identifier rules: 1..64 characters, no control characters, none of . ! ` [ ],
 // not starting with a space.
-std::string nameProblem(const std::string& name)
-{
+std::string nameProblem(const std::string& name) {
     std::u16string units;
     try {
         units = utf8ToUtf16(name);
@@ -87,42 +103,40 @@ std::string nameProblem(const std::string& name)
 
 } // namespace
 
-std::size_t tdefLength(const TableDef& table)
-{
+std::size_t tdefLength(const TableDef& table) {
     std::size_t length = 0x3F + 2; // header and the FF FF trailer
     for (const ColumnDef& column : table.columns)
         length += 25 + 2 + 2 * utf8ToUtf16(column.name).size();
     return length;
 }
 
-void validateTable(const TableDef& table)
-{
+void validateTable(const TableDef& table) {
     if (std::string problem = nameProblem(table.name); !problem.empty())
         throw WriteError("table \"" + table.name + "\": " + problem);
     if (table.columns.empty())
         throw WriteError("table \"" + table.name + "\": a table needs at least one column");
     if (table.columns.size() > static_cast<std::size_t>(maxColumns))
-        throw WriteError(columnContext(table.name, table.columns[maxColumns].name)
-                         + "too many columns (Jet 4 holds at most "
-                         + std::to_string(maxColumns) + ")");
+        throw WriteError(columnContext(table.name, table.columns[maxColumns].name) +
+                         "too many columns (Jet 4 holds at most " + std::to_string(maxColumns) +
+                         ")");
     std::set<std::u16string> seen;
     for (const ColumnDef& column : table.columns) {
         if (std::string problem = nameProblem(column.name); !problem.empty())
             throw WriteError(columnContext(table.name, column.name) + problem);
         if (!seen.insert(foldCase(utf8ToUtf16(column.name))).second)
-            throw WriteError(columnContext(table.name, column.name)
-                             + "the table already has a column of that name");
-        if (column.type == ColumnType::Text
-            && (column.textLength < 1 || column.textLength > maxTextLength))
-            throw WriteError(columnContext(table.name, column.name) + "text length "
-                             + std::to_string(column.textLength) + " is outside 1.."
-                             + std::to_string(maxTextLength));
+            throw WriteError(columnContext(table.name, column.name) +
+                             "the table already has a column of that name");
+        if (column.type == ColumnType::Text &&
+            (column.textLength < 1 || column.textLength > maxTextLength))
+            throw WriteError(columnContext(table.name, column.name) + "text length " +
+                             std::to_string(column.textLength) + " is outside 1.." +
+                             std::to_string(maxTextLength));
     }
     if (std::size_t length = tdefLength(table); length > pageSize)
-        throw WriteError(columnContext(table.name, table.columns.back().name)
-                         + "too many columns or too long column names: the table "
-                           "definition takes "
-                         + std::to_string(length) + " bytes, over one 4096-byte page");
+        throw WriteError(columnContext(table.name, table.columns.back().name) +
+                         "too many columns or too long column names: the table "
+                         "definition takes " +
+                         std::to_string(length) + " bytes, over one 4096-byte page");
 }
 
 } // namespace jetwriter

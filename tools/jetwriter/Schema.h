@@ -8,30 +8,27 @@
 namespace jetwriter {
 
 enum class ColumnType {
-    Long,     // 32-bit signed integer
-    Integer,  // 16-bit signed integer
-    Byte,     // 8-bit unsigned integer
-    Boolean,  // Yes/No, held in the row's null mask; never NULL
+    Long,    // 32-bit signed integer
+    Integer, // 16-bit signed integer
+    Byte,    // 8-bit unsigned integer
+    Boolean, // Yes/No, held in the row's null mask; never NULL
     Double,
     DateTime, // days since 1899-12-30 as a double
     Text,     // up to 255 UTF-16 code units
     Ole,      // long binary; only as the catalog's always-NULL LvProp column
 };
 
-inline bool isVariable(ColumnType type)
-{
+inline bool isVariable(ColumnType type) {
     return type == ColumnType::Text || type == ColumnType::Ole;
 }
 
-struct ColumnDef
-{
+struct ColumnDef {
     std::string name;
     ColumnType type = ColumnType::Long;
     int textLength = 0; // characters (UTF-16 code units), Text only
 };
 
-struct TableDef
-{
+struct TableDef {
     std::string name;
     std::vector<ColumnDef> columns;
 };

@@ -11,31 +11,27 @@ namespace jetwriter {
 
 namespace {
 
-struct StatementDeleter
-{
+struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-Statement prepare(sqlite3* db, const std::string& sql)
-{
+Statement prepare(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr)
-        != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK)
         return nullptr;
     return Statement(statement);
 }
 
-Statement prepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context)
-{
+Statement prepareOrThrow(sqlite3* db, const std::string& sql, const std::string& context) {
     Statement statement = prepare(db, sql);
     if (!statement)
         throw WriteError(context + sqlite3_errmsg(db));
     return statement;
 }
 
-std::string quoteIdentifier(const std::string& name)
-{
+std::string quoteIdentifier(const std::string& name) {
     std::string quoted = "\"";
     for (char c : name) {
         if (c == '"')
@@ -45,14 +41,12 @@ std::string quoteIdentifier(const std::string& name)
     return quoted + "\"";
 }
 
-std::string columnText(sqlite3_stmt* statement, int column)
-{
+std::string columnText(sqlite3_stmt* statement, int column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-std::vector<std::string> tableNames(sqlite3* db)
-{
+std::vector<std::string> tableNames(sqlite3* db) {
     Statement statement = prepareOrThrow(
         db,
         "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
@@ -64,8 +58,7 @@ std::vector<std::string> tableNames(sqlite3* db)
     return names;
 }
 
-TableDef tableDefinition(sqlite3* db, const std::string& table)
-{
+TableDef tableDefinition(sqlite3* db, const std::string& table) {
     Statement statement = prepareOrThrow(db, "SELECT name, type FROM pragma_table_info(?1)",
                                          "table \"" + table + "\": ");
     sqlite3_bind_text(statement.get(), 1, table.c_str(), static_cast<int>(table.size()),
@@ -83,8 +76,7 @@ TableDef tableDefinition(sqlite3* db, const std::string& table)
     return definition;
 }
 
-void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer)
-{
+void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer) {
     std::string columns;
     for (const ColumnDef& column : table.columns)
         columns += (columns.empty() ? "" : ", ") + quoteIdentifier(column.name);
@@ -102,13 +94,15 @@ void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer)
             const int i = static_cast<int>(c);
             const int storage = sqlite3_column_type(statement.get(), i);
             if (storage == SQLITE_BLOB)
-                throw WriteError(columnContext(table.name, table.columns[c].name) + "row "
-                                 + std::to_string(rowNumber) + ": a binary value cannot be stored in a "
-                                 + typeName(table.columns[c].type) + " column");
+                throw WriteError(columnContext(table.name, table.columns[c].name) + "row " +
+                                 std::to_string(rowNumber) +
+                                 ": a binary value cannot be stored in a " +
+                                 typeName(table.columns[c].type) + " column");
             if (storage == SQLITE_NULL) {
                 values[c] = Value::null();
             } else if (table.columns[c].type == ColumnType::Text || storage == SQLITE_TEXT) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
                 const int bytes = sqlite3_column_bytes(statement.get(), i);
                 values[c] = Value::ofText(std::string_view(text, static_cast<std::size_t>(bytes)));
             } else if (storage == SQLITE_INTEGER) {
@@ -125,8 +119,7 @@ void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer)
 
 } // namespace
 
-void copySqliteDatabase(sqlite3* db, DatabaseWriter& writer)
-{
+void copySqliteDatabase(sqlite3* db, DatabaseWriter& writer) {
     for (const std::string& name : tableNames(db)) {
         const TableDef table = tableDefinition(db, name);
         writer.beginTable(table);

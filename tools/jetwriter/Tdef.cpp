@@ -11,8 +11,7 @@ constexpr std::uint32_t magicNumber = 1625; // found in every Access-made TDEF a
 constexpr std::size_t descriptorSize = 25;
 } // namespace
 
-Page makeTdefPage(const TableDef& table, const TdefInfo& info)
-{
+Page makeTdefPage(const TableDef& table, const TdefInfo& info) {
     const TableLayout layout = computeLayout(table);
     const auto columnCount = static_cast<std::uint32_t>(table.columns.size());
 

@@ -9,8 +9,7 @@ namespace jetwriter {
 
 enum class TableKind : std::uint8_t { User = 0x4E, System = 0x53 };
 
-struct TdefInfo
-{
+struct TdefInfo {
     TableKind kind = TableKind::User;
     std::uint32_t rowCount = 0;
     std::uint32_t ownedPagesMap = 0; // row pointer

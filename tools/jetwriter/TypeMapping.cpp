@@ -7,8 +7,7 @@ namespace jetwriter {
 namespace {
 
 // Upper case, with runs of spaces folded to one and none around parentheses.
-std::string normalized(std::string_view declared)
-{
+std::string normalized(std::string_view declared) {
     std::string out;
     bool pendingSpace = false;
     for (char c : declared) {
@@ -27,8 +26,7 @@ std::string normalized(std::string_view declared)
 } // namespace
 
 std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::string_view declared,
-                                         std::string& problem)
-{
+                                         std::string& problem) {
     const std::string type = normalized(declared);
     ColumnDef column{columnName, ColumnType::Long, 0};
     if (type == "INTEGER" || type == "INT") {
@@ -39,7 +37,8 @@ std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::str
         column.type = ColumnType::Byte;
     } else if (type == "BOOLEAN") {
         column.type = ColumnType::Boolean;
-    } else if (type == "REAL" || type == "DOUBLE" || type == "FLOAT" || type == "DOUBLE PRECISION") {
+    } else if (type == "REAL" || type == "DOUBLE" || type == "FLOAT" ||
+               type == "DOUBLE PRECISION") {
         column.type = ColumnType::Double;
     } else if (type == "DATETIME" || type == "DATE") {
         column.type = ColumnType::DateTime;
@@ -49,22 +48,23 @@ std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::str
     } else {
         const std::size_t open = type.find('(');
         const std::string base = type.substr(0, open);
-        if (open == std::string::npos || type.back() != ')'
-            || (base != "VARCHAR" && base != "NVARCHAR" && base != "CHAR")) {
+        if (open == std::string::npos || type.back() != ')' ||
+            (base != "VARCHAR" && base != "NVARCHAR" && base != "CHAR")) {
             problem = declared.empty() ? "the column has no declared type"
                                        : "unknown declared type '" + std::string(declared) + "'";
             return std::nullopt;
         }
         const std::string digits = type.substr(open + 1, type.size() - open - 2);
-        if (digits.empty() || digits.size() > 6
-            || digits.find_first_not_of("0123456789") != std::string::npos) {
+        if (digits.empty() || digits.size() > 6 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
             problem = "declared type '" + std::string(declared) + "' has no valid length";
             return std::nullopt;
         }
         const int length = std::stoi(digits);
         if (length < 1 || length > maxTextLength) {
-            problem = "declared type '" + std::string(declared) + "': a Jet 4 text column holds 1 to "
-                      + std::to_string(maxTextLength) + " characters";
+            problem = "declared type '" + std::string(declared) +
+                      "': a Jet 4 text column holds 1 to " + std::to_string(maxTextLength) +
+                      " characters";
             return std::nullopt;
         }
         column.type = ColumnType::Text;

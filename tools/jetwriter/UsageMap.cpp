@@ -11,33 +11,28 @@ namespace {
 constexpr std::uint32_t inlineBitmapBytes = 64;
 constexpr std::uint32_t inlinePages = inlineBitmapBytes * 8;
 
-bool fitsInline(std::uint32_t count)
-{
+bool fitsInline(std::uint32_t count) {
     return count <= inlinePages;
 }
 
-void setBit(std::uint8_t* bitmap, std::uint32_t index)
-{
+void setBit(std::uint8_t* bitmap, std::uint32_t index) {
     bitmap[index / 8] |= static_cast<std::uint8_t>(1u << (index % 8));
 }
 
 } // namespace
 
-std::vector<std::uint8_t> emptyMap()
-{
+std::vector<std::uint8_t> emptyMap() {
     return std::vector<std::uint8_t>(5 + inlineBitmapBytes, 0);
 }
 
-std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count)
-{
+std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count) {
     if (count == 0 || fitsInline(count))
         return 0;
     const std::uint32_t last = first + count - 1;
     return last / pagesPerBitmapPage - first / pagesPerBitmapPage + 1;
 }
 
-UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage)
-{
+UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage) {
     UsageMapRow map;
     if (count == 0) {
         map.row = emptyMap();

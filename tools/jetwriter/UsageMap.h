@@ -9,8 +9,7 @@
 // 512 pages, as Access writes it); type 1 lists type-0x05 bitmap pages of 32736 pages each.
 namespace jetwriter {
 
-struct UsageMapRow
-{
+struct UsageMapRow {
     std::vector<std::uint8_t> row;
     std::vector<Page> bitmapPages; // type 1 only: to be stored at the pages the row names
 };

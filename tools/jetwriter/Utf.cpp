@@ -7,8 +7,7 @@ namespace jetwriter {
 namespace {
 
 // Decodes one code point at utf8[pos]; returns false on malformed input.
-bool decodeCodePoint(std::string_view utf8, std::size_t& pos, char32_t& codePoint)
-{
+bool decodeCodePoint(std::string_view utf8, std::size_t& pos, char32_t& codePoint) {
     const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(utf8[at]); };
     const unsigned char lead = byte(pos);
     std::size_t length = 0;
@@ -48,8 +47,7 @@ bool decodeCodePoint(std::string_view utf8, std::size_t& pos, char32_t& codePoin
     return true;
 }
 
-void appendUnits(std::u16string& out, char32_t codePoint)
-{
+void appendUnits(std::u16string& out, char32_t codePoint) {
     if (codePoint < 0x10000) {
         out.push_back(static_cast<char16_t>(codePoint));
     } else {
@@ -59,8 +57,7 @@ void appendUnits(std::u16string& out, char32_t codePoint)
     }
 }
 
-bool tryUtf8ToUtf16(std::string_view utf8, std::u16string& out)
-{
+bool tryUtf8ToUtf16(std::string_view utf8, std::u16string& out) {
     out.clear();
     out.reserve(utf8.size());
     std::size_t pos = 0;
@@ -75,8 +72,7 @@ bool tryUtf8ToUtf16(std::string_view utf8, std::u16string& out)
 
 // Jet's compressed form: FF FE, then 1-byte mode (each byte a code unit below 0x100);
 // a zero byte switches between 1-byte and 2-byte mode.
-EncodedText encodeCompressed(std::u16string_view units, std::uint8_t* out, std::size_t room)
-{
+EncodedText encodeCompressed(std::u16string_view units, std::uint8_t* out, std::size_t room) {
     EncodedText result;
     result.units = units.size();
     std::size_t n = 0;
@@ -112,22 +108,20 @@ EncodedText encodeCompressed(std::u16string_view units, std::uint8_t* out, std::
 
 } // namespace
 
-std::u16string utf8ToUtf16(std::string_view utf8)
-{
+std::u16string utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     if (!tryUtf8ToUtf16(utf8, out))
         throw WriteError("the text is not valid UTF-8");
     return out;
 }
 
-std::string utf16ToUtf8(std::u16string_view utf16)
-{
+std::string utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00
-            && utf16[i + 1] <= 0xDFFF) {
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00u);
             ++i;
         }
@@ -150,8 +144,7 @@ std::string utf16ToUtf8(std::u16string_view utf16)
     return out;
 }
 
-std::u16string foldCase(std::u16string value)
-{
+std::u16string foldCase(std::u16string value) {
     for (char16_t& unit : value) {
         if (unit >= u'A' && unit <= u'Z')
             unit = static_cast<char16_t>(unit - u'A' + u'a');
@@ -160,12 +153,11 @@ std::u16string foldCase(std::u16string value)
 }
 
 EncodedText encodeJetText(std::string_view utf8, std::size_t maxUnits, std::uint8_t* out,
-                          std::size_t room)
-{
+                          std::size_t room) {
     // U+FEFF in UTF-8 is EF BB BF.
-    if (utf8.size() >= 3 && static_cast<unsigned char>(utf8[0]) == 0xEF
-        && static_cast<unsigned char>(utf8[1]) == 0xBB
-        && static_cast<unsigned char>(utf8[2]) == 0xBF) {
+    if (utf8.size() >= 3 && static_cast<unsigned char>(utf8[0]) == 0xEF &&
+        static_cast<unsigned char>(utf8[1]) == 0xBB &&
+        static_cast<unsigned char>(utf8[2]) == 0xBF) {
         std::u16string units;
         if (!tryUtf8ToUtf16(utf8, units))
             return {TextStatus::InvalidUtf8, 0, 0};

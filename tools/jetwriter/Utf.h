@@ -18,13 +18,12 @@ std::u16string foldCase(std::u16string value);
 enum class TextStatus {
     Ok,
     InvalidUtf8,
-    TooLong,       // more code units than the column holds; units says how many
-    NoRoom,        // the row buffer is full
+    TooLong,         // more code units than the column holds; units says how many
+    NoRoom,          // the row buffer is full
     Unrepresentable, // leading U+FEFF together with a code unit whose low byte is zero
 };
 
-struct EncodedText
-{
+struct EncodedText {
     TextStatus status = TextStatus::Ok;
     std::size_t bytes = 0;
     std::size_t units = 0;

@@ -7,8 +7,7 @@ namespace jetwriter {
 
 // One cell handed to the writer. Text is UTF-8 and is only viewed: it must stay alive until
 // addRow() returns. Which kinds a column accepts depends on its type (RowEncoder).
-struct Value
-{
+struct Value {
     enum class Kind { Null, Integer, Real, Text };
 
     Kind kind = Kind::Null;

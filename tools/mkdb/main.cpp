@@ -16,8 +16,7 @@ namespace {
 constexpr int usageError = 2;
 constexpr int conversionError = 1;
 
-void printUsage(std::ostream& out)
-{
+void printUsage(std::ostream& out) {
     out << "usage: talvenor-mkdb [--password-file FILE] INPUT OUTPUT.mdb\n"
            "  INPUT  a SQLite database file, or a SQL script whose name ends in .sql\n"
            "  FILE   holds the database password (UTF-8, at most 20 characters)\n"
@@ -29,8 +28,7 @@ void printUsage(std::ostream& out)
            "Exit status: 0 written, 1 conversion error (nothing written), 2 usage error.\n";
 }
 
-std::u16string readPassword(const std::string& path)
-{
+std::u16string readPassword(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw jetwriter::WriteError("cannot read the password file " + path);
@@ -50,8 +48,7 @@ std::u16string readPassword(const std::string& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::string passwordFile;
     bool havePasswordFile = false;

@@ -4,10 +4,10 @@
 // with its named text parameters, and prints a header line and one line per row, the
 // fields separated by tabs. The password comes from FILE, else from Talvenor.ini
 // beside this tool. An error prints its message on standard error and exits with 1.
+#include "core/Error.h"
 #include "database/Connection.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
-#include "core/Error.h"
 #include "database/QueryText.h"
 #include "database/Tdm.h"
 
@@ -31,13 +31,11 @@ const QString Usage = QStringLiteral(
     "usage: talvenor-query [--password-file FILE] [--param NAME=VALUE]... DATABASE.mdb "
     "STATEMENT");
 
-[[noreturn]] void fail(const QString& message)
-{
+[[noreturn]] void fail(const QString& message) {
     throw Error(message);
 }
 
-Arguments parseArguments(const QStringList& arguments)
-{
+Arguments parseArguments(const QStringList& arguments) {
     Arguments parsed;
     QStringList positional;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -48,15 +46,19 @@ Arguments parseArguments(const QStringList& arguments)
             return parsed;
         }
         if (argument == u"--password-file") {
-            if (!hasValue) fail(Usage);
+            if (!hasValue)
+                fail(Usage);
             parsed.passwordFile = arguments.at(++i);
         } else if (argument == u"--param") {
-            if (!hasValue) fail(Usage);
+            if (!hasValue)
+                fail(Usage);
             const QString pair = arguments.at(++i);
             const qsizetype equals = pair.indexOf(u'=');
-            if (equals <= 0) fail(QStringLiteral("--param needs NAME=VALUE, not: %1").arg(pair));
+            if (equals <= 0)
+                fail(QStringLiteral("--param needs NAME=VALUE, not: %1").arg(pair));
             QString name = pair.left(equals);
-            if (name.startsWith(u':')) name.remove(0, 1);
+            if (name.startsWith(u':'))
+                name.remove(0, 1);
             parsed.parameters.push_back({name, pair.mid(equals + 1)});
         } else if (argument == u"--") {
             positional.append(arguments.mid(i + 1));
@@ -67,32 +69,32 @@ Arguments parseArguments(const QStringList& arguments)
             positional.append(argument);
         }
     }
-    if (positional.size() != 2) fail(Usage);
+    if (positional.size() != 2)
+        fail(Usage);
     parsed.database = positional.at(0);
     parsed.statement = positional.at(1);
     return parsed;
 }
 
 // The file holds the password; a line break at its end is not part of it.
-QString readPasswordFile(const QString& path)
-{
+QString readPasswordFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString()));
     QString password = QString::fromUtf8(file.readAll());
-    if (password.endsWith(u'\n')) password.chop(1);
-    if (password.endsWith(u'\r')) password.chop(1);
+    if (password.endsWith(u'\n'))
+        password.chop(1);
+    if (password.endsWith(u'\r'))
+        password.chop(1);
     return password;
 }
 
-void write(std::FILE* stream, const QString& text)
-{
+void write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-int run(const QStringList& commandLine)
-{
+int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.help) {
         write(stdout, Usage + u'\n');
@@ -109,15 +111,16 @@ int run(const QStringList& commandLine)
     const QueryResult result = connection.query(arguments.statement, arguments.parameters);
 
     write(stdout, headerLine(result));
-    for (qsizetype row = 0; row < result.rowCount(); ++row) write(stdout, rowLine(result, row));
-    if (std::fflush(stdout) != 0) fail(QStringLiteral("Cannot write the result"));
+    for (qsizetype row = 0; row < result.rowCount(); ++row)
+        write(stdout, rowLine(result, row));
+    if (std::fflush(stdout) != 0)
+        fail(QStringLiteral("Cannot write the result"));
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     try {
         return run(QCoreApplication::arguments());
