@@ -1,14 +1,17 @@
 # make run:  install what is missing, build, make the demo database and start the program.
-# make test: install what is missing, build and run the whole suite twice, the second time
-#            under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make test: install what is missing, check the code's format, build and run the whole suite
+#            twice, the second time under AddressSanitizer and UndefinedBehaviorSanitizer.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: run test deps build build-asan test-normal test-asan clean
+.PHONY: run test deps format-check build build-asan test-normal test-asan clean
 
 deps:
 	./scripts/install-deps.sh
+
+format-check: deps
+	./scripts/check-format.sh
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -27,7 +30,7 @@ test-normal: build
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure --timeout 900 -j $(JOBS)
 
-test: test-normal test-asan
+test: format-check test-normal test-asan
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
