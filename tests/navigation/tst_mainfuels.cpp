@@ -47,4 +47,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestMainFuels)
 
-#include "tst_MainFuels.moc"
+#include "tst_mainfuels.moc"

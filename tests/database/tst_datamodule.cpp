@@ -320,4 +320,4 @@ private:
 
 TALVENOR_REGISTER_TEST(DataModuleTest)
 
-#include "DataModuleTest.moc"
+#include "tst_datamodule.moc"

@@ -306,4 +306,4 @@ void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder() {
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesPlacementTest)
-#include "TimeSeriesPlacementTest.moc"
+#include "tst_timeseriesplacement.moc"

@@ -94,4 +94,4 @@ void TimeSeriesQueryTest::floatFormatAndDataArea() {
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesQueryTest)
-#include "TimeSeriesQueryTest.moc"
+#include "tst_timeseriesquery.moc"

@@ -153,4 +153,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestVariableList)
 
-#include "tst_VariableList.moc"
+#include "tst_variablelist.moc"

@@ -118,4 +118,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(FieldValueTest)
 
-#include "FieldValueTest.moc"
+#include "tst_fieldvalue.moc"

@@ -193,4 +193,4 @@ void RecordQueryDatabaseTest::textVariable() {
 }
 
 TALVENOR_REGISTER_TEST(RecordQueryDatabaseTest)
-#include "RecordQueryDatabaseTest.moc"
+#include "tst_recordquerydatabase.moc"

@@ -159,4 +159,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestUnitChoices)
 
-#include "tst_UnitChoices.moc"
+#include "tst_unitchoices.moc"

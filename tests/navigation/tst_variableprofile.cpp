@@ -185,4 +185,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestVariableProfile)
 
-#include "tst_VariableProfile.moc"
+#include "tst_variableprofile.moc"

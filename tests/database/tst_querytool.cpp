@@ -170,4 +170,4 @@ private:
 
 TALVENOR_REGISTER_TEST(QueryToolTest)
 
-#include "QueryToolTest.moc"
+#include "tst_querytool.moc"

@@ -104,4 +104,4 @@ void HeaderTest::noPasswordIsMaskedZeros() {
 
 TALVENOR_REGISTER_TEST(HeaderTest)
 
-#include "HeaderTest.moc"
+#include "tst_header.moc"

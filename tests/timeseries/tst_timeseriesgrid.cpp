@@ -134,4 +134,4 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesGridTest)
-#include "TimeSeriesGridTest.moc"
+#include "tst_timeseriesgrid.moc"

@@ -245,4 +245,4 @@ void RefusalTest::duplicateNamesRefused() {
 
 TALVENOR_REGISTER_TEST(RefusalTest)
 
-#include "RefusalTest.moc"
+#include "tst_refusal.moc"

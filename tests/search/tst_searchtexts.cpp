@@ -27,4 +27,4 @@ void SearchTextsTest::errorText() {
 }
 
 TALVENOR_REGISTER_TEST(SearchTextsTest)
-#include "SearchTextsTest.moc"
+#include "tst_searchtexts.moc"

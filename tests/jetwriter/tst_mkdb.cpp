@@ -155,4 +155,4 @@ void MkdbTest::sqliteDatabaseInput() {
 
 TALVENOR_REGISTER_TEST(MkdbTest)
 
-#include "MkdbTest.moc"
+#include "tst_mkdb.moc"

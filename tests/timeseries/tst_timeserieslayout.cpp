@@ -145,4 +145,4 @@ void TimeSeriesLayoutTest::submissionYearThatIsNoWholeNumber() {
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesLayoutTest)
-#include "TimeSeriesLayoutTest.moc"
+#include "tst_timeserieslayout.moc"

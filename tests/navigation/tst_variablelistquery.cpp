@@ -87,4 +87,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestVariableListQuery)
 
-#include "tst_VariableListQuery.moc"
+#include "tst_variablelistquery.moc"

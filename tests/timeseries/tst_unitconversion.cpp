@@ -134,4 +134,4 @@ void UnitConversionTest::co2EquivalenceNeedsGwpAndAVisibleCheckedBox() {
 }
 
 TALVENOR_REGISTER_TEST(UnitConversionTest)
-#include "UnitConversionTest.moc"
+#include "tst_unitconversion.moc"

@@ -150,4 +150,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestDimensionFilter)
 
-#include "tst_DimensionFilter.moc"
+#include "tst_dimensionfilter.moc"

@@ -65,4 +65,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(TestUnitBox)
 
-#include "tst_UnitBox.moc"
+#include "tst_unitbox.moc"

@@ -194,4 +194,4 @@ void LayoutTest::isoDates() {
 
 TALVENOR_REGISTER_TEST(LayoutTest)
 
-#include "LayoutTest.moc"
+#include "tst_layout.moc"

@@ -197,4 +197,4 @@ void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten() 
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesDatabaseTest)
-#include "TimeSeriesDatabaseTest.moc"
+#include "tst_timeseriesdatabase.moc"

@@ -279,4 +279,4 @@ void RoundTripTest::fixtureScript() {
 
 TALVENOR_REGISTER_TEST(RoundTripTest)
 
-#include "RoundTripTest.moc"
+#include "tst_roundtrip.moc"

@@ -141,4 +141,4 @@ private slots:
 
 TALVENOR_REGISTER_TEST(ConnectionStringTest)
 
-#include "ConnectionStringTest.moc"
+#include "tst_connectionstring.moc"

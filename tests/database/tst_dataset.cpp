@@ -43,6 +43,8 @@ private:
     const QueryResult* rows_ = nullptr;
 };
 
+// The values of one field by a walk of the cursor, which the tests here are about; it
+// leaves the cursor past the last row.
 QStringList columnValues(Dataset& dataset, const QString& field) {
     QStringList values;
     for (dataset.first(); !dataset.eof(); dataset.next())
@@ -331,4 +333,4 @@ private:
 
 TALVENOR_REGISTER_TEST(DatasetTest)
 
-#include "DatasetTest.moc"
+#include "tst_dataset.moc"

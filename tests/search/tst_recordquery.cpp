@@ -179,4 +179,4 @@ void RecordQueryTest::decimalPlaces() {
 }
 
 TALVENOR_REGISTER_TEST(RecordQueryTest)
-#include "RecordQueryTest.moc"
+#include "tst_recordquery.moc"
