@@ -2,6 +2,7 @@
 
 #include "DatabaseFixture.h"
 #include "MdbFixture.h"
+#include "RowTexts.h"
 #include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
@@ -20,25 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString Password = u"Kq7;x\"Tre"_s;
-
-// Each row as one line, fields separated by '|', a null as "<null>".
-QStringList flattened(Dataset& dataset) {
-    QStringList rows;
-    for (dataset.first(); !dataset.eof(); dataset.next()) {
-        QStringList fields;
-        for (const QString& field : dataset.fieldNames())
-            fields.append(dataset.isNull(field) ? u"<null>"_s : dataset.asString(field));
-        rows.append(fields.join(u'|'));
-    }
-    return rows;
-}
-
-QStringList column(Dataset& dataset, const QString& field) {
-    QStringList values;
-    for (dataset.first(); !dataset.eof(); dataset.next())
-        values.append(dataset.asString(field));
-    return values;
-}
 
 QString makeFolder(const QTemporaryDir& dir, const QString& name) {
     const QString folder = QDir(dir.path()).filePath(name);
@@ -144,18 +126,18 @@ private slots:
     void fixedQueriesGiveTheirRows() {
         Tdm module(folder_);
         module.DataModuleCreate();
-        QCOMPARE(column(module.qrInvYear, u"year"_s),
+        QCOMPARE(columnTexts(module.qrInvYear, u"year"_s),
                  QStringList({u"1985-87"_s, u"1990"_s, u"1991"_s, u"2000"_s, u"Base year"_s}));
-        QCOMPARE(column(module.qrSubmYear, u"submission_year"_s),
+        QCOMPARE(columnTexts(module.qrSubmYear, u"submission_year"_s),
                  QStringList({u"2004"_s, u"2005"_s, u"2006"_s}));
-        QCOMPARE(column(module.qrParty, u"name"_s),
+        QCOMPARE(columnTexts(module.qrParty, u"name"_s),
                  QStringList(
                      {u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s, u"Zambia"_s}));
-        QCOMPARE(column(module.qrParty, u"ID"_s),
+        QCOMPARE(columnTexts(module.qrParty, u"ID"_s),
                  QStringList({u"3"_s, u"5"_s, u"2"_s, u"4"_s, u"1"_s}));
-        QCOMPARE(column(module.qrVars, u"Name"_s),
+        QCOMPARE(columnTexts(module.qrVars, u"Name"_s),
                  QStringList({u"Activity data"_s, u"Émissions"_s, u"Net emissions"_s}));
-        QCOMPARE(flattened(module.qryghgunit),
+        QCOMPARE(rowTexts(module.qryghgunit),
                  QStringList({u"1|2|1000"_s, u"2|1|0.001"_s, u"1|2|999"_s, u"2|3|<null>"_s}));
     }
 
@@ -167,7 +149,7 @@ private slots:
         QCOMPARE(module.qrNavigationTree.fieldNames(),
                  QStringList({u"TreenodeID"_s, u"TreeNode"_s, u"parentID"_s, u"Order"_s,
                               u"DimensionInstanceID"_s, u"DimensionID"_s, u"Name"_s, u"TYPE"_s}));
-        QCOMPARE(flattened(module.qrNavigationTree),
+        QCOMPARE(rowTexts(module.qrNavigationTree),
                  QStringList({u"1|1 - Energy|<null>|1|11|692|Category|0"_s,
                               u"2|Fuel combustion|1|2|12|690|Classification|1"_s,
                               u"3|1.B - Fugitive emissions|1|1|13|692|Category|2"_s}));

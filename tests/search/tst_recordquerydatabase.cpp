@@ -1,4 +1,5 @@
 #include "DataModuleFixture.h"
+#include "RowTexts.h"
 #include "TestRegistry.h"
 
 #include "database/Dataset.h"
@@ -19,21 +20,6 @@ RecordQueryChoices numericChoices() {
     choices.valueKind = u"DOUBLE"_s;
     choices.hasOwnUnit = true;
     return choices;
-}
-
-// Each row as one line, fields separated by '|', a null shown as '~'.
-QStringList flattened(const Dataset& dataset) {
-    const QueryResult& rows = dataset.rows();
-    QStringList lines;
-    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        QStringList fields;
-        for (int column = 0; column < rows.columnCount(); ++column) {
-            const QVariant& value = rows.at(row, column);
-            fields << (value.isNull() ? u"~"_s : value.toString());
-        }
-        lines << fields.join(u'|');
-    }
-    return lines;
 }
 
 QList<qint64> recordIds(const Dataset& dataset) {
@@ -94,7 +80,7 @@ void RecordQueryDatabaseTest::allThreeChoicesAllInOrder() {
                           u"Infosource_type"_s}));
     // By party, inventory year, then information-source type; a null version number
     // leaves Submission null.
-    QCOMPARE(flattened(search()),
+    QCOMPARE(rowTexts(search(), u"~"_s),
              (QStringList{
                  u"1|Austria|2012-v2|1990|1.23456|~|kt|T1|D|Latest submission value"_s,
                  u"2|Austria|2012-v1|1990|1.2|~|kt|T1|D|Previous submission value"_s,
@@ -188,7 +174,7 @@ void RecordQueryDatabaseTest::textVariable() {
              (QStringList{u"RecordID"_s, u"Party"_s, u"Submission"_s, u"Year"_s, u"Value"_s,
                           u"Method"_s, u"EF_used"_s, u"Infosource_type"_s}));
     QCOMPARE(
-        flattened(search()),
+        rowTexts(search(), u"~"_s),
         QStringList{u"20|Austria|2012-v2|1990|Tier 1 throughout|~|~|Latest submission value"_s});
 }
 

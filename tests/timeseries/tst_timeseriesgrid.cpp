@@ -1,4 +1,5 @@
 #include "DataModuleFixture.h"
+#include "RowTexts.h"
 #include "TestRegistry.h"
 
 #include "core/Error.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr qint64 co2Emissions = 10; // numeric, its own unit kt
 constexpr qint64 t = 2;
-
-QStringList partyNames(const Dataset& parties) {
-    QStringList names;
-    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
-        names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
-    return names;
-}
 
 } // namespace
 
@@ -98,7 +92,8 @@ void TimeSeriesGridTest::layoutRefusesASubmissionYearThatIsNoNumber() {
 void TimeSeriesGridTest::searchFillsTheGrid() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     RunTimeSeriesSearch(grid, module.qSearch, inputs(true),
                         UnitConversionTable::fromRows(module.qryghgunit.rows()));
 
@@ -120,7 +115,8 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
     Tdm& module = fixture_->dm();
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     RunTimeSeriesSearch(grid, module.qSearch, inputs(true), conversions);
     QVERIFY(!grid.comment(2, 4).isEmpty());
 
