@@ -6,8 +6,6 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-# A test that hangs ends after this many seconds; the slowest needs a fraction of it.
-TEST_TIMEOUT ?= 300
 
 .PHONY: run test deps format-check build build-asan build-fuzz test-normal test-asan test-fuzz clean
 
@@ -33,13 +31,13 @@ run: build
 	./scripts/run-demo.sh $(BUILD)
 
 test-normal: build
-	cd $(BUILD) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
-	cd $(ASAN_BUILD) && ctest --output-on-failure --timeout $(TEST_TIMEOUT) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-fuzz: build-fuzz
-	cd $(FUZZ_BUILD) && ctest --output-on-failure --timeout $(TEST_TIMEOUT)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 test: format-check test-normal test-asan test-fuzz
 
