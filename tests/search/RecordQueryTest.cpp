@@ -30,6 +30,7 @@ private slots:
     void unitJoin();
     void decimalPlaces_data();
     void decimalPlaces();
+    void decimalPlacesOutsideTheRange();
 };
 
 void RecordQueryTest::allThreeChoicesAll() {
@@ -181,6 +182,14 @@ void RecordQueryTest::decimalPlaces() {
     const DecimalPlaces parsed = DecimalPlaces::parse(text);
     QCOMPARE(parsed.digits().value_or(-1), places);
     QCOMPARE(parsed.text(), text); // the text reads back as it was stored
+    if (places >= 0)
+        QVERIFY(DecimalPlaces::digits(places) == parsed);
+}
+
+void RecordQueryTest::decimalPlacesOutsideTheRange() {
+    QVERIFY_THROWS_EXCEPTION(Error, DecimalPlaces::digits(-1));
+    QVERIFY_THROWS_EXCEPTION(Error, DecimalPlaces::digits(DecimalPlaces::maximum + 1));
+    QVERIFY(DecimalPlaces::digits(DecimalPlaces::maximum).digits() == DecimalPlaces::maximum);
 }
 
 TALVENOR_REGISTER_TEST(RecordQueryTest)
