@@ -43,8 +43,14 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         return {record.stringValue.toString(), std::nullopt};
 
     const double stored = record.numValue.toDouble();
-    const double converted =
-        ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored, rules.co2);
+    const double converted = [&] {
+        try {
+            return ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored,
+                                    rules.co2);
+        } catch (const MissingMultiplier&) {
+            throw Error(MissingMultiplierText(record.unitName, rules.targetUnitName));
+        }
+    }();
     const bool failed = converted == 0.0 && stored != 0.0;
 
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {

@@ -192,7 +192,14 @@ void TimeSeriesDatabaseTest::textVariable() {
 void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten() {
     // Record 31 is stored in Mt, whose row to t has no multiplier.
     Cells cells;
-    QVERIFY_THROWS_EXCEPTION(Error, search(activity, u"DOUBLE"_s, false, rules(t, 2), cells));
+    TimeSeriesValueRules valueRules = rules(t, 2);
+    valueRules.targetUnitName = u"t"_s;
+    try {
+        search(activity, u"DOUBLE"_s, false, valueRules, cells);
+        QFAIL("the search went through");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), u"The conversion from \"Mt\" to \"t\" has no multiplier."_s);
+    }
     QCOMPARE(cells, (Cells{{u"(2,3)"_s, u"12500.00"_s}}));
 }
 
