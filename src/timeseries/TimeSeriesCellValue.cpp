@@ -62,6 +62,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt};
+                std::nullopt, true};
     return TimeSeriesNumber(converted, rules);
 }

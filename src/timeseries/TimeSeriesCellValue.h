@@ -26,6 +26,7 @@ struct TimeSeriesValueRules {
 struct TimeSeriesCellValue {
     QString text;
     std::optional<QString> comment; // set only by a gross-to-net conversion
+    bool conversionFailed = false;  // the stored value and its unit are shown instead
 };
 
 // The text (and comment) of a record's cell: a text value or notation key as it is; else

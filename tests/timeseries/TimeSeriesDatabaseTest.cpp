@@ -91,13 +91,14 @@ void TimeSeriesDatabaseTest::search(qint64 variableId, const QString& valueKind,
 
     Dataset& dataset = fixture_->dm().qSearch;
     OpenComposedQuery(dataset, TimeSeriesQuery(variableId, valueKind, hasOwnUnit, u"2012"_s));
-    PlaceTimeSeriesRecords(dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow), valueRules,
-                           conversions, [&cells](const TimeSeriesPlacement& placed) {
-                               QString text = placed.value.text;
-                               if (placed.value.comment)
-                                   text += u" #"_s + *placed.value.comment;
-                               cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row), text);
-                           });
+    (void)PlaceTimeSeriesRecords(
+        dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow), valueRules, conversions,
+        [&cells](const TimeSeriesPlacement& placed) {
+            QString text = placed.value.text;
+            if (placed.value.comment)
+                text += u" #"_s + *placed.value.comment;
+            cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row), text);
+        });
 }
 
 void TimeSeriesDatabaseTest::layoutFromThePartyCatalogue() {
