@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -131,6 +132,7 @@ private:
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();
+    void chainFocusOrder();
 
     // Navigation and variables.
     void buildNavigation();
@@ -139,6 +141,14 @@ private:
     bool profileNewVariable(); // false, and no profiling, when the list is empty
     bool convertGcvToNcvOption() const;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
+    // The tree's focused node is applied once it has stayed put for a moment, so that
+    // holding an arrow key runs one list query, not one per step.
+    void treeFocusSettled();
+    QTimer treeFocusPause_;
+    qsizetype appliedTreeRow_ = -1; // the node the variable list was last built for
+
+public:
+    static constexpr int treeFocusPauseMs = 150;
 };
 
 // The one main window, valid from the start of its creation to its end.

@@ -198,7 +198,7 @@ void MainWindowTest::filterPanelControls() {
 void MainWindowTest::filterPanelTabOrder() {
     TForm1 window;
     const QList<QWidget*> expected{window.cbParty, window.cbInvYear, window.cbSubmYear,
-                                   window.cbUnit,  window.btSearch,  window.chkCO2eq};
+                                   window.cbUnit,  window.chkCO2eq,  window.btSearch};
     QCOMPARE(tabOrderOf(expected), expected);
 }
 

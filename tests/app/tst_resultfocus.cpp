@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -41,6 +43,8 @@ private slots:
     void cleanup() { installed_.reset(); }
     void tabReachesTheResultTable();
     void tabReachesTheTimeSeriesGrid();
+    void oneCycleBothWays_data();
+    void oneCycleBothWays();
 
 private:
     RecordingDialogs dialogs_;
@@ -82,6 +86,52 @@ void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
     auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView);
     QVERIFY(frame != nullptr);
     QCOMPARE(tabsFromSearch(form, frame->dxDBGrid1->view()).last(), frame->dxDBGrid1->view());
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void ResultFocusTest::oneCycleBothWays_data() {
+    QTest::addColumn<bool>("timeSeries");
+    QTest::newRow("normal") << false;
+    QTest::newRow("time series, unit box shown") << true;
+}
+
+void ResultFocusTest::oneCycleBothWays() {
+    QFETCH(bool, timeSeries);
+    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = window.form();
+    if (timeSeries) {
+        TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);
+        form.Timeseries1->trigger();
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* tree =
+        form.dxDBTreeList1->focusProxy() ? form.dxDBTreeList1->focusProxy() : form.dxDBTreeList1;
+    QWidget* result = form.ResultView;
+    while (result->focusProxy() != nullptr)
+        result = result->focusProxy();
+    // The party and inventory-year lists are disabled in time-series mode, the unit box
+    // hidden in normal mode; the CO2-eq box is hidden for this variable.
+    QList<QWidget*> expected{tree, form.grVars->view()};
+    if (timeSeries)
+        expected << form.cbSubmYear << form.cbUnit;
+    else
+        expected << form.cbParty << form.cbInvYear << form.cbSubmYear;
+    expected << form.btSearch << result << tree;
+
+    const auto walk = [&](Qt::Key key) {
+        form.activateWindow();
+        tree->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (qsizetype press = 1; press < expected.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab), expected);
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(walk(Qt::Key_Backtab), expected);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
