@@ -251,11 +251,11 @@ void TimeSeriesGridTest::laterSearchMakesAColumnNarrower() {
     ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     TimeSeriesSearchInputs wide = inputs(false);
-    wide.rules.decimalPlaces = 10;
+    wide.rules.decimalPlaces = DecimalPlaces::digits(10);
     RunTimeSeriesSearch(grid, module.qSearch, wide, conversions);
     const int wideWidth = grid.columnWidth(2);
     TimeSeriesSearchInputs narrow = inputs(false);
-    narrow.rules.decimalPlaces = 0;
+    narrow.rules.decimalPlaces = DecimalPlaces::digits(0);
     RunTimeSeriesSearch(grid, module.qSearch, narrow, conversions);
     QCOMPARE(grid.cellText(2, 3), u"1235"_s);
     QVERIFY(grid.columnWidth(2) < wideWidth);
@@ -280,7 +280,7 @@ void TimeSeriesGridTest::otherFloatFormat() {
     StringGrid grid;
     ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
     TimeSeriesSearchInputs search = inputs(false);
-    search.rules.decimalPlaces = 4;
+    search.rules.decimalPlaces = DecimalPlaces::digits(4);
     RunTimeSeriesSearch(grid, module.qSearch, search,
                         UnitConversionTable::fromRows(module.qryghgunit.rows()));
     QCOMPARE(grid.floatFormat(), u"%.4f"_s);
