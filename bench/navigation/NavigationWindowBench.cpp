@@ -4,7 +4,7 @@
 // the same open connection in the same run.
 //   bench-navigation-window [REPEATS]
 #include "BenchSupport.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"

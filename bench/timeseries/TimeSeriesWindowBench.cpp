@@ -4,7 +4,7 @@
 // same open connection in the same run.
 //   bench-timeseries-window [REPEATS]
 #include "BenchSupport.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 

@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TForm1.h"

@@ -1,13 +1,22 @@
 #include "app/TForm1.h"
 
-#include "app/ApplicationTitle.h"
+#include "app/Dialogs.h"
 #include "app/FilterLists.h"
-#include "app/MainCaption.h"
 #include "database/ConnectionString.h"
 #include "database/Tdm.h"
 #include "search/TfrDXGrid.h"
 
 #include <QScreen>
+
+namespace {
+
+// The caption once the database is open: the designed caption, then the data source
+// that the open connection reports.
+QString mainWindowCaption(const QString& designCaption, const QString& dataSource) {
+    return designCaption + QStringLiteral(" -- Database: ") + dataSource;
+}
+
+} // namespace
 
 void TForm1::FormCreate() {
     SearchMode = QStringLiteral("Normal");

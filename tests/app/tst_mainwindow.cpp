@@ -2,9 +2,9 @@
 // panel's controls, the menu, the state of a query at start, and the error report
 // reached from one of its handlers.
 #include "FocusChain.h"
+#include "RecordingDialogs.h"
 #include "app/ErrorReport.h"
 #include "app/FilterLists.h"
-#include "app/RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "core/Error.h"

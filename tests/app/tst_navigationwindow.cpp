@@ -4,7 +4,7 @@
 // with, italics, and errors of a tree click reaching the error report.
 #include "DataModuleFixture.h"
 #include "FocusChain.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"

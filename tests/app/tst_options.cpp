@@ -1,7 +1,7 @@
 // The options dialog: its controls and defaults, the decimal-places entry, and values
 // kept while the dialog is hidden.
 #include "FocusChain.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "core/DecimalPlaces.h"

@@ -3,7 +3,7 @@
 // copied without the mouse.
 #include "TimeSeriesWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataTree.h"
 

@@ -3,7 +3,7 @@
 // layout of the time-series grid made when that mode is entered.
 #include "TimeSeriesWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 

@@ -2,8 +2,8 @@
 // filter lists and the caption, the end after a database that cannot be opened, and
 // the objects destroyed in their order.
 #include "ProgramFolder.h"
-#include "app/ApplicationTitle.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
+#include "app/Dialogs.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"

@@ -4,7 +4,7 @@
 // "ALL", a failing conversion, and a range copied from the grid.
 #include "TimeSeriesWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // its error box, and sorting, grouping and copying in the table.
 #include "DataModuleFixture.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
