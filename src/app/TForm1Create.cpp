@@ -19,18 +19,18 @@ QString mainWindowCaption(const QString& designCaption, const QString& dataSourc
 } // namespace
 
 void TForm1::FormCreate() {
-    SearchMode = QStringLiteral("Normal");
-    fillFilterList(*cbParty, filterListItems(dm->qrParty, QStringLiteral("name")), 0);
-    fillFilterList(*cbInvYear, filterListItems(dm->qrInvYear, QStringLiteral("year")), 0);
+    searchMode_ = QStringLiteral("Normal");
+    fillFilterList(*cbParty, filterListItems(dataModule_->qrParty, QStringLiteral("name")), 0);
+    fillFilterList(*cbInvYear, filterListItems(dataModule_->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.
-    fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")),
-                   -1);
+    fillFilterList(*cbSubmYear,
+                   filterListItems(dataModule_->qrSubmYear, QStringLiteral("submission_year")), -1);
 
     setResultView(new TfrDXGrid);
     connectSearch();
-    unitConversions = UnitConversionTable::fromRows(dm->qryghgunit.rows());
+    unitConversions = UnitConversionTable::fromRows(dataModule_->qryghgunit.rows());
 
-    const QString dataSource = dataSourceText(dm->ADOConnection1.connectionString());
+    const QString dataSource = dataSourceText(dataModule_->ADOConnection1.connectionString());
     setApplicationTitle(designCaption());
     setWindowTitle(mainWindowCaption(designCaption(), dataSource));
 
