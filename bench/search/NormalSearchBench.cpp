@@ -60,7 +60,7 @@ Figures measure(TForm1& window, TfrmOptions& options, Tdm& module, const QString
 
     RecordQueryChoices choices;
     choices.variableId = module.qrVars.asInteger(u"ID"_s);
-    choices.valueKind = window.variableProfile().ValueKind;
+    choices.valueKind = window.variableProfile().ValueKind.value_or(ValueKind::String);
     choices.hasOwnUnit = window.variableProfile().HasOwnUnit;
     choices.decimalPlaces = frmOptions->decimalPlaces();
     choices.party = control<QComboBox>(window, "cbParty")->currentText();

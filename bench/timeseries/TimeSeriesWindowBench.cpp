@@ -34,7 +34,7 @@ namespace {
 void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
     control<QComboBox>(options, "cbDecimal")->setEditText(entry);
     emit control<QComboBox>(options, "cbDecimal")->lineEdit()->editingFinished();
-    if (options.decimalPlaces() != entry)
+    if (options.decimalPlaces().text() != entry)
         throw std::runtime_error("the decimal-places option was not taken");
 }
 
@@ -76,7 +76,8 @@ int run(int argc, char** argv) {
     StringGrid& grid = *frame->AdvStringGrid1;
 
     const ComposedQuery query =
-        TimeSeriesQuery(3, window.variableProfile().ValueKind, window.variableProfile().HasOwnUnit,
+        TimeSeriesQuery(3, window.variableProfile().ValueKind.value_or(ValueKind::String),
+                        window.variableProfile().HasOwnUnit,
                         control<QComboBox>(window, "cbSubmYear")->currentText());
     auto search = [&] { control<QPushButton>(window, "btSearch")->click(); };
     // The search and what the user then sees: the grid painted once.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DecimalPlaces.h"
+#include "core/SearchMode.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
@@ -62,7 +64,7 @@ public:
     void setResultView(QFrame* view);
 
     // The shared state of a query, as the searches and the subsystems read it.
-    const QString& SearchMode() const { return searchMode_; }
+    ::SearchMode SearchMode() const { return searchMode_; }
     const DimensionFilter& dimensionFilter() const { return dimensionFilter_; }
     const VariableProfile& variableProfile() const { return variableProfile_; }
     QFrame* ResultView() const { return resultView_; }
@@ -128,7 +130,7 @@ private:
     const DisplayOptions* options_;
 
     // The shared state of a query.
-    QString searchMode_;
+    ::SearchMode searchMode_ = SearchMode::Normal;
     DimensionFilter dimensionFilter_;
     VariableProfile variableProfile_;
     QFrame* resultView_ = nullptr;

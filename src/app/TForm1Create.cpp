@@ -19,7 +19,7 @@ QString mainWindowCaption(const QString& designCaption, const QString& dataSourc
 } // namespace
 
 void TForm1::FormCreate() {
-    searchMode_ = QStringLiteral("Normal");
+    searchMode_ = SearchMode::Normal;
     fillFilterList(*cbParty, filterListItems(dataModule_->qrParty, QStringLiteral("name")), 0);
     fillFilterList(*cbInvYear, filterListItems(dataModule_->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.

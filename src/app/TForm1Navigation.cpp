@@ -9,9 +9,8 @@
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "navigation/FillUnitBoxes.h"
+#include "navigation/UnitChoices.h"
 #include "navigation/VariableList.h"
-#include "navigation/VariableRowStyle.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 #include "widgets/GridHeader.h"
@@ -83,7 +82,7 @@ void TForm1::dxDBTreeList1Click() {
 void TForm1::grVarsClick() {
     // The variable's own profile and, where the unit box shows, its own units. A click
     // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && searchMode_ == u"TimeSeries"_s)
+    if (profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
         FillUnitChoices();
 }
 
@@ -105,7 +104,7 @@ void TForm1::ProfileVariable() {
 
 void TForm1::FillUnitChoices() {
     FillUnitBoxes(dataModule_->qrVars, dataModule_->qUnits, variableProfile_.HasOwnUnit,
-                  variableProfile_.CanShowCo2Eq, searchMode_ == u"TimeSeries"_s, *cbUnit,
+                  variableProfile_.CanShowCo2Eq, searchMode_ == SearchMode::TimeSeries, *cbUnit,
                   *chkCO2eq);
 }
 

@@ -4,7 +4,6 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
-#include "core/DecimalPlaces.h"
 #include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
@@ -36,7 +35,7 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
-    if (searchMode_ == u"Normal")
+    if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
@@ -47,7 +46,7 @@ void TForm1::NormalSearch(qint64 variableId) {
     const VariableProfile& profile = profileForSearch();
     RecordQueryChoices choices;
     choices.variableId = variableId;
-    choices.valueKind = profile.ValueKind;
+    choices.valueKind = profile.ValueKind.value_or(ValueKind::String);
     choices.hasOwnUnit = profile.HasOwnUnit;
     choices.decimalPlaces = options_->decimalPlaces;
     choices.party = cbParty->currentText();

@@ -26,7 +26,7 @@ void TForm1::connectSearchModes() {
 }
 
 void TForm1::Normal1Click() {
-    searchMode_ = u"Normal"_s;
+    searchMode_ = SearchMode::Normal;
     Normal1->setChecked(true);
     cbUnit->hide();
     lblUnit->hide();
@@ -37,7 +37,7 @@ void TForm1::Normal1Click() {
 }
 
 void TForm1::Timeseries1Click() {
-    searchMode_ = u"TimeSeries"_s;
+    searchMode_ = SearchMode::TimeSeries;
     Timeseries1->setChecked(true);
     cbUnit->show();
     lblUnit->show();

@@ -41,9 +41,9 @@ TfrmOptions::TfrmOptions(DisplayOptions* options, TForm1* mainWindow)
     cbDecimal = named(new QComboBox(generalOptionsGroup), QStringLiteral("cbDecimal"));
     cbDecimal->setEditable(true);
     cbDecimal->setInsertPolicy(QComboBox::NoInsert);
-    cbDecimal->addItems(decimalPlacesChoices());
+    cbDecimal->addItems(DecimalPlaces::choices());
     cbDecimal->setCurrentIndex(-1);
-    cbDecimal->setEditText(options_->decimalPlaces);
+    cbDecimal->setEditText(options_->decimalPlaces.text());
     cbDecimal->setMinimumWidth(49);
     cbDecimal->setToolTip(
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
@@ -129,8 +129,8 @@ void TfrmOptions::hideEvent(QHideEvent* event) {
 }
 
 void TfrmOptions::acceptDecimalEntry(const QString& entry) {
-    if (const auto accepted = acceptedDecimalPlaces(entry))
+    if (const std::optional<DecimalPlaces> accepted = DecimalPlaces::accept(entry))
         options_->decimalPlaces = *accepted;
-    if (cbDecimal->currentText() != options_->decimalPlaces)
-        cbDecimal->setEditText(options_->decimalPlaces);
+    if (cbDecimal->currentText() != options_->decimalPlaces.text())
+        cbDecimal->setEditText(options_->decimalPlaces.text());
 }

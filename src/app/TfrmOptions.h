@@ -3,7 +3,6 @@
 #include "core/DecimalPlaces.h"
 
 #include <QDialog>
-#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -15,8 +14,8 @@ class TForm1;
 // The display and conversion options of the whole run, as the options dialog last set
 // them. Every run starts with these defaults; nothing is stored between runs.
 struct DisplayOptions {
-    // "As is" or a whole number from 0 to 10 in decimal digits.
-    QString decimalPlaces = asIsDecimalPlaces();
+    // "As is" or a whole number of digits from 0 to 10.
+    DecimalPlaces decimalPlaces;
     // Whether IEF values of the main fuel types are converted from GCV to NCV.
     bool convertGcvToNcv = true;
     // Whether a double click on the result table opens the source workbook: always off.
@@ -40,7 +39,7 @@ public:
 
     // The decimal-places option as last accepted. Text still being typed in the box does
     // not count.
-    QString decimalPlaces() const { return options_->decimalPlaces; }
+    DecimalPlaces decimalPlaces() const { return options_->decimalPlaces; }
     bool convertGcvToNcv() const { return options_->convertGcvToNcv; }
     bool openExcelFileOnDoubleClick() const { return options_->openExcelFileOnDoubleClick; }
 

@@ -86,7 +86,7 @@ void OptionsTest::controlsAndDefaults() {
                                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}));
     QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("As is"));
     QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentIndex(), -1);
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
     QCOMPARE(
         control<QComboBox>(dialog, "cbDecimal")->toolTip(),
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
@@ -140,12 +140,12 @@ void OptionsTest::entryRules_data() {
 void OptionsTest::entryRules() {
     QFETCH(QString, entry);
     QFETCH(QString, accepted);
-    const std::optional<QString> result = acceptedDecimalPlaces(entry);
+    const std::optional<DecimalPlaces> result = DecimalPlaces::accept(entry);
     if (accepted.isEmpty()) {
         QVERIFY(!result.has_value());
     } else {
         QVERIFY(result.has_value());
-        QCOMPARE(*result, accepted);
+        QCOMPARE(result->text(), accepted);
     }
 }
 
@@ -175,11 +175,11 @@ void OptionsTest::typedEntryAcceptedOrRefused() {
 
     typeEntry(dialog, before);
     finishEntry(dialog);
-    QCOMPARE(dialog.decimalPlaces(), before);
+    QCOMPARE(dialog.decimalPlaces().text(), before);
 
     typeEntry(dialog, entry);
     finishEntry(dialog);
-    QCOMPARE(dialog.decimalPlaces(), after);
+    QCOMPARE(dialog.decimalPlaces().text(), after);
     QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), after);
     QVERIFY(dialog.isVisible());
 }
@@ -194,12 +194,12 @@ void OptionsTest::halfTypedEntryIsNotRead() {
     // The user starts to type another entry; a search reading the option meanwhile
     // gets the value accepted last, whatever the box shows.
     typeEntry(dialog, QStringLiteral("1"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     QTest::keyClicks(control<QComboBox>(dialog, "cbDecimal")->lineEdit(), QStringLiteral("5"));
     QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("15"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     typeEntry(dialog, QStringLiteral("A"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
 }
 
 void OptionsTest::choiceFromTheList() {
@@ -210,11 +210,11 @@ void OptionsTest::choiceFromTheList() {
     control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(1);
     emit control<QComboBox>(dialog, "cbDecimal")
         ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(1));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("0"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("0"));
     control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(0);
     emit control<QComboBox>(dialog, "cbDecimal")
         ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(0));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
 }
 
 void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
@@ -224,12 +224,12 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     typeEntry(dialog, QStringLiteral("8"));
     QTest::mouseClick(control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("8"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
 
     dialog.showOptions();
     typeEntry(dialog, QStringLiteral("88"));
     dialog.close();
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("8"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
     QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("8"));
 }
 
@@ -260,7 +260,7 @@ void OptionsTest::valuesSurviveCloseAndReopen() {
     QVERIFY(!dialog.isVisible());
 
     // Hidden, the values are still there for the searches to read.
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("2"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("2"));
     QVERIFY(!dialog.convertGcvToNcv());
 
     control<QAction>(window, "Options1")->trigger();

@@ -131,7 +131,7 @@ public:
         QVERIFY2(index >= 0, qPrintable(places));
         control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
         emit control<QComboBox>(options, "cbDecimal")->textActivated(places);
-        QCOMPARE(options.decimalPlaces(), places);
+        QCOMPARE(options.decimalPlaces().text(), places);
     }
 
     void clickSearch() {

@@ -34,10 +34,9 @@ inline void choose(QComboBox& list, const QString& text) {
     list.setCurrentIndex(index);
 }
 
-// Switches the window to "Normal" or "TimeSeries" with the item of the menu "Search mode".
-inline void chooseSearchMode(TForm1& window, const QString& mode) {
-    control<QAction>(window, mode == QStringLiteral("TimeSeries") ? "Timeseries1" : "Normal1")
-        ->trigger();
+// Switches the window to the mode with the item of the menu "Search mode".
+inline void chooseSearchMode(TForm1& window, SearchMode mode) {
+    control<QAction>(window, mode == SearchMode::TimeSeries ? "Timeseries1" : "Normal1")->trigger();
 }
 
 class ProgramWindow {
@@ -98,7 +97,7 @@ public:
         edit->selectAll();
         QTest::keyClicks(edit, entry);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(options().decimalPlaces(), entry);
+        QCOMPARE(options().decimalPlaces().text(), entry);
     }
 
 private:
