@@ -1,5 +1,6 @@
 #include "database/Tdm.h"
 
+#include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
@@ -53,9 +54,16 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate() {
+    const QString settingsFile = settingsPath(programFolder_);
     ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
-    ADOConnection1.open();
+        databasePath(programFolder_), readDatabasePassword(settingsFile)));
+    try {
+        ADOConnection1.open();
+    } catch (const PasswordError& error) {
+        if (holdsDatabasePassword(settingsFile))
+            throw;
+        throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
+    }
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();
