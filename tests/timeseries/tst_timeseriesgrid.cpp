@@ -142,7 +142,8 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
 void TimeSeriesGridTest::summaryOfSkippedRecordsAndFailedConversions() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     TimeSeriesSearchInputs search = inputs(false);
     search.variableId = activity;
     search.hasOwnUnit = false;
@@ -215,7 +216,8 @@ void TimeSeriesGridTest::statusText() {
 void TimeSeriesGridTest::searchWithoutRecords() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
     const int filledWidth = grid.columnWidth(2);
@@ -244,7 +246,8 @@ void TimeSeriesGridTest::searchWithoutRecords() {
 void TimeSeriesGridTest::laterSearchMakesAColumnNarrower() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     TimeSeriesSearchInputs wide = inputs(false);
     wide.rules.decimalPlaces = DecimalPlaces::digits(10);
@@ -260,7 +263,8 @@ void TimeSeriesGridTest::laterSearchMakesAColumnNarrower() {
 void TimeSeriesGridTest::newSearchClearsTheSelection() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
     grid.selectionModel()->select(
@@ -274,7 +278,8 @@ void TimeSeriesGridTest::newSearchClearsTheSelection() {
 void TimeSeriesGridTest::otherFloatFormat() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    ApplyTimeSeriesLayout(grid,
+                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
     TimeSeriesSearchInputs search = inputs(false);
     search.rules.decimalPlaces = DecimalPlaces::digits(4);
     RunTimeSeriesSearch(grid, module.qSearch, search,
