@@ -1,6 +1,7 @@
 #include "app/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 QString boxText(const QString& text) {
@@ -33,4 +34,10 @@ void MessageBoxDialogs::error(const QString& text) {
 
 void MessageBoxDialogs::message(const QString& text) {
     showBox(QMessageBox::NoIcon, text);
+}
+
+QString MessageBoxDialogs::saveFileNameAndFilter(const QString& caption, const QString& proposed,
+                                                 const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter,
+                                        selectedFilter);
 }

@@ -92,6 +92,7 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     buildPanels();
     buildFilterPanel();
     buildMenu();
+    buildChart();
     buildNavigation();
     chainFocusOrder();
     // The designed client size, in the middle of the screen, until the window is
@@ -272,4 +273,5 @@ void TForm1::setResultView(QFrame* view) {
     resultPanel->layout()->addWidget(view);
     chainFocusOrder();
     view->show();
+    followResultSelection(view);
 }

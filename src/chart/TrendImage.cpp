@@ -60,7 +60,8 @@ std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path
         svg.setOutputDevice(&file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
-        svg.setTitle(plot.title);
+        // The generator writes the title into the XML as it stands.
+        svg.setTitle(plot.title.toHtmlEscaped());
         svg.setDescription(u"Trend chart"_s);
         QPainter painter;
         if (!painter.begin(&svg))

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Header-only: it needs the app layer, which only the window tests link.
 // Dialogs that show nothing and remember every box asked for, in order, with the
@@ -28,4 +29,23 @@ public:
     }
 
     QList<Box> boxes;
+
+    // A file dialog with a filter choice is answered with the next of filterAnswers
+    // (path and filter entry; cancelled when none is left); its proposed name is kept.
+    struct FileAnswer {
+        QString path;
+        QString filter;
+    };
+    QString saveFileNameAndFilter(const QString&, const QString& proposed,
+                                  const QString&, QString* selectedFilter) override {
+        proposedFileNames.append(proposed);
+        if (filterAnswers.isEmpty())
+            return {};
+        const FileAnswer answer = filterAnswers.takeFirst();
+        if (selectedFilter != nullptr)
+            *selectedFilter = answer.filter;
+        return answer.path;
+    }
+    QList<FileAnswer> filterAnswers;
+    QStringList proposedFileNames;
 };

@@ -1,0 +1,132 @@
+// The chart pane: a dock beside the result area that draws the trends of what the result
+// view shows, and the commands that show, save and copy it.
+#include "app/TForm1.h"
+
+#include "app/Dialogs.h"
+#include "app/ErrorReport.h"
+#include "app/TrendInputs.h"
+#include "chart/TrendImage.h"
+#include "chart/TrendPane.h"
+#include "database/Tdm.h"
+#include "search/TfrDXGrid.h"
+#include "timeseries/TfrTSGrid.h"
+#include "widgets/DataGrid.h"
+#include "widgets/StringGrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString pngFilter = u"PNG image (*.png)"_s;
+const QString svgFilter = u"SVG drawing (*.svg)"_s;
+
+// The file the user chose, in the format of the filter entry chosen: its ending is
+// added when the name lacks it.
+std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& filter) {
+    const TrendImageFormat format =
+        filter == svgFilter ? TrendImageFormat::Svg
+                            : TrendImageFormatOf(path).value_or(TrendImageFormat::Png);
+    const QString ending = format == TrendImageFormat::Svg ? u".svg"_s : u".png"_s;
+    if (!path.endsWith(ending, Qt::CaseInsensitive))
+        path += ending;
+    return {path, format};
+}
+
+} // namespace
+
+void TForm1::buildChart() {
+    chartPane = new TrendPane;
+    chartDock = new QDockWidget(u"Chart"_s, this);
+    chartDock->setObjectName(u"chartDock"_s);
+    chartDock->setWidget(chartPane);
+    chartDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                           QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::BottomDockWidgetArea, chartDock);
+    chartDock->hide();
+
+    View1 = menuBar()->addMenu(u"&View"_s);
+    View1->setObjectName(u"View1"_s);
+    Chart1 = View1->addAction(u"&Chart"_s);
+    Chart1->setObjectName(u"Chart1"_s);
+    Chart1->setCheckable(true);
+    Chart1->setShortcut(QKeySequence(Qt::Key_F9));
+    SaveChart1 = View1->addAction(u"&Save chart as..."_s);
+    SaveChart1->setObjectName(u"SaveChart1"_s);
+    CopyChart1 = View1->addAction(u"C&opy chart as image"_s);
+    CopyChart1->setObjectName(u"CopyChart1"_s);
+    CopyChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+
+    connect(Chart1, &QAction::triggered, this, guarded([this] { Chart1Click(); }));
+    connect(SaveChart1, &QAction::triggered, this, guarded([this] { SaveChart1Click(); }));
+    connect(CopyChart1, &QAction::triggered, this, guarded([this] { CopyChart1Click(); }));
+    connect(chartPane, &TrendPane::saveRequested, this, guarded([this] { SaveChart1Click(); }));
+    connect(chartPane, &TrendPane::copyRequested, this, guarded([this] { CopyChart1Click(); }));
+    // Closing the dock by its own button unchecks the menu item.
+    connect(chartDock, &QDockWidget::visibilityChanged, this, [this] {
+        Chart1->setChecked(chartDock->isVisible());
+    });
+}
+
+void TForm1::Chart1Click() {
+    const bool show = !chartDock->isVisible();
+    if (show)
+        chartFollowsResult();
+    chartDock->setVisible(show);
+    Chart1->setChecked(show);
+}
+
+void TForm1::SaveChart1Click() {
+    if (!chartPane->hasValues()) {
+        Dialogs::current().information(u"The chart has no values to save."_s);
+        return;
+    }
+    QString filter = pngFilter;
+    const QString chosen = Dialogs::current().saveFileNameAndFilter(
+        u"Save chart as"_s, u"chart.png"_s, pngFilter + u";;"_s + svgFilter, &filter);
+    if (chosen.isEmpty())
+        return;
+    const auto [path, format] = imageFileOf(chosen, filter);
+    if (const std::optional<QString> error = SaveTrendImage(chartPane->plot(), path, format))
+        Dialogs::current().error(*error);
+}
+
+void TForm1::CopyChart1Click() {
+    if (!chartPane->hasValues())
+        return;
+    QGuiApplication::clipboard()->setImage(TrendImage(chartPane->plot()));
+}
+
+void TForm1::chartFollowsResult() {
+    if (chartPane == nullptr)
+        return;
+    if (auto* grid = qobject_cast<TfrTSGrid*>(resultView_)) {
+        chartPane->setTrends(TimeSeriesTrends(*grid->AdvStringGrid1, searchedSubmissionYear_));
+    } else if (auto* table = qobject_cast<TfrDXGrid*>(resultView_);
+               table != nullptr && table->isSetUp() && dataModule_ != nullptr) {
+        chartPane->setTrends(ResultTableTrends(dataModule_->qSearch,
+                                               table->dxDBGrid1->selectedRows(),
+                                               searchedVariable_,
+                                               searchedSubmissionYear_));
+    } else {
+        chartPane->setTrends({});
+    }
+}
+
+void TForm1::followResultSelection(QFrame* view) {
+    QItemSelectionModel* selection = nullptr;
+    if (auto* grid = qobject_cast<TfrTSGrid*>(view))
+        selection = grid->AdvStringGrid1->selectionModel();
+    else if (auto* table = qobject_cast<TfrDXGrid*>(view))
+        selection = table->dxDBGrid1->view()->selectionModel();
+    if (selection != nullptr)
+        connect(selection, &QItemSelectionModel::selectionChanged, view,
+                guarded([this] { chartFollowsResult(); }));
+    chartFollowsResult();
+}
