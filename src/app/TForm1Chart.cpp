@@ -110,9 +110,11 @@ void TForm1::chartFollowsResult() {
         chartPane->setTrends(TimeSeriesTrends(*grid->AdvStringGrid1, searchedSubmissionYear_));
     } else if (auto* table = qobject_cast<TfrDXGrid*>(resultView_);
                table != nullptr && table->isSetUp() && dataModule_ != nullptr) {
-        chartPane->setTrends(ResultTableTrends(dataModule_->qSearch,
-                                               table->dxDBGrid1->selectedRows(),
-                                               searchedVariable_,
+        // The table always selects its focused row: one selected row is no choice yet.
+        std::vector<qsizetype> rows = table->dxDBGrid1->selectedRows();
+        if (rows.size() < 2)
+            rows.clear();
+        chartPane->setTrends(ResultTableTrends(dataModule_->qSearch, rows, searchedVariable_,
                                                searchedSubmissionYear_));
     } else {
         chartPane->setTrends({});
