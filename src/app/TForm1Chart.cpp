@@ -18,6 +18,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QMenuBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,9 +31,9 @@ const QString svgFilter = u"SVG drawing (*.svg)"_s;
 // The file the user chose, in the format of the filter entry chosen: its ending is
 // added when the name lacks it.
 std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& filter) {
-    const TrendImageFormat format =
-        filter == svgFilter ? TrendImageFormat::Svg
-                            : TrendImageFormatOf(path).value_or(TrendImageFormat::Png);
+    const TrendImageFormat format = filter == svgFilter
+                                        ? TrendImageFormat::Svg
+                                        : TrendImageFormatOf(path).value_or(TrendImageFormat::Png);
     const QString ending = format == TrendImageFormat::Svg ? u".svg"_s : u".png"_s;
     if (!path.endsWith(ending, Qt::CaseInsensitive))
         path += ending;
@@ -51,8 +52,10 @@ void TForm1::buildChart() {
     addDockWidget(Qt::BottomDockWidgetArea, chartDock);
     chartDock->hide();
 
-    View1 = menuBar()->addMenu(u"&View"_s);
+    // Before the Tools menu, where views usually sit.
+    View1 = new QMenu(u"&View"_s, this);
     View1->setObjectName(u"View1"_s);
+    menuBar()->insertMenu(toolsMenu->menuAction(), View1);
     Chart1 = View1->addAction(u"&Chart"_s);
     Chart1->setObjectName(u"Chart1"_s);
     Chart1->setCheckable(true);
@@ -69,15 +72,14 @@ void TForm1::buildChart() {
     connect(chartPane, &TrendPane::saveRequested, this, guarded([this] { SaveChart1Click(); }));
     connect(chartPane, &TrendPane::copyRequested, this, guarded([this] { CopyChart1Click(); }));
     // Closing the dock by its own button unchecks the menu item.
-    connect(chartDock, &QDockWidget::visibilityChanged, this, [this] {
-        Chart1->setChecked(chartDock->isVisible());
-    });
+    connect(chartDock, &QDockWidget::visibilityChanged, this,
+            [this] { Chart1->setChecked(chartDock->isVisible()); });
 }
 
 void TForm1::Chart1Click() {
+    // The pane has been told of every search and selection while hidden; showing it
+    // draws what it holds.
     const bool show = !chartDock->isVisible();
-    if (show)
-        chartFollowsResult();
     chartDock->setVisible(show);
     Chart1->setChecked(show);
 }

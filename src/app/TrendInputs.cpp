@@ -36,8 +36,8 @@ TrendData TimeSeriesTrends(const StringGrid& grid, const QString& submissionYear
     table.locale = QLocale();
     for (int column = firstYearColumn; column < grid.colCount(); ++column)
         table.years << grid.cellText(column, headerRow);
-    const bool hasBaseYearColumn =
-        grid.colCount() > baseYearColumn && grid.cellText(baseYearColumn, headerRow) == baseYearEntry();
+    const bool hasBaseYearColumn = grid.colCount() > baseYearColumn &&
+                                   grid.cellText(baseYearColumn, headerRow) == baseYearEntry();
     QList<int> gridRows; // the grid row of each party row of the table
     for (int row = firstPartyRow; row < grid.rowCountValue(); ++row) {
         const QString party = grid.cellText(0, row);

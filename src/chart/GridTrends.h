@@ -16,7 +16,7 @@ struct TrendGridCell {
 
 struct TrendGridRow {
     QString party;
-    QString baseYear;         // the party's base year before 1990; empty when none
+    QString baseYear;           // the party's base year before 1990; empty when none
     TrendGridCell baseYearCell; // the cell under "Base year"
     QList<TrendGridCell> cells; // one per year column
 };

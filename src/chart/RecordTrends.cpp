@@ -43,8 +43,7 @@ QList<TrendLine> TrendLinesOfRecords(const QList<TrendRecord>& records) {
         TrendLine& line = lines[*found];
         const bool key = !record.notationKey.trimmed().isEmpty();
         const QString shown = key ? record.notationKey : record.shown;
-        line.points << TrendPoint{*year, record.year, shown,
-                                  key ? std::nullopt : record.value};
+        line.points << TrendPoint{*year, record.year, shown, key ? std::nullopt : record.value};
     }
     for (TrendLine& line : lines) {
         std::stable_sort(line.points.begin(), line.points.end(),

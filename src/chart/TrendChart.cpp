@@ -103,20 +103,6 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setShowToolTips(true);
 
-    auto* years = new QValueAxis;
-    years->setLabelFormat(u"%d"_s);
-    years->setRange(std::floor(plot.firstYear) - 1.0, std::ceil(plot.lastYear) + 1.0);
-    years->setTickType(QValueAxis::TicksDynamic);
-    years->setTickAnchor(1990.0);
-    const double span = plot.lastYear - plot.firstYear;
-    years->setTickInterval(span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0);
-    years->setTitleText(u"Year"_s);
-    auto* values = new QValueAxis;
-    values->setTitleText(plot.axisTitle);
-    values->setLabelFormat(u"%.6g"_s);
-    chart->addAxis(years, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-
     double low = 0.0;
     double high = 0.0;
     bool anyValue = false;
@@ -133,6 +119,20 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
         if (line.basePoint)
             cover(*line.basePoint);
     }
+    auto* years = new QValueAxis;
+    years->setLabelFormat(u"%d"_s);
+    years->setRange(std::floor(plot.firstYear) - 1.0, std::ceil(plot.lastYear) + 1.0);
+    years->setTickType(QValueAxis::TicksDynamic);
+    years->setTickAnchor(1990.0);
+    const double span = plot.lastYear - plot.firstYear;
+    years->setTickInterval(span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0);
+    years->setTitleText(u"Year"_s);
+    auto* values = new QValueAxis;
+    values->setTitleText(plot.axisTitle);
+    values->setLabelFormat(u"%.6g"_s);
+    // The axes come after the series: attached at once, they are laid out once.
+    chart->addAxis(years, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(years);
         series->attachAxis(values);

@@ -76,10 +76,11 @@ void TrendPane::redraw() {
         return;
     stale_ = false;
     const TrendPlot drawn = plot();
-    // The view takes the new chart but leaves the one before to its owner.
+    // The view takes the new chart but leaves the one before to its owner; it goes once
+    // the new one is shown.
     QChart* before = view_->chart();
     view_->setChart(MakeTrendChart(drawn).release());
-    delete before;
+    before->deleteLater();
     note_->setText(drawn.note);
     note_->setVisible(!drawn.note.isEmpty());
     save_->setEnabled(drawn.hasValues());

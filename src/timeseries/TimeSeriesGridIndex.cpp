@@ -16,8 +16,9 @@ QString PartyBaseYear(const QString& party) {
         {u"Romania"_s, u"1989"_s},
         {u"Slovenia"_s, u"1986"_s},
     }};
-    const auto found = std::find_if(exceptions.begin(), exceptions.end(),
-                                    [&](const auto& exception) { return exception.first == party; });
+    const auto found =
+        std::find_if(exceptions.begin(), exceptions.end(),
+                     [&](const auto& exception) { return exception.first == party; });
     return found != exceptions.end() ? found->second : QString();
 }
 

@@ -36,8 +36,8 @@ public:
         QString path;
         QString filter;
     };
-    QString saveFileNameAndFilter(const QString&, const QString& proposed,
-                                  const QString&, QString* selectedFilter) override {
+    QString saveFileNameAndFilter(const QString&, const QString& proposed, const QString&,
+                                  QString* selectedFilter) override {
         proposedFileNames.append(proposed);
         if (filterAnswers.isEmpty())
             return {};
