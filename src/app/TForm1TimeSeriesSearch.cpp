@@ -53,5 +53,6 @@ void TForm1::TSsearch() {
 
     // Back to the default cursor however the search ends.
     CursorGuard cursor(crSQLWait);
-    RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs, unitConversions);
+    frame->lastSearch = RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs,
+                                            unitConversions);
 }

@@ -53,8 +53,12 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate() {
-    ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
+    DataModuleCreate(databasePath(programFolder_),
+                     readDatabasePassword(settingsPath(programFolder_)));
+}
+
+void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {
+    ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
     ADOConnection1.open();
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})

@@ -30,17 +30,18 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
+    const double number = static_cast<double>(value);
     if (!rules.decimalPlaces)
-        return {generalNumberText(value, rules.locale), std::nullopt};
-    return {floatFormatFor(*rules.decimalPlaces).format(static_cast<double>(value), rules.locale),
-            std::nullopt};
+        return {generalNumberText(value, rules.locale), std::nullopt, number};
+    return {floatFormatFor(*rules.decimalPlaces).format(number, rules.locale), std::nullopt,
+            number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions) {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt};
+        return {record.stringValue.toString(), std::nullopt, std::nullopt};
 
     const double stored = record.numValue.toDouble();
     const double converted =
@@ -56,6 +57,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt};
+                std::nullopt, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

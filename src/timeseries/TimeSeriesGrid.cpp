@@ -52,8 +52,9 @@ TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid) {
     return TimeSeriesGridIndex(partyColumn, headers);
 }
 
-void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
-                         const UnitConversionTable& conversions) {
+TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
+                                     const TimeSeriesSearchInputs& inputs,
+                                     const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
     if (inputs.rules.decimalPlaces)
@@ -65,10 +66,16 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
 
     OpenComposedQuery(search, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
                                               inputs.hasOwnUnit, inputs.submissionYear));
+    TimeSeriesCounts counts;
     PlaceTimeSeriesRecords(search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
-                           [&grid](const TimeSeriesPlacement& placed) {
+                           [&grid, &counts](const TimeSeriesPlacement& placed) {
+                               ++counts.placed;
                                // A number's text is already in the grid's float format.
-                               grid.setCellText(placed.column, placed.row, placed.value.text);
+                               if (placed.value.number)
+                                   grid.setCellNumber(placed.column, placed.row,
+                                                      placed.value.text, *placed.value.number);
+                               else
+                                   grid.setCellText(placed.column, placed.row, placed.value.text);
                                if (placed.value.comment)
                                    grid.setComment(placed.column, placed.row,
                                                    *placed.value.comment);
@@ -79,4 +86,20 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
         grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
     grid.setCellText(0, 0, inputs.variableName);
     grid.setCellText(0, 1, inputs.unitLabel);
+    counts.notShown = search.rows().rowCount() - counts.placed;
+    return counts;
+}
+
+TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount) {
+    TimeSeriesTable table(grid.colCount(), grid.rowCountValue(), partyCount);
+    for (int row = 0; row < grid.rowCountValue(); ++row) {
+        for (int column = 0; column < grid.colCount(); ++column) {
+            if (const std::optional<double> number = grid.cellNumber(column, row))
+                table.setNumber(column, row, grid.cellText(column, row), *number);
+            else
+                table.setText(column, row, grid.cellText(column, row));
+            table.setComment(column, row, grid.comment(column, row));
+        }
+    }
+    return table;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timeseries/TimeSeriesCellValue.h"
+#include "timeseries/TimeSeriesTable.h"
 
 #include <QString>
 
@@ -36,6 +37,11 @@ struct TimeSeriesSearchInputs {
 // The search after its refusal check: float format, data area cleared (texts and
 // comments), the query opened on `search`, every record placed, columns from 1 sized,
 // the data area right-aligned, the two labels written. An error of the query or of a
-// conversion ends it with the cells written so far kept, and is raised.
-void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
+// conversion ends it with the cells written so far kept, and is raised. Returns how many
+// records were placed and how many found no cell.
+TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
                          const UnitConversionTable& conversions);
+
+// The grid's cells as they stand (texts, comments, the numbers behind number cells), for
+// an export; partyCount is the number of party rows the layout made.
+TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount);

@@ -12,7 +12,6 @@
 #include "database/Tdm.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -76,19 +75,6 @@ Arguments parseArguments(const QStringList& arguments) {
     return parsed;
 }
 
-// The file holds the password; a line break at its end is not part of it.
-QString readPasswordFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString()));
-    QString password = QString::fromUtf8(file.readAll());
-    if (password.endsWith(u'\n'))
-        password.chop(1);
-    if (password.endsWith(u'\r'))
-        password.chop(1);
-    return password;
-}
-
 void write(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
@@ -100,10 +86,8 @@ int run(const QStringList& commandLine) {
         write(stdout, Usage + u'\n');
         return 0;
     }
-    const QString password =
-        arguments.passwordFile
-            ? readPasswordFile(*arguments.passwordFile)
-            : readDatabasePassword(settingsPath(QCoreApplication::applicationDirPath()));
+    const QString password = commandLinePassword(arguments.passwordFile.value_or(QString()),
+                                                 QCoreApplication::applicationDirPath());
 
     Connection connection;
     connection.setConnectionString(dataModuleConnectionString(arguments.database, password));
