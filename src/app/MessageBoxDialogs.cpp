@@ -4,6 +4,7 @@
 #include "app/BoxText.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -28,4 +29,13 @@ void MessageBoxDialogs::error(const QString& text) {
 
 void MessageBoxDialogs::message(const QString& text) {
     showBox(QMessageBox::NoIcon, text);
+}
+
+QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
@@ -124,6 +125,22 @@ public:
     // The unit-conversion table, read once from the data module at the window's creation.
     UnitConversionTable unitConversions;
 
+    // Export, saved searches and copy with context (TForm1Export.cpp).
+    QAction* Export1 = nullptr;          // File > Export..., Ctrl+E
+    QAction* SaveSearch1 = nullptr;      // File > Save search...
+    QAction* OpenSearch1 = nullptr;      // File > Open search...
+    QAction* CopyWithContext1 = nullptr; // Ctrl+Shift+C
+    void Export1Click();
+    void SaveSearch1Click();
+    void OpenSearch1Click();
+    void CopyWithContext1Click();
+    // The window's choices as a saved search.
+    SavedSearch currentSearch();
+    // After a search has shown its result: keeps its choices for the export's context.
+    void searchShown();
+    // Export is offered while the result view shows a search's rows.
+    bool hasExportableResult() const;
+
 private:
     void connectSearchModes();
     void connectSearch();
@@ -131,6 +148,9 @@ private:
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();
+    void buildExportMenu();
+    void restoreSearch(const SavedSearch& search);
+    std::optional<SavedSearch> shownSearch_; // the choices of the search the view shows
 
     // Navigation and variables.
     void buildNavigation();

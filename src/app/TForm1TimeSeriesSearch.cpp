@@ -53,6 +53,7 @@ void TForm1::TSsearch() {
 
     // Back to the default cursor however the search ends.
     CursorGuard cursor(crSQLWait);
-    frame->lastSearch = RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs,
-                                            unitConversions);
+    frame->lastSearch =
+        RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs, unitConversions);
+    searchShown();
 }

@@ -98,6 +98,11 @@ bool TfrmOptions::openExcelFileOnDoubleClick() const {
     return chkOpenXLfile->isChecked();
 }
 
+void TfrmOptions::setOptions(const QString& decimalPlaces, bool convertGcvToNcv) {
+    acceptDecimalEntry(decimalPlaces);
+    chkGCV2NCV->setChecked(convertGcvToNcv);
+}
+
 void TfrmOptions::showOptions() {
     show();
     raise();

@@ -27,6 +27,10 @@ public:
     // Whether a double click on the result table opens the source workbook: always off.
     bool openExcelFileOnDoubleClick() const;
 
+    // Sets both options as a saved search gives them; a decimal-places text that is not
+    // allowed leaves that option as it was.
+    void setOptions(const QString& decimalPlaces, bool convertGcvToNcv);
+
     // Shows the dialog without blocking, or brings it to the front when it is shown.
     void showOptions();
     void btCloseClick();

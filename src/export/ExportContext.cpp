@@ -56,3 +56,18 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
     }
     return rows;
 }
+
+QStringList CopyContextLines(const SavedSearch& search, const QString& databaseName) {
+    const bool timeSeries = search.mode == SearchModeKind::TimeSeries;
+    QStringList lines{u"Variable: %1 (%2)"_s.arg(search.variable.name).arg(search.variable.id)};
+    if (timeSeries && search.unit)
+        lines << u"Unit: "_s + search.unit->name + (search.co2eq ? u" of CO2-eq"_s : QString());
+    if (timeSeries)
+        lines << u"Submission year: "_s + search.submissionYear;
+    else
+        lines << u"Party: %1; inventory year: %2; submission year: %3"_s.arg(
+            search.party, search.inventoryYear, search.submissionYear);
+    lines << u"Decimal places: "_s + search.decimalPlaces;
+    lines << u"Database: "_s + databaseName;
+    return lines;
+}

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,3 +31,7 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context);
 
 // The program's name and version as the "About" sheet gives them.
 QString ProgramVersion();
+
+// The lines that "Copy with context" puts before the copied cells: the variable, the
+// unit, the filters and the database file, so that a pasted table carries its meaning.
+QStringList CopyContextLines(const SavedSearch& search, const QString& databaseName);

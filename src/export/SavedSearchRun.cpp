@@ -117,7 +117,7 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     const TimeSeriesLayout layout =
         LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
     OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, profile.ValueKind,
-                                                  profile.HasOwnUnit, search.submissionYear));
+                                                    profile.HasOwnUnit, search.submissionYear));
     TimeSeriesCounts counts;
     result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
         layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
