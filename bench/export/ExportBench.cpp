@@ -80,8 +80,8 @@ int run(int argc, char** argv) {
 
     RecordQueryChoices choices;
     choices.variableId = 2;
-    choices.valueKind = u"DOUBLE"_s;
-    choices.decimalPlaces = u"2"_s;
+    choices.valueKind = ValueKind::Double;
+    choices.decimalPlaces = DecimalPlaces::digits(2);
     const ComposedQuery query = RecordQuery(choices);
     ExportContext context;
     context.search.decimalPlaces = choices.decimalPlaces;

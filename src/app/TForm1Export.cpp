@@ -15,7 +15,7 @@
 #include "export/ResultTableExport.h"
 #include "export/SavedSearchRun.h"
 #include "export/TimeSeriesExport.h"
-#include "navigation/DeriveDimensionFilter.h"
+#include "navigation/DimensionFilter.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
@@ -150,13 +150,13 @@ void TForm1::searchShown() {
 
 SavedSearch TForm1::currentSearch() {
     SavedSearch search;
-    search.mode = SearchMode == u"Normal" ? SearchModeKind::Normal : SearchModeKind::TimeSeries;
+    search.mode = SearchMode;
     if (dm && !dm->qrVars.eof())
         search.variable = {dm->qrVars.asInteger(u"ID"_s), dm->qrVars.asString(u"Name"_s)};
     search.party = cbParty->currentText();
     search.inventoryYear = cbInvYear->currentText();
     search.submissionYear = cbSubmYear->currentText();
-    if (search.mode == SearchModeKind::TimeSeries)
+    if (search.mode == SearchMode::TimeSeries)
         search.unit = NamedId{cbUnit->currentData().toLongLong(), cbUnit->currentText()};
     search.co2eq = !chkCO2eq->isHidden() && chkCO2eq->isChecked();
     search.decimalPlaces = decimalPlacesOption();
@@ -236,7 +236,7 @@ void TForm1::OpenSearch1Click() {
         // The check looked the variable up in a list of them all: the list goes back to
         // the tree's node, and nothing runs.
         RefreshVariableList();
-        if (SearchMode == u"TimeSeries"_s)
+        if (SearchMode == SearchMode::TimeSeries)
             FillUnitChoices();
         Dialogs::current().error(error.text());
         return;
@@ -252,7 +252,7 @@ void TForm1::restoreSearch(const SavedSearch& search) {
     selectText(*cbInvYear, search.inventoryYear);
     selectText(*cbSubmYear, search.submissionYear);
     // The time-series switch lays its grid out for the submission year chosen above.
-    if (search.mode == SearchModeKind::TimeSeries)
+    if (search.mode == SearchMode::TimeSeries)
         Timeseries1Click();
     else
         Normal1Click();

@@ -29,7 +29,7 @@ QString ProgramVersion() {
 
 QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
     const SavedSearch& search = context.search;
-    const bool timeSeries = search.mode == SearchModeKind::TimeSeries;
+    const bool timeSeries = search.mode == SearchMode::TimeSeries;
     QList<QPair<QString, QString>> rows{
         {u"Database file"_s, context.databaseName},
         {u"Database size (bytes)"_s, QString::number(context.databaseSize)},
@@ -46,7 +46,7 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
         rows.append({u"Inventory year"_s, search.inventoryYear});
     }
     rows.append({u"Submission year"_s, search.submissionYear});
-    rows.append({u"Decimal places"_s, search.decimalPlaces});
+    rows.append({u"Decimal places"_s, search.decimalPlaces.text()});
     rows.append({u"Convert IEF values from GCV to NCV"_s, yesNo(search.gcvToNcv)});
     rows.append({u"Program"_s, u"Talvenor "_s + ProgramVersion()});
     rows.append({u"Exported (UTC)"_s, isoUtc(context.exportedAt)});
@@ -58,7 +58,7 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
 }
 
 QStringList CopyContextLines(const SavedSearch& search, const QString& databaseName) {
-    const bool timeSeries = search.mode == SearchModeKind::TimeSeries;
+    const bool timeSeries = search.mode == SearchMode::TimeSeries;
     QStringList lines{u"Variable: %1 (%2)"_s.arg(search.variable.name).arg(search.variable.id)};
     if (timeSeries && search.unit)
         lines << u"Unit: "_s + search.unit->name + (search.co2eq ? u" of CO2-eq"_s : QString());
@@ -67,7 +67,7 @@ QStringList CopyContextLines(const SavedSearch& search, const QString& databaseN
     else
         lines << u"Party: %1; inventory year: %2; submission year: %3"_s.arg(
             search.party, search.inventoryYear, search.submissionYear);
-    lines << u"Decimal places: "_s + search.decimalPlaces;
+    lines << u"Decimal places: "_s + search.decimalPlaces.text();
     lines << u"Database: "_s + databaseName;
     return lines;
 }

@@ -34,7 +34,7 @@ void writeXlsxFile(const QString& path, const ExportTable& table, const ExportCo
         throw Error(
             u"Cannot write in %1: %2"_s.arg(target.absolutePath(), temporary.errorString()));
     temporary.close();
-    WriteXlsx(temporary.fileName(), table, ParseDecimalPlaces(context.search.decimalPlaces),
+    WriteXlsx(temporary.fileName(), table, context.search.decimalPlaces.digits(),
               AboutRows(context));
     // A temporary file is private to its owner; the export gets the permissions of the
     // file it replaces, or those of a new file.

@@ -58,18 +58,18 @@ NamedId namedIdKey(const QJsonObject& object, const QString& key) {
     return result;
 }
 
-QString decimalPlacesKey(const QJsonObject& object) {
+DecimalPlaces decimalPlacesKey(const QJsonObject& object) {
     const QJsonValue value = object.value(u"decimalPlaces"_s);
     if (value.isUndefined())
-        return asIsDecimalPlaces();
-    if (value.isString() && value.toString() == asIsDecimalPlaces())
-        return asIsDecimalPlaces();
+        return DecimalPlaces::asIs();
+    if (value.isString() && value.toString() == DecimalPlaces::asIs().text())
+        return DecimalPlaces::asIs();
     const double places = value.toDouble(-1);
-    if (value.isDouble() && places >= 0 && places <= maxDecimalPlaces &&
+    if (value.isDouble() && places >= 0 && places <= DecimalPlaces::maximum &&
         places == std::floor(places))
-        return QString::number(static_cast<int>(places));
+        return DecimalPlaces::digits(static_cast<int>(places));
     refuse(u"\"decimalPlaces\" must be \"As is\" or a whole number from 0 to %1."_s.arg(
-        maxDecimalPlaces));
+        DecimalPlaces::maximum));
 }
 
 // NAME=VALUE onto the file's keys: texts stay texts; "true"/"false" and numbers take the
@@ -97,7 +97,7 @@ void applySetting(QJsonObject& root, const QString& setting) {
             throw Error(u"--set %1 needs true or false, not: %2"_s.arg(name, text));
         root.insert(name, text == u"true");
     } else if (name == u"decimalPlaces") {
-        root.insert(name, text == asIsDecimalPlaces() ? QJsonValue(text) : number(name));
+        root.insert(name, text == DecimalPlaces::asIs().text() ? QJsonValue(text) : number(name));
     } else if (name == u"format") {
         root.insert(name, number(name));
     } else if (name == u"variable.id" || name == u"variable.name" || name == u"unit.id" ||
@@ -116,8 +116,8 @@ void applySetting(QJsonObject& root, const QString& setting) {
 
 } // namespace
 
-QString savedSearchModeText(SearchModeKind mode) {
-    return mode == SearchModeKind::TimeSeries ? u"time series"_s : u"normal"_s;
+QString savedSearchModeText(SearchMode mode) {
+    return mode == SearchMode::TimeSeries ? u"time series"_s : u"normal"_s;
 }
 
 QByteArray SavedSearchJson(const SavedSearch& search) {
@@ -133,8 +133,9 @@ QByteArray SavedSearchJson(const SavedSearch& search) {
     };
     if (search.unit)
         root.insert(u"unit"_s, namedIdJson(*search.unit));
-    const std::optional<int> places = ParseDecimalPlaces(search.decimalPlaces);
-    root.insert(u"decimalPlaces"_s, places ? QJsonValue(*places) : QJsonValue(asIsDecimalPlaces()));
+    const std::optional<int> places = search.decimalPlaces.digits();
+    root.insert(u"decimalPlaces"_s,
+                places ? QJsonValue(*places) : QJsonValue(search.decimalPlaces.text()));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -160,16 +161,16 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
     SavedSearch search;
     const QString mode = stringKey(root, u"mode"_s, QString());
     if (mode == u"normal")
-        search.mode = SearchModeKind::Normal;
+        search.mode = SearchMode::Normal;
     else if (mode == u"time series")
-        search.mode = SearchModeKind::TimeSeries;
+        search.mode = SearchMode::TimeSeries;
     else
         refuse(u"\"mode\" must be \"normal\" or \"time series\", not \"%1\"."_s.arg(mode));
     search.variable = namedIdKey(root, u"variable"_s);
     search.party = stringKey(root, u"party"_s, allEntry());
     search.inventoryYear = stringKey(root, u"inventoryYear"_s, allEntry());
     search.submissionYear = stringKey(root, u"submissionYear"_s, allEntry());
-    if (search.mode == SearchModeKind::TimeSeries)
+    if (search.mode == SearchMode::TimeSeries)
         search.unit = namedIdKey(root, u"unit"_s);
     search.co2eq = boolKey(root, u"co2eq"_s, false);
     search.decimalPlaces = decimalPlacesKey(root);

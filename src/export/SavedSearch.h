@@ -2,6 +2,7 @@
 
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
+#include "core/SearchMode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,10 +10,8 @@
 
 #include <optional>
 
-enum class SearchModeKind { Normal, TimeSeries };
-
 // The mode's text in a saved search: "normal" or "time series".
-QString savedSearchModeText(SearchModeKind mode);
+QString savedSearchModeText(SearchMode mode);
 
 // A variable or unit as a saved search names it: its id, and its name for people and
 // for messages. An id of 0 means "look it up by name".
@@ -26,14 +25,14 @@ struct NamedId {
 // not know are left alone when a file is read, so that later additions within format 1
 // (another view, charts) still open here.
 struct SavedSearch {
-    SearchModeKind mode = SearchModeKind::Normal;
+    SearchMode mode = SearchMode::Normal;
     NamedId variable;
     QString party = allEntry();
     QString inventoryYear = allEntry();
     QString submissionYear = allEntry();
     std::optional<NamedId> unit; // time series only
     bool co2eq = false;
-    QString decimalPlaces = asIsDecimalPlaces(); // "As is" or "0" .. "10"
+    DecimalPlaces decimalPlaces;
     bool gcvToNcv = true;
 };
 

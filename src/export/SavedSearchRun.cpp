@@ -6,7 +6,7 @@
 #include "export/ResultTableExport.h"
 #include "export/TimeSeriesExport.h"
 #include "navigation/UnitChoices.h"
-#include "navigation/VariableListQuery.h"
+#include "navigation/VariableList.h"
 #include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesCellValue.h"
 #include "timeseries/TimeSeriesLayout.h"
@@ -63,7 +63,7 @@ NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit) {
 CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     CheckedSearch checked;
     checked.search = search;
-    const bool timeSeries = search.mode == SearchModeKind::TimeSeries;
+    const bool timeSeries = search.mode == SearchMode::TimeSeries;
     if (!timeSeries) {
         checkEntry(data.qrParty, u"name"_s, search.party, {allEntry()}, u"party"_s);
         checkEntry(data.qrInvYear, u"year"_s, search.inventoryYear, {allEntry(), baseYearEntry()},
@@ -71,7 +71,6 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     }
     checkEntry(data.qrSubmYear, u"submission_year"_s, search.submissionYear,
                timeSeries ? QStringList() : QStringList{allEntry()}, u"submission year"_s);
-    ParseDecimalPlaces(search.decimalPlaces);
 
     locateVariable(data, checked.search.variable);
     ProfileVariable(checked.profile, data.qrVars, data.qSearch, search.gcvToNcv);
@@ -86,14 +85,15 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     const SavedSearch& search = checked.search;
     const VariableProfile& profile = checked.profile;
+    const ValueKind valueKind = profile.ValueKind.value_or(ValueKind::String);
     SearchExport result;
     result.context.search = search;
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
 
-    if (search.mode == SearchModeKind::Normal) {
+    if (search.mode == SearchMode::Normal) {
         RecordQueryChoices choices;
         choices.variableId = search.variable.id;
-        choices.valueKind = profile.ValueKind;
+        choices.valueKind = valueKind;
         choices.hasOwnUnit = profile.HasOwnUnit;
         choices.decimalPlaces = search.decimalPlaces;
         choices.party = search.party;
@@ -106,17 +106,17 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     }
 
     TimeSeriesValueRules rules;
-    rules.numeric = profile.ValueKind == u"DOUBLE"_s;
+    rules.numeric = valueKind == ValueKind::Double;
     rules.convertGcvToNcv = profile.ConvertGcvToNcv;
     rules.ncvFactor = profile.NcvFactor;
     rules.targetUnitId = search.unit->id;
     rules.co2 =
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
-    rules.decimalPlaces = ParseDecimalPlaces(search.decimalPlaces);
+    rules.decimalPlaces = search.decimalPlaces;
     rules.locale = QLocale();
     const TimeSeriesLayout layout =
         LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
-    OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, profile.ValueKind,
+    OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
                                                     profile.HasOwnUnit, search.submissionYear));
     TimeSeriesCounts counts;
     result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(

@@ -1,7 +1,5 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
-#include "core/DecimalPlaces.h"
-#include "core/Error.h"
 #include "core/FloatFormat.h"
 #include "core/NumberText.h"
 #include "timeseries/TimeSeriesRecord.h"
@@ -16,14 +14,12 @@ namespace {
 
 // The grid's float format for n decimal places, parsed once for each n.
 const FloatFormat& floatFormatFor(int decimalPlaces) {
-    static const std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> formats = [] {
-        std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> parsed;
-        for (int places = 0; places <= maxDecimalPlaces; ++places)
+    static const std::array<std::optional<FloatFormat>, DecimalPlaces::maximum + 1> formats = [] {
+        std::array<std::optional<FloatFormat>, DecimalPlaces::maximum + 1> parsed;
+        for (int places = 0; places <= DecimalPlaces::maximum; ++places)
             parsed[static_cast<size_t>(places)] = FloatFormat::parse(TimeSeriesFloatFormat(places));
         return parsed;
     }();
-    if (decimalPlaces < 0 || decimalPlaces > maxDecimalPlaces)
-        throw Error(u"%1 decimal places cannot be shown."_s.arg(decimalPlaces));
     return *formats[static_cast<size_t>(decimalPlaces)];
 }
 
@@ -31,10 +27,10 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
     const double number = static_cast<double>(value);
-    if (!rules.decimalPlaces)
+    const std::optional<int> places = rules.decimalPlaces.digits();
+    if (!places)
         return {generalNumberText(value, rules.locale), std::nullopt, number};
-    return {floatFormatFor(*rules.decimalPlaces).format(number, rules.locale), std::nullopt,
-            number};
+    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,

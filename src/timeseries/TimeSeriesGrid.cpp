@@ -57,8 +57,8 @@ TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                      const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
-    if (inputs.rules.decimalPlaces)
-        grid.setFloatFormat(TimeSeriesFloatFormat(*inputs.rules.decimalPlaces));
+    if (const std::optional<int> places = inputs.rules.decimalPlaces.digits())
+        grid.setFloatFormat(TimeSeriesFloatFormat(*places));
     forEachDataCell(grid, [&grid](int column, int row) {
         grid.setCellText(column, row, QString());
         grid.removeComment(column, row);

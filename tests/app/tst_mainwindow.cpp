@@ -275,7 +275,13 @@ void MainWindowTest::menu() {
     QCOMPARE(menus[0]->menu(), window.File1);
     QCOMPARE(menus[1]->menu(), window.Searchmode1);
     QCOMPARE(menus[2]->menu(), window.ools1);
-    QCOMPARE(window.File1->actions(), QList<QAction*>{window.Exit1});
+    // Export, the saved searches and Copy with context, a separator, then Exit.
+    const QList<QAction*> fileItems = window.File1->actions();
+    QCOMPARE(fileItems.size(), 6);
+    QCOMPARE(fileItems.mid(0, 4), (QList<QAction*>{window.Export1, window.SaveSearch1,
+                                                   window.OpenSearch1, window.CopyWithContext1}));
+    QVERIFY(fileItems[4]->isSeparator());
+    QCOMPARE(fileItems[5], window.Exit1);
     QCOMPARE(window.Searchmode1->actions(), (QList<QAction*>{window.Normal1, window.Timeseries1}));
     QCOMPARE(window.ools1->actions(), QList<QAction*>{window.Options1});
     QCOMPARE(withoutMnemonic(window.Exit1->text()), QStringLiteral("Exit"));
@@ -327,7 +333,7 @@ void MainWindowTest::stateAtStart() {
     QCOMPARE(window.dimensionFilter, DimensionFilter{});
     QCOMPARE(window.dimensionFilter.CAT_ID, -1);
     QCOMPARE(window.dimensionFilter.AWMS_ID, -1);
-    QCOMPARE(window.variableProfile.ValueKind, QString());
+    QCOMPARE(window.variableProfile.ValueKind, std::optional<ValueKind>());
     QVERIFY(!window.variableProfile.HasOwnUnit);
     QVERIFY(!window.variableProfile.ConvertGcvToNcv);
     QCOMPARE(window.variableProfile.NcvFactor, 0.0);

@@ -63,7 +63,7 @@ private slots:
     void xlsxHoldsNumbersAsNumbersAndTheContext() {
         DataModuleFixture fixture(QStringLiteral("export"));
         SavedSearch search = normalSearchOf(13);
-        search.decimalPlaces = QStringLiteral("2");
+        search.decimalPlaces = DecimalPlaces::digits(2);
         const QString path = folder_.filePath(QStringLiteral("normal.xlsx"));
         exportSearch(fixture.dm(), search, path);
         const QJsonObject read = readBack(path);
@@ -123,7 +123,7 @@ private slots:
         table.setText(2, 3, QStringLiteral("NE"));
         table.setText(3, 3, QStringLiteral("12.5 (Mt)"));
         SavedSearch search = timeSeriesSearchOf(10, 1);
-        search.decimalPlaces = QStringLiteral("2");
+        search.decimalPlaces = DecimalPlaces::digits(2);
         ExportContext context;
         context.search = search;
         context.counts = TimeSeriesCounts{3, 1};

@@ -20,7 +20,7 @@ inline SavedSearch normalSearchOf(qint64 variableId) {
 
 inline SavedSearch timeSeriesSearchOf(qint64 variableId, qint64 unitId) {
     SavedSearch search;
-    search.mode = SearchModeKind::TimeSeries;
+    search.mode = SearchMode::TimeSeries;
     search.variable = {variableId, QString()};
     search.submissionYear = QStringLiteral("2012");
     search.unit = NamedId{unitId, QString()};

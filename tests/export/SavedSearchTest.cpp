@@ -15,7 +15,7 @@ QString outline(const SavedSearch& s) {
         .arg(s.variable.name, s.party, s.inventoryYear, s.submissionYear,
              s.unit ? QStringLiteral("%1 %2").arg(s.unit->id).arg(s.unit->name)
                     : QStringLiteral("-"),
-             s.co2eq ? QStringLiteral("co2") : QStringLiteral("-"), s.decimalPlaces)
+             s.co2eq ? QStringLiteral("co2") : QStringLiteral("-"), s.decimalPlaces.text())
         .arg(s.gcvToNcv);
 }
 
@@ -35,14 +35,14 @@ class SavedSearchTest : public QObject {
 private slots:
     void writingAndReadingKeepsEveryChoice() {
         SavedSearch search;
-        search.mode = SearchModeKind::TimeSeries;
+        search.mode = SearchMode::TimeSeries;
         search.variable = {13, QStringLiteral("Émissions, «total»")};
         search.party = QStringLiteral("Côte d'Ivoire");
         search.inventoryYear = QStringLiteral("Base year");
         search.submissionYear = QStringLiteral("2012");
         search.unit = NamedId{2, QStringLiteral("t")};
         search.co2eq = true;
-        search.decimalPlaces = QStringLiteral("3");
+        search.decimalPlaces = DecimalPlaces::digits(3);
         search.gcvToNcv = false;
         QCOMPARE(outline(ParseSavedSearch(SavedSearchJson(search))), outline(search));
     }
@@ -99,7 +99,7 @@ private slots:
             json, {QStringLiteral("submissionYear=2013"), QStringLiteral("decimalPlaces=2"),
                    QStringLiteral("co2eq=true"), QStringLiteral("unit.name=t")});
         QCOMPARE(search.submissionYear, QStringLiteral("2013"));
-        QCOMPARE(search.decimalPlaces, QStringLiteral("2"));
+        QCOMPARE(search.decimalPlaces, DecimalPlaces::digits(2));
         QVERIFY(search.co2eq);
         QCOMPARE(search.unit->id, 0); // looked up by its new name
         QCOMPARE(search.unit->name, QStringLiteral("t"));

@@ -23,14 +23,14 @@ QByteArray fileBytes(const QString& path) {
 // The choices the window shows, on one line.
 QString choicesOf(TimeSeriesWindow& window) {
     TForm1& form = window.form();
-    return QStringList{form.SearchMode,
+    return QStringList{searchModeText(form.SearchMode),
                        window.data().qrVars.asString(QStringLiteral("ID")),
                        form.cbParty->currentText(),
                        form.cbInvYear->currentText(),
                        form.cbSubmYear->currentText(),
                        form.cbUnit->isHidden() ? QStringLiteral("-") : form.cbUnit->currentText(),
                        form.chkCO2eq->isChecked() ? QStringLiteral("co2") : QStringLiteral("-"),
-                       window.options().decimalPlaces(),
+                       window.options().decimalPlaces().text(),
                        window.options().convertGcvToNcv() ? QStringLiteral("gcv")
                                                           : QStringLiteral("-")}
         .join(u'|');
