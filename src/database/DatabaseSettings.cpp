@@ -16,8 +16,8 @@ QString readDatabasePassword(const QString& settingsFile) {
 QString readPasswordFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot read the password file %1: %2")
-                        .arg(path, file.errorString()));
+        throw Error(
+            QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString()));
     QString password = QString::fromUtf8(file.readAll());
     if (password.endsWith(u'\n'))
         password.chop(1);

@@ -72,8 +72,8 @@ TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                ++counts.placed;
                                // A number's text is already in the grid's float format.
                                if (placed.value.number)
-                                   grid.setCellNumber(placed.column, placed.row,
-                                                      placed.value.text, *placed.value.number);
+                                   grid.setCellNumber(placed.column, placed.row, placed.value.text,
+                                                      *placed.value.number);
                                else
                                    grid.setCellText(placed.column, placed.row, placed.value.text);
                                if (placed.value.comment)

@@ -40,8 +40,9 @@ struct TimeSeriesSearchInputs {
 // the data area right-aligned, the two labels written. An error of the query or of a
 // conversion ends it with the cells written so far kept, and is raised. Returns how many
 // records were placed and how many found no cell.
-TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
-                         const UnitConversionTable& conversions);
+TimeSeriesCounts RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
+                                     const TimeSeriesSearchInputs& inputs,
+                                     const UnitConversionTable& conversions);
 
 // The grid's cells as they stand (texts, comments, the numbers behind number cells), for
 // an export; partyCount is the number of party rows the layout made.
