@@ -5,6 +5,7 @@
 // program's Export writes. --set overrides a key of the saved search (submissionYear=2013,
 // variable.id=12). The password comes from FILE, else from Talvenor.ini beside this tool.
 // Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
+#include "../ToolMain.h"
 #include "core/Error.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
@@ -73,11 +74,6 @@ Arguments parseArguments(const QStringList& arguments) {
     return parsed;
 }
 
-void write(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-}
-
 QByteArray readSearchFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -88,11 +84,11 @@ QByteArray readSearchFile(const QString& path) {
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.help) {
-        write(stdout, Usage + u'\n');
+        writeText(stdout, Usage + u'\n');
         return 0;
     }
     if (arguments.version) {
-        write(stdout, QStringLiteral("talvenor-export %1\n").arg(ProgramVersion()));
+        writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(ProgramVersion()));
         return 0;
     }
     if (!ExportFormatOf(arguments.output))
@@ -116,13 +112,5 @@ int run(const QStringList& commandLine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    try {
-        return run(QCoreApplication::arguments());
-    } catch (const Error& error) {
-        write(stderr, QString(error.text()).replace(u'\n', u' ') + u'\n');
-    } catch (const std::exception& error) {
-        write(stderr, QString::fromLocal8Bit(error.what()) + u'\n');
-    }
-    return 1;
+    return runToolMain(argc, argv, run);
 }

@@ -4,6 +4,7 @@
 // with its named text parameters, and prints a header line and one line per row, the
 // fields separated by tabs. The password comes from FILE, else from Talvenor.ini
 // beside this tool. An error prints its message on standard error and exits with 1.
+#include "../ToolMain.h"
 #include "core/Error.h"
 #include "database/Connection.h"
 #include "database/DatabaseFile.h"
@@ -75,15 +76,10 @@ Arguments parseArguments(const QStringList& arguments) {
     return parsed;
 }
 
-void write(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-}
-
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.help) {
-        write(stdout, Usage + u'\n');
+        writeText(stdout, Usage + u'\n');
         return 0;
     }
     const QString password = commandLinePassword(arguments.passwordFile.value_or(QString()),
@@ -94,9 +90,9 @@ int run(const QStringList& commandLine) {
     connection.open();
     const QueryResult result = connection.query(arguments.statement, arguments.parameters);
 
-    write(stdout, headerLine(result));
+    writeText(stdout, headerLine(result));
     for (qsizetype row = 0; row < result.rowCount(); ++row)
-        write(stdout, rowLine(result, row));
+        writeText(stdout, rowLine(result, row));
     if (std::fflush(stdout) != 0)
         fail(QStringLiteral("Cannot write the result"));
     return 0;
@@ -105,13 +101,5 @@ int run(const QStringList& commandLine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    try {
-        return run(QCoreApplication::arguments());
-    } catch (const Error& error) {
-        write(stderr, error.text() + u'\n');
-    } catch (const std::exception& error) {
-        write(stderr, QString::fromLocal8Bit(error.what()) + u'\n');
-    }
-    return 1;
+    return runToolMain(argc, argv, run);
 }
