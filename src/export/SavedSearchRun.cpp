@@ -69,6 +69,9 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
         checkEntry(data.qrInvYear, u"year"_s, search.inventoryYear, {allEntry(), baseYearEntry()},
                    u"inventory year"_s);
     }
+    if (timeSeries)
+        if (const std::optional<QString> refusal = TimeSeriesSearchRefusal(search.submissionYear))
+            throw Error(*refusal);
     checkEntry(data.qrSubmYear, u"submission_year"_s, search.submissionYear,
                timeSeries ? QStringList() : QStringList{allEntry()}, u"submission year"_s);
 

@@ -81,7 +81,7 @@ private slots:
             << QByteArray("party \"Narnia\"");
         QTest::newRow("all submissions in a time series")
             << QStringList{QStringLiteral("--set"), QStringLiteral("submissionYear=ALL")}
-            << QByteArray("submission year \"ALL\"");
+            << QByteArray("Please select a specific submission year");
         QTest::newRow("unknown key") << QStringList{QStringLiteral("--set"), QStringLiteral("x=1")}
                                      << QByteArray("no key \"x\"");
     }
