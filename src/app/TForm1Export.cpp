@@ -134,11 +134,11 @@ void TForm1::buildExportMenu() {
 bool TForm1::hasExportableResult() const {
     if (!shownSearch_)
         return false;
-    if (auto* table = qobject_cast<TfrDXGrid*>(ResultView)) {
+    if (auto* table = qobject_cast<TfrDXGrid*>(resultView_)) {
         const QueryResult* rows = table->dxDBGrid1->tableModel()->rows();
         return rows != nullptr && rows->rowCount() > 0;
     }
-    if (auto* series = qobject_cast<TfrTSGrid*>(ResultView))
+    if (auto* series = qobject_cast<TfrTSGrid*>(resultView_))
         return series->lastSearch.has_value();
     return false;
 }
@@ -150,17 +150,18 @@ void TForm1::searchShown() {
 
 SavedSearch TForm1::currentSearch() {
     SavedSearch search;
-    search.mode = SearchMode;
-    if (dm && !dm->qrVars.eof())
-        search.variable = {dm->qrVars.asInteger(u"ID"_s), dm->qrVars.asString(u"Name"_s)};
+    search.mode = searchMode_;
+    if (dataModule_ && !dataModule_->qrVars.eof())
+        search.variable = {dataModule_->qrVars.asInteger(u"ID"_s),
+                           dataModule_->qrVars.asString(u"Name"_s)};
     search.party = cbParty->currentText();
     search.inventoryYear = cbInvYear->currentText();
     search.submissionYear = cbSubmYear->currentText();
     if (search.mode == SearchMode::TimeSeries)
         search.unit = NamedId{cbUnit->currentData().toLongLong(), cbUnit->currentText()};
     search.co2eq = !chkCO2eq->isHidden() && chkCO2eq->isChecked();
-    search.decimalPlaces = decimalPlacesOption();
-    search.gcvToNcv = convertGcvToNcvOption();
+    search.decimalPlaces = options_->decimalPlaces;
+    search.gcvToNcv = options_->convertGcvToNcv;
     return search;
 }
 
@@ -181,18 +182,18 @@ void TForm1::Export1Click() {
     ExportContext context;
     context.search = search;
     context.exportedAt = QDateTime::currentDateTimeUtc();
-    SetDatabaseFile(context, databasePath(dm->programFolder()));
+    SetDatabaseFile(context, databasePath(dataModule_->programFolder()));
     try {
-        if (auto* table = qobject_cast<TfrDXGrid*>(ResultView)) {
+        if (auto* table = qobject_cast<TfrDXGrid*>(resultView_)) {
             const DataGrid& grid = *table->dxDBGrid1;
             const QueryResult& rows = *grid.tableModel()->rows();
             WriteExportFile(path,
                             ResultTableExport(rows, shownColumns(grid, rows),
                                               grid.groupingModel()->rowsInOrder()),
                             context);
-        } else if (auto* series = qobject_cast<TfrTSGrid*>(ResultView)) {
+        } else if (auto* series = qobject_cast<TfrTSGrid*>(resultView_)) {
             context.counts = series->lastSearch;
-            const TimeSeriesTable cells = TimeSeriesTableOf(*series->AdvStringGrid1, PartyCount);
+            const TimeSeriesTable cells = TimeSeriesTableOf(*series->AdvStringGrid1, partyCount_);
             WriteExportFile(path, TimeSeriesExport(cells), context);
         }
     } catch (const Error& error) {
@@ -231,12 +232,12 @@ void TForm1::OpenSearch1Click() {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(u"%1: %2"_s.arg(path, file.errorString()));
-        checked = CheckSavedSearch(*dm, ParseSavedSearch(file.readAll()));
+        checked = CheckSavedSearch(*dataModule_, ParseSavedSearch(file.readAll()));
     } catch (const Error& error) {
         // The check looked the variable up in a list of them all: the list goes back to
         // the tree's node, and nothing runs.
         RefreshVariableList();
-        if (SearchMode == SearchMode::TimeSeries)
+        if (searchMode_ == SearchMode::TimeSeries)
             FillUnitChoices();
         Dialogs::current().error(error.text());
         return;
@@ -259,11 +260,11 @@ void TForm1::restoreSearch(const SavedSearch& search) {
 
     // The variable list holds every variable, on the variable's row, since the check:
     // the tree goes to the variable's node, and its list to the variable.
-    const qsizetype node = nodeOfVariable(dm->qrNavigationTree, dm->qrVars);
+    const qsizetype node = nodeOfVariable(dataModule_->qrNavigationTree, dataModule_->qrVars);
     if (node >= 0)
-        dm->qrNavigationTree.setCurrentRow(node);
+        dataModule_->qrNavigationTree.setCurrentRow(node);
     RefreshVariableList();
-    dm->qrVars.locate(u"ID"_s, {search.variable.id});
+    dataModule_->qrVars.locate(u"ID"_s, {search.variable.id});
     grVarsClick();
     if (search.unit) {
         const int unit = cbUnit->findData(search.unit->id);
@@ -275,12 +276,12 @@ void TForm1::restoreSearch(const SavedSearch& search) {
 
 void TForm1::CopyWithContext1Click() {
     QString cells;
-    if (auto* table = qobject_cast<TfrDXGrid*>(ResultView))
+    if (auto* table = qobject_cast<TfrDXGrid*>(resultView_))
         cells = table->dxDBGrid1->selectedRowsText();
-    else if (auto* series = qobject_cast<TfrTSGrid*>(ResultView))
+    else if (auto* series = qobject_cast<TfrTSGrid*>(resultView_))
         cells = series->AdvStringGrid1->selectedRangeText();
     const SavedSearch search = shownSearch_ ? *shownSearch_ : currentSearch();
     const QStringList lines =
-        CopyContextLines(search, QFileInfo(databasePath(dm->programFolder())).fileName());
+        CopyContextLines(search, QFileInfo(databasePath(dataModule_->programFolder())).fileName());
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u"\n\n"_s + cells);
 }

@@ -3,7 +3,9 @@
 #include "core/Error.h"
 #include "database/DatabaseFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 QString readDatabasePassword(const QString& settingsFile) {
@@ -29,4 +31,16 @@ QString readPasswordFile(const QString& path) {
 QString commandLinePassword(const QString& passwordFile, const QString& toolFolder) {
     return passwordFile.isEmpty() ? readDatabasePassword(settingsPath(toolFolder))
                                   : readPasswordFile(passwordFile);
+}
+
+bool holdsDatabasePassword(const QString& settingsFile) {
+    if (!QFileInfo(settingsFile).isFile())
+        return false;
+    return QSettings(settingsFile, QSettings::IniFormat)
+        .contains(QString::fromUtf16(DatabasePasswordKey));
+}
+
+QString missingPasswordHint(const QString& settingsFile) {
+    return QStringLiteral("The settings file \"%1\" was read and holds no %2.")
+        .arg(QDir::toNativeSeparators(settingsFile), QString::fromUtf16(DatabasePasswordKey));
 }

@@ -20,3 +20,10 @@ QString readPasswordFile(const QString& path);
 // The password a command-line tool uses: from the password file when one is given,
 // otherwise the setting in Talvenor.ini in toolFolder.
 QString commandLinePassword(const QString& passwordFile, const QString& toolFolder);
+
+// Whether the settings file holds the setting at all (a missing file holds none).
+bool holdsDatabasePassword(const QString& settingsFile);
+
+// The line added below "Not a valid password." when the settings file holds no
+// password, so that the user knows which file to mend.
+QString missingPasswordHint(const QString& settingsFile);

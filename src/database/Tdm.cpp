@@ -1,5 +1,6 @@
 #include "database/Tdm.h"
 
+#include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
@@ -53,8 +54,14 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate() {
-    DataModuleCreate(databasePath(programFolder_),
-                     readDatabasePassword(settingsPath(programFolder_)));
+    const QString settingsFile = settingsPath(programFolder_);
+    try {
+        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile));
+    } catch (const PasswordError& error) {
+        if (holdsDatabasePassword(settingsFile))
+            throw;
+        throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
+    }
 }
 
 void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {

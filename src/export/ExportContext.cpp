@@ -1,5 +1,7 @@
 #include "export/ExportContext.h"
 
+#include "core/Version.h"
+
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,10 +25,6 @@ void SetDatabaseFile(ExportContext& context, const QString& path) {
     context.databaseModified = file.lastModified().toUTC();
 }
 
-QString ProgramVersion() {
-    return QStringLiteral(TALVENOR_VERSION);
-}
-
 QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
     const SavedSearch& search = context.search;
     const bool timeSeries = search.mode == SearchMode::TimeSeries;
@@ -48,11 +46,11 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
     rows.append({u"Submission year"_s, search.submissionYear});
     rows.append({u"Decimal places"_s, search.decimalPlaces.text()});
     rows.append({u"Convert IEF values from GCV to NCV"_s, yesNo(search.gcvToNcv)});
-    rows.append({u"Program"_s, u"Talvenor "_s + ProgramVersion()});
+    rows.append({u"Program"_s, u"Talvenor "_s + programVersion()});
     rows.append({u"Exported (UTC)"_s, isoUtc(context.exportedAt)});
     if (context.counts) {
         rows.append({u"Records placed"_s, QString::number(context.counts->placed)});
-        rows.append({u"Records not shown"_s, QString::number(context.counts->notShown)});
+        rows.append({u"Records not shown"_s, QString::number(context.counts->skipped())});
     }
     return rows;
 }

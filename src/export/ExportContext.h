@@ -1,7 +1,7 @@
 #pragma once
 
 #include "export/SavedSearch.h"
-#include "timeseries/TimeSeriesTable.h"
+#include "timeseries/TimeSeriesSummary.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,10 +17,10 @@
 struct ExportContext {
     QString databaseName;
     qint64 databaseSize = 0;
-    QDateTime databaseModified;             // UTC
-    SavedSearch search;                     // the choices, the variable's and unit's names included
-    std::optional<TimeSeriesCounts> counts; // time series only
-    QDateTime exportedAt;                   // UTC
+    QDateTime databaseModified; // UTC
+    SavedSearch search;         // the choices, the variable's and unit's names included
+    std::optional<TimeSeriesSummary> counts; // time series only
+    QDateTime exportedAt;                    // UTC
 };
 
 // The database file's name, size and last change, read from the file at path.
@@ -28,9 +28,6 @@ void SetDatabaseFile(ExportContext& context, const QString& path);
 
 // The rows of the "About" sheet, name and value, in the order shown.
 QList<QPair<QString, QString>> AboutRows(const ExportContext& context);
-
-// The program's name and version as the "About" sheet gives them.
-QString ProgramVersion();
 
 // The lines that "Copy with context" puts before the copied cells: the variable, the
 // unit, the filters and the database file, so that a pasted table carries its meaning.

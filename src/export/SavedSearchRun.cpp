@@ -121,7 +121,7 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
         LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
     OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
                                                     profile.HasOwnUnit, search.submissionYear));
-    TimeSeriesCounts counts;
+    TimeSeriesSummary counts;
     result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
         layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
         search.variable.name,

@@ -4,6 +4,7 @@
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/TimeSeriesTable.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "timeseries/TimeSeriesTable.h"
+#include "timeseries/TimeSeriesSummary.h"
 
 #include <QFrame>
 
@@ -18,5 +18,5 @@ public:
 
     StringGrid* AdvStringGrid1 = nullptr;
     // The counts of the last search on this grid; nullopt before the first.
-    std::optional<TimeSeriesCounts> lastSearch;
+    std::optional<TimeSeriesSummary> lastSearch;
 };

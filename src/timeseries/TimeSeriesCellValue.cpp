@@ -29,19 +29,25 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
     const double number = static_cast<double>(value);
     const std::optional<int> places = rules.decimalPlaces.digits();
     if (!places)
-        return {generalNumberText(value, rules.locale), std::nullopt, number};
-    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, number};
+        return {generalNumberText(value, rules.locale), std::nullopt, false, number};
+    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions) {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt, std::nullopt};
+        return {record.stringValue.toString(), std::nullopt, false, std::nullopt};
 
     const double stored = record.numValue.toDouble();
-    const double converted =
-        ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored, rules.co2);
+    const double converted = [&] {
+        try {
+            return ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored,
+                                    rules.co2);
+        } catch (const MissingMultiplier&) {
+            throw Error(MissingMultiplierText(record.unitName, rules.targetUnitName));
+        }
+    }();
     const bool failed = converted == 0.0 && stored != 0.0;
 
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
@@ -53,6 +59,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt, std::nullopt};
+                std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

@@ -41,10 +41,3 @@ private:
     int partyCount_;
     std::vector<Cell> cells_; // row-major
 };
-
-// How many records of a time-series search found a cell, and how many had none (no row
-// for the party, or no column for the inventory year).
-struct TimeSeriesCounts {
-    qsizetype placed = 0;
-    qsizetype notShown = 0;
-};

@@ -12,7 +12,7 @@ TimeSeriesTable TimeSeriesTableSearch(const TimeSeriesLayout& layout, const Quer
                                       const TimeSeriesValueRules& rules,
                                       const UnitConversionTable& conversions,
                                       const QString& variableName, const QString& unitLabel,
-                                      TimeSeriesCounts& counts) {
+                                      TimeSeriesSummary& summary) {
     if (!layout.error.isEmpty())
         throw Error(layout.error);
     TimeSeriesTable table(layout.columnCount, layout.rowCount, layout.partyCount);
@@ -26,20 +26,17 @@ TimeSeriesTable TimeSeriesTableSearch(const TimeSeriesLayout& layout, const Quer
     for (int column = 0; column < table.columnCount(); ++column)
         headers << table.cell(column, TimeSeriesTable::headerRow).text;
 
-    counts = {};
-    PlaceTimeSeriesRecords(rows, TimeSeriesGridIndex(partyColumn, headers), rules, conversions,
-                           [&](const TimeSeriesPlacement& placed) {
-                               ++counts.placed;
-                               const TimeSeriesCellValue& value = placed.value;
-                               if (value.number)
-                                   table.setNumber(placed.column, placed.row, value.text,
-                                                   *value.number);
-                               else
-                                   table.setText(placed.column, placed.row, value.text);
-                               if (value.comment)
-                                   table.setComment(placed.column, placed.row, *value.comment);
-                           });
-    counts.notShown = rows.rowCount() - counts.placed;
+    summary = PlaceTimeSeriesRecords(
+        rows, TimeSeriesGridIndex(partyColumn, headers), rules, conversions,
+        [&](const TimeSeriesPlacement& placed) {
+            const TimeSeriesCellValue& value = placed.value;
+            if (value.number)
+                table.setNumber(placed.column, placed.row, value.text, *value.number);
+            else
+                table.setText(placed.column, placed.row, value.text);
+            if (value.comment)
+                table.setComment(placed.column, placed.row, *value.comment);
+        });
     table.setText(0, 0, variableName);
     table.setText(0, 1, unitLabel);
     return table;

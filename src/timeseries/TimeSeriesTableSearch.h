@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timeseries/TimeSeriesSummary.h"
 #include "timeseries/TimeSeriesTable.h"
 
 #include <QString>
@@ -17,4 +18,4 @@ TimeSeriesTable TimeSeriesTableSearch(const TimeSeriesLayout& layout, const Quer
                                       const TimeSeriesValueRules& rules,
                                       const UnitConversionTable& conversions,
                                       const QString& variableName, const QString& unitLabel,
-                                      TimeSeriesCounts& counts);
+                                      TimeSeriesSummary& summary);

@@ -13,6 +13,7 @@ class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int CommentRole = Qt::UserRole + 1; // the comment as stored
+    static constexpr int DimmedRole = Qt::UserRole + 2;  // drawn in grey italics
 
     explicit StringGridModel(QObject* parent = nullptr);
 
@@ -31,6 +32,10 @@ public:
     QString comment(int column, int row) const;
     void setComment(int column, int row, const QString& comment);
     void removeComment(int column, int row);
+    // A dimmed cell keeps its text but is drawn in grey italics (a value that is not
+    // what was asked for, such as one that could not be converted).
+    bool isDimmed(int column, int row) const;
+    void setDimmed(int column, int row, bool dimmed);
 
     // Between these, cell changes are collected and told once, as one changed range
     // (for filling many cells at once). Calls nest.
@@ -48,6 +53,7 @@ private:
         QString comment;
         std::optional<double> number;
         Qt::Alignment alignment = Qt::AlignLeft;
+        bool dimmed = false;
     };
     bool contains(int column, int row) const;
     Cell& cellAt(int column, int row);

@@ -126,7 +126,10 @@ private slots:
         search.decimalPlaces = DecimalPlaces::digits(2);
         ExportContext context;
         context.search = search;
-        context.counts = TimeSeriesCounts{3, 1};
+        TimeSeriesSummary counts;
+        counts.placed = 3;
+        counts.withoutPartyRow = 1;
+        context.counts = counts;
 
         const QString csv = folder_.filePath(QStringLiteral("series.csv"));
         WriteExportFile(csv, TimeSeriesExport(table), context);

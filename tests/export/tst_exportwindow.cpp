@@ -1,8 +1,7 @@
 // The window's Export, Save search, Open search and Copy with context, on the export
 // fixture, with the recording dialogs answering the file dialogs.
-#include "../app/TimeSeriesWindow.h"
+#include "ProgramWindow.h"
 
-#include "app/RecordingDialogs.h"
 #include "database/Dataset.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
@@ -21,18 +20,19 @@ QByteArray fileBytes(const QString& path) {
 }
 
 // The choices the window shows, on one line.
-QString choicesOf(TimeSeriesWindow& window) {
-    TForm1& form = window.form();
-    return QStringList{searchModeText(form.SearchMode),
-                       window.data().qrVars.asString(QStringLiteral("ID")),
-                       form.cbParty->currentText(),
-                       form.cbInvYear->currentText(),
-                       form.cbSubmYear->currentText(),
-                       form.cbUnit->isHidden() ? QStringLiteral("-") : form.cbUnit->currentText(),
-                       form.chkCO2eq->isChecked() ? QStringLiteral("co2") : QStringLiteral("-"),
-                       window.options().decimalPlaces().text(),
-                       window.options().convertGcvToNcv() ? QStringLiteral("gcv")
-                                                          : QStringLiteral("-")}
+QString choicesOf(ProgramWindow& window) {
+    const auto box = [&](const char* name) { return window.control<QComboBox>(name); };
+    return QStringList{
+        searchModeText(window.window().SearchMode()),
+        window.dm().qrVars.asString(QStringLiteral("ID")),
+        box("cbParty")->currentText(),
+        box("cbInvYear")->currentText(),
+        box("cbSubmYear")->currentText(),
+        box("cbUnit")->isHidden() ? QStringLiteral("-") : box("cbUnit")->currentText(),
+        window.control<QCheckBox>("chkCO2eq")->isChecked() ? QStringLiteral("co2")
+                                                           : QStringLiteral("-"),
+        window.options().decimalPlaces().text(),
+        window.options().convertGcvToNcv() ? QStringLiteral("gcv") : QStringLiteral("-")}
         .join(u'|');
 }
 
@@ -42,7 +42,7 @@ class ExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        window_ = std::make_unique<TimeSeriesWindow>(readFixtureSql(QStringLiteral("export")));
+        window_ = std::make_unique<ProgramWindow>(readFixtureSql(QStringLiteral("export")));
         dialogs_ = RecordingDialogs();
         installed_ = std::make_unique<ScopedDialogs>(dialogs_);
         QVERIFY(folder_.isValid());
@@ -53,11 +53,11 @@ private slots:
     }
 
     void exportIsOfferedOnceASearchHasShownRows() {
-        QVERIFY(!window_->form().Export1->isEnabled());
+        QVERIFY(!action("Export1")->isEnabled());
         window_->clickVariable(13);
         window_->search();
-        QVERIFY(window_->form().Export1->isEnabled());
-        QCOMPARE(window_->form().Export1->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QVERIFY(action("Export1")->isEnabled());
+        QCOMPARE(action("Export1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     }
 
     void theWindowAndTheToolWriteTheSameFile_data() {
@@ -67,18 +67,17 @@ private slots:
     }
     void theWindowAndTheToolWriteTheSameFile() {
         QFETCH(bool, timeSeries);
-        TForm1& form = window_->form();
-        TimeSeriesWindow::choose(*form.cbSubmYear, QStringLiteral("2012"));
+        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
         if (timeSeries)
-            form.Timeseries1->trigger();
+            action("Timeseries1")->trigger();
         window_->clickVariable(timeSeries ? 10 : 13);
         window_->search();
 
         const QString byWindow = folder_.filePath(QStringLiteral("window.csv"));
         const QString search = folder_.filePath(QStringLiteral("s.talvenor-search"));
         dialogs_.fileAnswers = {byWindow, search};
-        form.Export1->trigger();
-        form.SaveSearch1->trigger();
+        action("Export1")->trigger();
+        action("SaveSearch1")->trigger();
         QCOMPARE(dialogs_.boxes.size(), 2);
         QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::SaveFile);
         QVERIFY2(dialogs_.boxes[0].text.endsWith(QStringLiteral(" 2012.xlsx")),
@@ -93,8 +92,7 @@ private slots:
         password.close();
         tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL),
                    {QStringLiteral("--password-file"), passwordFile,
-                    window_->data().programFolder() + QStringLiteral("/Talvenor.mdb"), search,
-                    byTool});
+                    window_->folder().databaseFile(), search, byTool});
         QVERIFY(tool.waitForFinished(120000));
         QCOMPARE(tool.readAllStandardError(), QByteArray());
         QVERIFY(!fileBytes(byWindow).isEmpty());
@@ -104,42 +102,42 @@ private slots:
     void theTableIsWrittenInTheOrderShown() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->form().ResultView);
+        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
         frame->dxDBGrid1->setSortKeys({SortKey{QStringLiteral("Party"), Qt::DescendingOrder}});
         const QString path = folder_.filePath(QStringLiteral("sorted.csv"));
         dialogs_.fileAnswers = {path};
-        window_->form().Export1->trigger();
+        action("Export1")->trigger();
         const QList<QByteArray> lines = fileBytes(path).split('\n');
         QVERIFY2(lines.value(1).startsWith("Hungary,"), lines.value(1).constData());
         QVERIFY(!lines.value(0).contains("RecordID"));
     }
 
     void openingASavedSearchRestoresEveryChoiceAndRuns() {
-        TForm1& form = window_->form();
-        TimeSeriesWindow::choose(*form.cbSubmYear, QStringLiteral("2012"));
-        form.Timeseries1->trigger();
+        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
+        action("Timeseries1")->trigger();
         window_->clickVariable(10);
-        TimeSeriesWindow::choose(*form.cbUnit, QStringLiteral("t"));
-        window_->options().chkGCV2NCV->setChecked(false);
+        choose(*window_->control<QComboBox>("cbUnit"), QStringLiteral("t"));
+        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(false);
         window_->typeDecimalPlaces(QStringLiteral("3"));
         const QString saved = choicesOf(*window_);
         const QString path = folder_.filePath(QStringLiteral("round.talvenor-search"));
         dialogs_.fileAnswers = {path};
-        form.SaveSearch1->trigger();
+        action("SaveSearch1")->trigger();
 
-        form.Normal1->trigger();
+        action("Normal1")->trigger();
         window_->clickVariable(12);
-        TimeSeriesWindow::choose(*form.cbParty, QStringLiteral("Hungary"));
+        choose(*window_->control<QComboBox>("cbParty"), QStringLiteral("Hungary"));
         window_->typeDecimalPlaces(QStringLiteral("As is"));
-        window_->options().chkGCV2NCV->setChecked(true);
+        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(true);
         QVERIFY(choicesOf(*window_) != saved);
 
         dialogs_.fileAnswers = {path};
-        form.OpenSearch1->trigger();
+        action("OpenSearch1")->trigger();
         QCOMPARE(choicesOf(*window_), saved);
         QCOMPARE(dialogs_.boxes.size(), 2); // the two file dialogs, no message
-        QCOMPARE(window_->grid()->cellText(0, 0), QStringLiteral("CO2 emissions"));
-        QCOMPARE(window_->grid()->cellText(2, 3), QStringLiteral("1234.560")); // 1.23456 kt in t
+        QCOMPARE(window_->timeSeriesGrid()->cellText(0, 0), QStringLiteral("CO2 emissions"));
+        QCOMPARE(window_->timeSeriesGrid()->cellText(2, 3),
+                 QStringLiteral("1234.560")); // 1.23456 kt in t
     }
 
     void badSavedSearchesAreRefusedInOneBoxAndNothingRuns_data() {
@@ -167,20 +165,20 @@ private slots:
         window_->clickVariable(12);
         const QString before = choicesOf(*window_);
         dialogs_.fileAnswers = {path};
-        window_->form().OpenSearch1->trigger();
+        action("OpenSearch1")->trigger();
         QCOMPARE(dialogs_.boxes.size(), 2);
         QCOMPARE(dialogs_.boxes[1].kind, RecordingDialogs::Kind::Error);
         QVERIFY2(dialogs_.boxes[1].text.contains(named), qPrintable(dialogs_.boxes[1].text));
         QCOMPARE(choicesOf(*window_), before);
-        QVERIFY(!window_->form().Export1->isEnabled());
+        QVERIFY(!action("Export1")->isEnabled());
     }
 
     void copyWithContextNamesTheSearch() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->form().ResultView);
+        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
         frame->dxDBGrid1->view()->selectAll();
-        window_->form().CopyWithContext1->trigger();
+        action("CopyWithContext1")->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.startsWith(QStringLiteral("Variable: Émissions, «total» (13)\n")),
                  qPrintable(copied));
@@ -189,7 +187,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TimeSeriesWindow> window_;
+    QAction* action(const char* name) { return window_->control<QAction>(name); }
+
+    std::unique_ptr<ProgramWindow> window_;
     RecordingDialogs dialogs_;
     std::unique_ptr<ScopedDialogs> installed_;
     QTemporaryDir folder_;

@@ -92,13 +92,14 @@ void TimeSeriesDatabaseTest::search(qint64 variableId, ValueKind valueKind, bool
 
     Dataset& dataset = fixture_->dm().qSearch;
     OpenComposedQuery(dataset, TimeSeriesQuery(variableId, valueKind, hasOwnUnit, u"2012"_s));
-    PlaceTimeSeriesRecords(dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow), valueRules,
-                           conversions, [&cells](const TimeSeriesPlacement& placed) {
-                               QString text = placed.value.text;
-                               if (placed.value.comment)
-                                   text += u" #"_s + *placed.value.comment;
-                               cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row), text);
-                           });
+    (void)PlaceTimeSeriesRecords(
+        dataset.rows(), TimeSeriesGridIndex(partyColumn, headerRow), valueRules, conversions,
+        [&cells](const TimeSeriesPlacement& placed) {
+            QString text = placed.value.text;
+            if (placed.value.comment)
+                text += u" #"_s + *placed.value.comment;
+            cells.insert(u"(%1,%2)"_s.arg(placed.column).arg(placed.row), text);
+        });
 }
 
 void TimeSeriesDatabaseTest::layoutFromThePartyCatalogue() {
@@ -193,7 +194,14 @@ void TimeSeriesDatabaseTest::textVariable() {
 void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten() {
     // Record 31 is stored in Mt, whose row to t has no multiplier.
     Cells cells;
-    QVERIFY_THROWS_EXCEPTION(Error, search(activity, ValueKind::Double, false, rules(t, 2), cells));
+    TimeSeriesValueRules valueRules = rules(t, 2);
+    valueRules.targetUnitName = u"t"_s;
+    try {
+        search(activity, ValueKind::Double, false, valueRules, cells);
+        QFAIL("the search went through");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), u"The conversion from \"Mt\" to \"t\" has no multiplier."_s);
+    }
     QCOMPARE(cells, (Cells{{u"(2,3)"_s, u"12500.00"_s}}));
 }
 

@@ -7,6 +7,7 @@
 // Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
 #include "../ToolMain.h"
 #include "core/Error.h"
+#include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
 #include "export/ExportFile.h"
@@ -30,9 +31,11 @@ struct Arguments {
     QString output;
 };
 
+// A wrong command line is told in the first line alone.
 const QString Usage = QStringLiteral(
     "usage: talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb "
     "SEARCH.talvenor-search OUTPUT.xlsx|OUTPUT.csv");
+const QString Help = Usage + QStringLiteral("\n       talvenor-export --help | --version");
 
 [[noreturn]] void fail(const QString& message) {
     throw Error(message);
@@ -84,11 +87,11 @@ QByteArray readSearchFile(const QString& path) {
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.help) {
-        writeText(stdout, Usage + u'\n');
+        writeText(stdout, Help + u'\n');
         return 0;
     }
     if (arguments.version) {
-        writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(ProgramVersion()));
+        writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(programVersion()));
         return 0;
     }
     if (!ExportFormatOf(arguments.output))
