@@ -7,7 +7,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <clocale>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +25,21 @@ struct WorkbookFree {
     void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
 };
 using Workbook = std::unique_ptr<lxw_workbook, WorkbookFree>;
+
+// The library may write numbers with the C library's printf, which follows the numeric
+// locale the program runs in; a sheet needs "." whatever the user's regional settings.
+class CNumericLocale {
+public:
+    CNumericLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+    CNumericLocale(const CNumericLocale&) = delete;
+    CNumericLocale& operator=(const CNumericLocale&) = delete;
+
+private:
+    std::string previous_;
+};
 
 void check(lxw_error result) {
     if (result == LXW_NO_ERROR)
@@ -141,6 +158,7 @@ void writeAbout(lxw_workbook* workbook, const QList<QPair<QString, QString>>& ab
 
 void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about) {
+    const CNumericLocale numbers;
     lxw_workbook_options options{};
     // Comments need the cells kept until the sheet is closed.
     options.constant_memory = table.hasComments() ? LXW_FALSE : LXW_TRUE;
