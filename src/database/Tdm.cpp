@@ -1,8 +1,10 @@
 #include "database/Tdm.h"
 
+#include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
+#include "database/ProgramTables.h"
 #include "database/QueryCatalogue.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,13 @@ void Tdm::DataModuleCreate() {
     ADOConnection1.setConnectionString(dataModuleConnectionString(
         databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
     ADOConnection1.open();
+    // A table lost from the catalog would otherwise show only in the first search that
+    // names it.
+    const QString missing = missingProgramTable(ADOConnection1.tableNames());
+    if (!missing.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("The database holds no table \"%1\", which this program reads.")
+                .arg(missing));
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();
