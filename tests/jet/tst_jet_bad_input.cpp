@@ -62,6 +62,9 @@ private slots:
     void fifoDoesNotBlock();
     void unknownColumnTypeNamed();
     void missingTableFailsOnlyItsStatement();
+    void untrustedStatementsRefused_data();
+    void untrustedStatementsRefused();
+    void noNativeAddressFromFts3Tokenizer();
 
 private:
     QTemporaryDir dir_;
@@ -344,6 +347,48 @@ void TestJetBadInput::missingTableFailsOnlyItsStatement() {
                              engine->query(QStringLiteral("SELECT unit_id FROM Record")));
     QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(),
              2000);
+}
+
+// Statements come from outside (talvenor-query): what could write, reach files, change
+// settings or take all memory is refused with a message.
+void TestJetBadInput::untrustedStatementsRefused_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a gigabyte string")
+        << QStringLiteral("SELECT length(printf('%.*c', 1000000000, 'x'))")
+        << QStringLiteral(
+               "The statement needs more memory than the query engine may use; it was stopped.");
+    QTest::newRow("trusted schema")
+        << QStringLiteral("PRAGMA trusted_schema = 1") << QStringLiteral("not authorized");
+    QTest::newRow("attach") << QStringLiteral("ATTACH 'x.db' AS x")
+                            << QStringLiteral("not authorized");
+    QTest::newRow("write") << QStringLiteral("DELETE FROM Record")
+                           << QStringLiteral("not authorized");
+}
+
+void TestJetBadInput::untrustedStatementsRefused() {
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    const auto engine = jet::Engine::open(good_, QString());
+    try {
+        engine->query(statement);
+        QFAIL("the statement ran");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().contains(message), qPrintable(error.text()));
+    }
+    QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(),
+             2000);
+}
+
+void TestJetBadInput::noNativeAddressFromFts3Tokenizer() {
+    const auto engine = jet::Engine::open(good_, QString());
+    try {
+        const QueryResult result =
+            engine->query(QStringLiteral("SELECT hex(fts3_tokenizer('simple'))"));
+        QCOMPARE(result.at(0, 0).toString(), QString());
+    } catch (const DatabaseError&) {
+        // refused outright: as good
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJetBadInput)
