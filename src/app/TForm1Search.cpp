@@ -4,7 +4,6 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
-#include "core/DecimalPlaces.h"
 #include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
@@ -14,27 +13,18 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QShortcut>
 
-namespace {
-
-RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
-                                      const VariableProfile& profile) {
-    RecordQueryChoices choices;
-    choices.variableId = variableId;
-    choices.valueKind = profile.ValueKind;
-    choices.hasOwnUnit = profile.HasOwnUnit;
-    choices.decimalPlaces = window.decimalPlacesOption();
-    choices.party = window.cbParty->currentText();
-    choices.inventoryYear = window.cbInvYear->currentText();
-    choices.submissionYear = window.cbSubmYear->currentText();
-    return choices;
-}
-
-} // namespace
+using namespace Qt::Literals::StringLiterals;
 
 // Wired once the data module and the first result view are there.
 void TForm1::connectSearch() {
     connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
+    // F5 searches from anywhere in the window.
+    auto* searchKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    searchKey->setContext(Qt::WindowShortcut);
+    connect(searchKey, &QShortcut::activated, this, guarded([this] { btSearchClick(); }));
+    btSearch->setToolTip(u"Search (%1)"_s.arg(searchKey->key().toString(QKeySequence::NativeText)));
     // The list raises its click, which profiles the variable, before the double click.
     connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
 }
@@ -53,28 +43,32 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
-    if (SearchMode == u"Normal")
+    if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
 }
 
-QString TForm1::decimalPlacesOption() const {
-    return frmOptions != nullptr ? frmOptions->decimalPlaces() : asIsDecimalPlaces();
-}
-
 void TForm1::NormalSearch(qint64 variableId) {
     CursorGuard cursor(crSQLWait);
-    const RecordQueryChoices choices = recordQueryChoices(*this, variableId, profileForSearch());
+    const VariableProfile& profile = profileForSearch();
+    RecordQueryChoices choices;
+    choices.variableId = variableId;
+    choices.valueKind = profile.ValueKind.value_or(ValueKind::String);
+    choices.hasOwnUnit = profile.HasOwnUnit;
+    choices.decimalPlaces = options_->decimalPlaces;
+    choices.party = cbParty->currentText();
+    choices.inventoryYear = cbInvYear->currentText();
+    choices.submissionYear = cbSubmYear->currentText();
     try {
         // Closed before the new query is made, so that a failure leaves no rows.
-        dm->qSearch.close();
-        OpenComposedQuery(dm->qSearch, RecordQuery(choices));
+        dataModule_->qSearch.close();
+        OpenComposedQuery(dataModule_->qSearch, RecordQuery(choices));
     } catch (const Error& error) {
         Dialogs::current().error(SearchErrorText(error.text()));
         return;
     }
     // In normal mode the result view is the result-table frame.
-    if (auto* frame = qobject_cast<TfrDXGrid*>(ResultView))
-        frame->showSearchResult(dm->dsSearch);
+    if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
+        frame->showSearchResult(dataModule_->dsSearch);
 }

@@ -55,9 +55,16 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate() {
+    const QString settingsFile = settingsPath(programFolder_);
     ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
-    ADOConnection1.open();
+        databasePath(programFolder_), readDatabasePassword(settingsFile)));
+    try {
+        ADOConnection1.open();
+    } catch (const PasswordError& error) {
+        if (holdsDatabasePassword(settingsFile))
+            throw;
+        throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
+    }
     // A table lost from the catalog would otherwise show only in the first search that
     // names it.
     const QString missing = missingProgramTable(ADOConnection1.tableNames());

@@ -230,12 +230,14 @@ private slots:
 
     void refusesAWrongOrMissingPassword_data() {
         QTest::addColumn<QString>("settings");
-        QTest::newRow("wrong") << u"[General]\nDatabasePassword=Kq7Tre\n"_s;
-        QTest::newRow("missing key") << u"[General]\nOther=1\n"_s;
-        QTest::newRow("no settings file") << QString();
+        QTest::addColumn<bool>("hint"); // the second line naming the settings file
+        QTest::newRow("wrong") << u"[General]\nDatabasePassword=Kq7Tre\n"_s << false;
+        QTest::newRow("missing key") << u"[General]\nOther=1\n"_s << true;
+        QTest::newRow("no settings file") << QString() << true;
     }
     void refusesAWrongOrMissingPassword() {
         QFETCH(QString, settings);
+        QFETCH(bool, hint);
         const QString folder =
             makeFolder(dir_, u"password-"_s + QString::fromUtf8(QTest::currentDataTag()));
         makeMdbFromSql(folder, u"Talvenor.mdb"_s, readFixtureSql(u"datamodule"_s), Password);
@@ -247,7 +249,12 @@ private slots:
             module.DataModuleCreate();
             QFAIL("the connection opened");
         } catch (const DatabaseError& error) {
-            QCOMPARE(error.text(), u"Not a valid password."_s);
+            const QString settingsFile =
+                QDir::toNativeSeparators(QDir(folder).filePath(u"Talvenor.ini"_s));
+            QCOMPARE(error.text(),
+                     hint ? u"Not a valid password.\nThe settings file \"%1\" was read and holds "
+                            u"no DatabasePassword."_s.arg(settingsFile)
+                          : u"Not a valid password."_s);
         }
         QVERIFY(!module.ADOConnection1.isOpen());
         QVERIFY(log.names.isEmpty());

@@ -8,6 +8,7 @@
 #include "timeseries/UnitConversionTable.h"
 #include "widgets/StringGrid.h"
 
+#include <QItemSelectionModel>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,7 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qint64 co2Emissions = 10; // numeric, its own unit kt
+constexpr qint64 activity = 12;     // numeric, records in kt, Mt and TJ; one for 2011
 constexpr qint64 t = 2;
+constexpr qint64 tj = 3;
 
 QStringList partyNames(const Dataset& parties) {
     QStringList names;
@@ -35,6 +38,13 @@ private slots:
     void layoutRefusesASubmissionYearThatIsNoNumber();
     void searchFillsTheGrid();
     void secondSearchLeavesNoStaleComment();
+    void summaryOfSkippedRecordsAndFailedConversions();
+    void statusText_data();
+    void statusText();
+    void searchWithoutRecords();
+    void laterSearchMakesAColumnNarrower();
+    void newSearchClearsTheSelection();
+    void otherFloatFormat();
 
 private:
     TimeSeriesSearchInputs inputs(bool grossToNet) const;
@@ -54,12 +64,12 @@ TimeSeriesSearchInputs TimeSeriesGridTest::inputs(bool grossToNet) const {
     TimeSeriesSearchInputs search;
     search.variableId = co2Emissions;
     search.variableName = u"CO2 emissions"_s;
-    search.valueKind = u"DOUBLE"_s;
+    search.valueKind = ValueKind::Double;
     search.hasOwnUnit = true;
     search.submissionYear = u"2012"_s;
     search.rules.numeric = true;
     search.rules.targetUnitId = t;
-    search.rules.decimalPlaces = 2;
+    search.rules.decimalPlaces = DecimalPlaces::digits(2);
     search.rules.convertGcvToNcv = grossToNet;
     search.rules.ncvFactor = 0.95;
     search.rules.locale = QLocale::c();
@@ -125,12 +135,157 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
     QVERIFY(!grid.comment(2, 4).isEmpty());
 
     TimeSeriesSearchInputs plain = inputs(false);
-    plain.rules.decimalPlaces = std::nullopt;
+    plain.rules.decimalPlaces = DecimalPlaces::asIs();
     RunTimeSeriesSearch(grid, module.qSearch, plain, conversions);
     QCOMPARE(grid.cellText(2, 4), u"95000"_s);
     QCOMPARE(grid.comment(2, 4), QString());
     QCOMPARE(grid.comment(1, 4), QString());
     QCOMPARE(grid.cellText(0, 2), QString()); // the party column's header cell stays empty
+}
+
+void TimeSeriesGridTest::summaryOfSkippedRecordsAndFailedConversions() {
+    Tdm& module = fixture_->dm();
+    StringGrid grid;
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    TimeSeriesSearchInputs search = inputs(false);
+    search.variableId = activity;
+    search.hasOwnUnit = false;
+    search.rules.targetUnitId = tj;
+    search.rules.targetUnitName = u"TJ"_s;
+    const TimeSeriesSummary summary = RunTimeSeriesSearch(
+        grid, module.qSearch, search, UnitConversionTable::fromRows(module.qryghgunit.rows()));
+
+    // kt to TJ has a zero multiplier and Mt to TJ no row: both show their stored unit,
+    // dimmed; the TJ record converts; Hungary's 2011 has no column in a 2012 layout.
+    QCOMPARE(summary.placed, 3);
+    QCOMPARE(summary.failedConversions, 2);
+    QCOMPARE(summary.withoutYearColumn, 1);
+    QCOMPARE(summary.skipped(), 1);
+    QCOMPARE(grid.cellText(2, 3), u"12.5 (kt)"_s);
+    QVERIFY(grid.isDimmed(2, 3));
+    QVERIFY(grid.isDimmed(3, 3));
+    QCOMPARE(grid.cellText(2, 4), u"0.00"_s); // Bulgaria's TJ record
+    QVERIFY(!grid.isDimmed(2, 4));
+    QCOMPARE(TimeSeriesStatusText(summary, u"TJ"_s),
+             u"3 records placed. Not shown: 1 of inventory years without a column. 2 values "
+             u"could not be converted to TJ and show their stored unit."_s);
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2013"_s), std::optional(u"Lay out for 2013"_s));
+
+    // The next search draws every cell plainly again.
+    RunTimeSeriesSearch(grid, module.qSearch, inputs(false),
+                        UnitConversionTable::fromRows(module.qryghgunit.rows()));
+    QVERIFY(!grid.isDimmed(2, 3));
+}
+
+void TimeSeriesGridTest::statusText_data() {
+    QTest::addColumn<int>("placed");
+    QTest::addColumn<int>("noRow");
+    QTest::addColumn<int>("noColumn");
+    QTest::addColumn<int>("beforeBaseYear");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << 0 << 0 << 0 << 0 << 0 << u"0 records placed."_s;
+    QTest::newRow("one of each")
+        << 1 << 1 << 1 << 1 << 1
+        << u"1 record placed. Not shown: 1 of inventory years without a column, 1 of parties "
+           u"without a row, 1 before 1990 outside the base-year rule. 1 value could not be "
+           u"converted to Mt and shows its stored unit."_s;
+    QTest::newRow("pre-1990 only")
+        << 40 << 0 << 0 << 3 << 0
+        << u"40 records placed. Not shown: 3 before 1990 outside the base-year rule."_s;
+    QTest::newRow("conversions only")
+        << 12 << 0 << 0 << 0 << 12
+        << u"12 records placed. 12 values could not be converted to Mt and show their stored "
+           u"unit."_s;
+}
+
+void TimeSeriesGridTest::statusText() {
+    QFETCH(int, placed);
+    QFETCH(int, noRow);
+    QFETCH(int, noColumn);
+    QFETCH(int, beforeBaseYear);
+    QFETCH(int, failed);
+    QFETCH(QString, text);
+    TimeSeriesSummary summary;
+    summary.placed = placed;
+    summary.withoutPartyRow = noRow;
+    summary.withoutYearColumn = noColumn;
+    summary.beforeBaseYearRule = beforeBaseYear;
+    summary.failedConversions = failed;
+    QCOMPARE(TimeSeriesStatusText(summary, u"Mt"_s), text);
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2014"_s).has_value(), noColumn > 0);
+}
+
+void TimeSeriesGridTest::searchWithoutRecords() {
+    Tdm& module = fixture_->dm();
+    StringGrid grid;
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
+    RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
+    const int filledWidth = grid.columnWidth(2);
+
+    TimeSeriesSearchInputs none = inputs(false);
+    none.variableId = 999;
+    none.variableName = u"Nothing"_s;
+    none.unitLabel = u"Unit: kt"_s;
+    const TimeSeriesSummary summary = RunTimeSeriesSearch(grid, module.qSearch, none, conversions);
+    QCOMPARE(summary.placed, 0);
+    for (int row = 3; row < grid.rowCountValue(); ++row)
+        for (int column = 1; column < grid.colCount(); ++column)
+            QCOMPARE(grid.cellText(column, row), QString());
+    // The year columns shrink to their headers; both labels are written.
+    StringGrid headerOnly;
+    headerOnly.setColCount(3);
+    headerOnly.setRowCount(3);
+    headerOnly.setCellText(2, 2, u"1990"_s);
+    headerOnly.autoSizeColumn(2);
+    QCOMPARE(grid.columnWidth(2), headerOnly.columnWidth(2));
+    QVERIFY(grid.columnWidth(2) < filledWidth);
+    QCOMPARE(grid.cellText(0, 0), u"Nothing"_s);
+    QCOMPARE(grid.cellText(0, 1), u"Unit: kt"_s);
+}
+
+void TimeSeriesGridTest::laterSearchMakesAColumnNarrower() {
+    Tdm& module = fixture_->dm();
+    StringGrid grid;
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
+    TimeSeriesSearchInputs wide = inputs(false);
+    wide.rules.decimalPlaces = DecimalPlaces::digits(10);
+    RunTimeSeriesSearch(grid, module.qSearch, wide, conversions);
+    const int wideWidth = grid.columnWidth(2);
+    TimeSeriesSearchInputs narrow = inputs(false);
+    narrow.rules.decimalPlaces = DecimalPlaces::digits(0);
+    RunTimeSeriesSearch(grid, module.qSearch, narrow, conversions);
+    QCOMPARE(grid.cellText(2, 3), u"1235"_s);
+    QVERIFY(grid.columnWidth(2) < wideWidth);
+}
+
+void TimeSeriesGridTest::newSearchClearsTheSelection() {
+    Tdm& module = fixture_->dm();
+    StringGrid grid;
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
+    RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
+    grid.selectionModel()->select(
+        QItemSelection(grid.model()->index(3, 1), grid.model()->index(5, 4)),
+        QItemSelectionModel::Select);
+    QVERIFY(grid.selectionModel()->hasSelection());
+    RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
+    QVERIFY(!grid.selectionModel()->hasSelection());
+}
+
+void TimeSeriesGridTest::otherFloatFormat() {
+    Tdm& module = fixture_->dm();
+    StringGrid grid;
+    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2012"_s));
+    TimeSeriesSearchInputs search = inputs(false);
+    search.rules.decimalPlaces = DecimalPlaces::digits(4);
+    RunTimeSeriesSearch(grid, module.qSearch, search,
+                        UnitConversionTable::fromRows(module.qryghgunit.rows()));
+    QCOMPARE(grid.floatFormat(), u"%.4f"_s);
+    QCOMPARE(grid.cellText(2, 3), u"1234.5600"_s);
+    QCOMPARE(grid.cellText(3, 3), u"2125.0000"_s);
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesGridTest)
