@@ -37,9 +37,9 @@ bool isSchemaTable(const char* table) {
            (std::strcmp(table, "sqlite_master") == 0 || std::strcmp(table, "sqlite_sequence") == 0);
 }
 
-// A script makes the tables of its own database and fills them; it may drop a helper
-// table again. Nothing else: no ATTACH (which creates files), no PRAGMA, no temporary,
-// virtual or other objects.
+// A script makes the tables of its own database (with their indexes) and fills them; it
+// may drop a helper table again. Nothing else: no ATTACH (which creates files), no PRAGMA, no
+// temporary, virtual or other objects.
 int scriptAuthorizer(void*, int action, const char* first, const char*, const char* database,
                      const char*) {
     switch (action) {
@@ -51,10 +51,13 @@ int scriptAuthorizer(void*, int action, const char* first, const char*, const ch
         return SQLITE_OK;
     case SQLITE_CREATE_TABLE:
     case SQLITE_DROP_TABLE:
+    case SQLITE_CREATE_INDEX: // also what a UNIQUE or PRIMARY KEY makes
+    case SQLITE_DROP_INDEX:
     case SQLITE_INSERT:
+    case SQLITE_DELETE: // DROP TABLE empties the table first
         return isMain(database) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_DELETE: // what DROP TABLE does to the schema
-    case SQLITE_UPDATE:
+    case SQLITE_UPDATE: // what creating and dropping do to the schema
+
         return isMain(database) && isSchemaTable(first) ? SQLITE_OK : SQLITE_DENY;
     default:
         return SQLITE_DENY;
