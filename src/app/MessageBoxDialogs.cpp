@@ -41,3 +41,12 @@ QString MessageBoxDialogs::saveFileNameAndFilter(const QString& caption, const Q
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter,
                                         selectedFilter);
 }
+
+QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+}

@@ -186,7 +186,12 @@ void ChartPaneTest::savedAsTheFilterSays() {
                               {dir.filePath(u"trend.png"_s), u"PNG image (*.png)"_s}};
     program_->control<QAction>("SaveChart1")->trigger();
     program_->control<QAction>("SaveChart1")->trigger();
-    QVERIFY(dialogs_.boxes.isEmpty());
+    // Two file dialogs and nothing else: no error.
+    QCOMPARE(dialogs_.boxes.size(), 2);
+    for (const RecordingDialogs::Box& box : dialogs_.boxes) {
+        QCOMPARE(box.kind, RecordingDialogs::Kind::SaveFile);
+        QCOMPARE(box.text, u"chart.png"_s);
+    }
 
     QFile svg(dir.filePath(u"trend.svg"_s));
     QVERIFY(svg.open(QIODevice::ReadOnly));

@@ -11,7 +11,7 @@
 // application title at the time, which a real box shows as its caption.
 class RecordingDialogs : public Dialogs {
 public:
-    enum class Kind { Information, Error, Message };
+    enum class Kind { Information, Error, Message, SaveFile, OpenFile };
     struct Box {
         Kind kind;
         QString text;
@@ -28,17 +28,29 @@ public:
         boxes.append({Kind::Message, text, applicationTitle()});
     }
 
-    QList<Box> boxes;
+    // A file dialog is recorded with its caption and proposed name (text), and answered
+    // with the next of fileAnswers (an empty text, as a cancel, when none is left).
+    QString saveFileName(const QString& caption, const QString& proposed, const QString&) override {
+        boxes.append({Kind::SaveFile, proposed, caption});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString openFileName(const QString& caption, const QString&) override {
+        boxes.append({Kind::OpenFile, QString(), caption});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
 
-    // A file dialog with a filter choice is answered with the next of filterAnswers
-    // (path and filter entry; cancelled when none is left); its proposed name is kept.
+    QList<Box> boxes;
+    QStringList fileAnswers;
+
+    // A file dialog with a filter choice is recorded like the others and answered with
+    // the next of filterAnswers (path and filter entry; a cancel when none is left).
     struct FileAnswer {
         QString path;
         QString filter;
     };
-    QString saveFileNameAndFilter(const QString&, const QString& proposed, const QString&,
+    QString saveFileNameAndFilter(const QString& caption, const QString& proposed, const QString&,
                                   QString* selectedFilter) override {
-        proposedFileNames.append(proposed);
+        boxes.append({Kind::SaveFile, proposed, caption});
         if (filterAnswers.isEmpty())
             return {};
         const FileAnswer answer = filterAnswers.takeFirst();
@@ -47,5 +59,4 @@ public:
         return answer.path;
     }
     QList<FileAnswer> filterAnswers;
-    QStringList proposedFileNames;
 };
