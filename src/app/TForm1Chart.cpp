@@ -4,12 +4,14 @@
 
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
-#include "app/TrendInputs.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
 #include "database/Tdm.h"
+#include "export/SearchTrends.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesTable.h"
 #include "widgets/DataGrid.h"
 #include "widgets/StringGrid.h"
 
@@ -108,8 +110,13 @@ void TForm1::CopyChart1Click() {
 void TForm1::chartFollowsResult() {
     if (chartPane == nullptr)
         return;
-    if (auto* grid = qobject_cast<TfrTSGrid*>(resultView_)) {
-        chartPane->setTrends(TimeSeriesTrends(*grid->AdvStringGrid1, searchedSubmissionYear_));
+    if (auto* frame = qobject_cast<TfrTSGrid*>(resultView_)) {
+        const StringGrid& grid = *frame->AdvStringGrid1;
+        QList<int> rows; // of the selected cells
+        for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
+            rows << index.row();
+        chartPane->setTrends(TimeSeriesTableTrends(TimeSeriesTableOf(grid, partyCount_), rows,
+                                                   searchedSubmissionYear_));
     } else if (auto* table = qobject_cast<TfrDXGrid*>(resultView_);
                table != nullptr && table->isSetUp() && dataModule_ != nullptr) {
         // The table always selects its focused row: one selected row is no choice yet.

@@ -6,14 +6,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-bool isNotationKey(const TrendGridCell& cell, const QLocale& locale) {
-    return !cell.conversionFailed && !cell.text.trimmed().isEmpty() &&
-           !TrendCellNumber(cell, locale).has_value();
+// A failed conversion shows a number and its unit: it is a gap, but no notation key.
+std::optional<double> valueOf(const TrendGridCell& cell) {
+    return cell.conversionFailed ? std::nullopt : cell.number;
 }
 
-TrendPoint pointOf(const TrendGridCell& cell, const QString& yearText, double year,
-                   const QLocale& locale) {
-    return {year, yearText, cell.text, TrendCellNumber(cell, locale)};
+bool isNotationKey(const TrendGridCell& cell) {
+    return !cell.conversionFailed && !cell.number && !cell.text.trimmed().isEmpty();
+}
+
+TrendPoint pointOf(const TrendGridCell& cell, const QString& yearText, double year) {
+    return {year, yearText, cell.text, valueOf(cell)};
 }
 
 TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
@@ -22,8 +25,8 @@ TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
     line.baseYear = row.baseYear;
     if (!row.baseYear.isEmpty()) {
         if (const std::optional<double> year = TrendYearPosition(row.baseYear)) {
-            line.basePoint = pointOf(row.baseYearCell, row.baseYear, *year, grid.locale);
-            if (isNotationKey(row.baseYearCell, grid.locale))
+            line.basePoint = pointOf(row.baseYearCell, row.baseYear, *year);
+            if (isNotationKey(row.baseYearCell))
                 line.notationKeys << row.baseYearCell.text.trimmed() + u' ' + row.baseYear;
         }
     }
@@ -34,22 +37,14 @@ TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
         if (!year)
             continue;
         const TrendGridCell& cell = row.cells.at(column);
-        line.points << pointOf(cell, yearText, *year, grid.locale);
-        if (isNotationKey(cell, grid.locale))
+        line.points << pointOf(cell, yearText, *year);
+        if (isNotationKey(cell))
             line.notationKeys << cell.text.trimmed() + u' ' + yearText;
     }
     return line;
 }
 
 } // namespace
-
-std::optional<double> TrendCellNumber(const TrendGridCell& cell, const QLocale& locale) {
-    if (cell.conversionFailed)
-        return std::nullopt;
-    bool ok = false;
-    const double value = locale.toDouble(cell.text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 QList<TrendLine> TrendLinesOfGrid(const TrendGrid& grid, const QList<int>& selectedRows,
                                   QString* note) {

@@ -3,14 +3,16 @@
 #include "chart/TrendData.h"
 
 #include <QList>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
-// A party-by-year table as the time-series grid holds it: the texts of its cells, in
-// the grid's order of parties and years.
+#include <optional>
+
+// A party-by-year table as the time-series grid holds it: its cells, in the grid's
+// order of parties and years.
 struct TrendGridCell {
     QString text;
+    std::optional<double> number;  // the number the text shows; none for any other text
     bool conversionFailed = false; // shows the stored value and its unit, no number
 };
 
@@ -24,7 +26,6 @@ struct TrendGridRow {
 struct TrendGrid {
     QStringList years; // the headers of the year columns, left to right
     QList<TrendGridRow> rows;
-    QLocale locale; // the one the cells were written in
 };
 
 // At most this many parties are drawn when no party row is selected.
@@ -35,7 +36,3 @@ inline constexpr int unselectedPartyLimit = 10;
 // that holds no number is a gap; a notation key is also listed with its year.
 QList<TrendLine> TrendLinesOfGrid(const TrendGrid& grid, const QList<int>& selectedRows,
                                   QString* note);
-
-// The number a cell shows, if it shows one in the locale; none for a notation key, a
-// failed conversion or an empty cell.
-std::optional<double> TrendCellNumber(const TrendGridCell& cell, const QLocale& locale);

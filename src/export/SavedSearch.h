@@ -2,10 +2,12 @@
 
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
+#include "chart/TrendShow.h"
 #include "core/SearchMode.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -18,6 +20,13 @@ QString savedSearchModeText(SearchMode mode);
 struct NamedId {
     qint64 id = 0;
     QString name;
+};
+
+// The chart a saved search asks for: what its y axis shows, and the parties to draw
+// (none named: the pane's rule, the whole grid's first ten or every row of the table).
+struct SavedChart {
+    TrendShow show = TrendShow::Absolute;
+    QStringList parties;
 };
 
 // Every choice of a search, as the .talvenor-search file holds it (format 1). The texts
@@ -34,6 +43,7 @@ struct SavedSearch {
     bool co2eq = false;
     DecimalPlaces decimalPlaces;
     bool gcvToNcv = true;
+    std::optional<SavedChart> chart; // "chart": {"show": ..., "parties": [...]}
 };
 
 inline constexpr int savedSearchFormat = 1;

@@ -45,7 +45,7 @@ QString gridPointsOf(StringGrid& grid, int row, bool withBaseYear) {
     if (withBaseYear)
         points << u"1988:%1"_s.arg(grid.cellText(1, row));
     for (int column = 2; column < grid.colCount(); ++column)
-        if (const auto value = TrendCellNumber({grid.cellText(column, row), false}, QLocale()))
+        if (const std::optional<double> value = grid.cellNumber(column, row))
             points << u"%1:%2"_s.arg(grid.cellText(column, 2)).arg(*value);
     return points.join(u' ');
 }

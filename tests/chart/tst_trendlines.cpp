@@ -12,14 +12,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A cell as the search writes it: a text that is a number carries that number.
+TrendGridCell cell(const QString& text) {
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    return {text, isNumber ? std::optional<double>(number) : std::nullopt, false};
+}
+
 TrendGridRow gridRow(const QString& party, const QStringList& texts, const QString& baseYear = {},
                      const QString& baseYearText = {}) {
     TrendGridRow row;
     row.party = party;
     row.baseYear = baseYear;
-    row.baseYearCell = {baseYearText, false};
+    row.baseYearCell = cell(baseYearText);
     for (const QString& text : texts)
-        row.cells << TrendGridCell{text, false};
+        row.cells << cell(text);
     return row;
 }
 
@@ -34,7 +41,6 @@ QString pointsOf(const TrendLine& line) {
 
 TrendGrid partyGrid(int parties) {
     TrendGrid grid;
-    grid.locale = QLocale::c();
     grid.years = {u"1990"_s, u"1991"_s};
     for (int party = 0; party < parties; ++party)
         grid.rows << gridRow(u"Party %1"_s.arg(party), {u"1"_s, u"2"_s});
@@ -48,7 +54,6 @@ class TrendLinesTest : public QObject {
 private slots:
     void cellsAreValuesOrGaps_data();
     void cellsAreValuesOrGaps();
-    void numbersInTheGridsLocale();
     void baseYearPoint();
     void selectedRowsOrTheFirstTen();
     void recordsByPartyAndYear();
@@ -60,8 +65,6 @@ void TrendLinesTest::cellsAreValuesOrGaps_data() {
     QTest::addColumn<QString>("points");
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("number") << u"12.5"_s << false << u"1990:10 1991:12.5"_s << QStringList();
-    QTest::newRow("fixed places") << u"3.00"_s << false << u"1990:10 1991:3"_s << QStringList();
-    QTest::newRow("exponent") << u"5E-5"_s << false << u"1990:10 1991:5e-05"_s << QStringList();
     QTest::newRow("notation key") << u"IE"_s << false << u"1990:10 1991:-"_s
                                   << QStringList{u"IE 1991"_s};
     QTest::newRow("failed conversion")
@@ -75,10 +78,11 @@ void TrendLinesTest::cellsAreValuesOrGaps() {
     QFETCH(QString, points);
     QFETCH(QStringList, keys);
     TrendGrid grid;
-    grid.locale = QLocale::c();
     grid.years = {u"1990"_s, u"1991"_s};
     TrendGridRow row = gridRow(u"Austria"_s, {u"10"_s, text});
     row.cells[1].conversionFailed = failed;
+    if (failed) // the search leaves the number out, though the text starts with one
+        row.cells[1].number.reset();
     grid.rows << row;
     const QList<TrendLine> lines = TrendLinesOfGrid(grid, {}, nullptr);
     QCOMPARE(lines.size(), 1);
@@ -87,17 +91,8 @@ void TrendLinesTest::cellsAreValuesOrGaps() {
     QCOMPARE(lines.front().points.at(1).shown, text);
 }
 
-void TrendLinesTest::numbersInTheGridsLocale() {
-    TrendGrid grid;
-    grid.locale = QLocale(QLocale::German, QLocale::Germany);
-    grid.years = {u"1990"_s};
-    grid.rows << gridRow(u"Austria"_s, {u"1234,5"_s});
-    QCOMPARE(pointsOf(TrendLinesOfGrid(grid, {}, nullptr).front()), u"1990:1234.5"_s);
-}
-
 void TrendLinesTest::baseYearPoint() {
     TrendGrid grid;
-    grid.locale = QLocale::c();
     grid.years = {u"1990"_s};
     grid.rows << gridRow(u"Hungary"_s, {u"80"_s}, u"1985-87"_s, u"100"_s)
               << gridRow(u"Poland"_s, {u"70"_s}, u"1988"_s, u"NE"_s)
