@@ -7,7 +7,8 @@
 
 namespace jet {
 
-// The bytes of a database file, read whole into memory for the time of the import.
+// The bytes of a database file, read whole into memory for the time of the import, or
+// for the engine's life when tables are read in place.
 // Reading (rather than mapping) keeps a file that another program shortens meanwhile
 // from crashing the reader. The file itself is opened for reading only.
 class FileImage {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace jet {
+
+// The keys of one whole-number column, in the table's row order, as a list of chunks
+// that follow each other; a row without a key (null) is left out of the index.
+struct KeyChunk {
+    std::vector<std::int32_t> keys;
+    std::vector<bool> present;
+};
+
+// Which rows hold each value of one whole-number column: the distinct keys in
+// ascending order, and for each the numbers of its rows in ascending order, all in
+// three flat arrays (the row lists of all keys one after another).
+class RowIndex {
+public:
+    static RowIndex build(const std::vector<KeyChunk>& chunks);
+
+    // The rows whose key is key, in ascending order; empty when there are none.
+    std::span<const std::uint32_t> rowsWith(std::int64_t key) const;
+    std::size_t distinctKeys() const { return keys_.size(); }
+
+private:
+    std::vector<std::int32_t> keys_;
+    std::vector<std::uint32_t> starts_; // keys_.size() + 1 positions in rows_
+    std::vector<std::uint32_t> rows_;
+};
+
+} // namespace jet
