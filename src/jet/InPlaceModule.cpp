@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -59,35 +60,80 @@ int disconnect(sqlite3_vtab* table) {
     return SQLITE_OK;
 }
 
-// idxNum is 0 for the whole table, or 1 + the column whose index answers an equality.
+// The plan bestIndex chooses, carried to filter in idxNum: the indexed column (or -1
+// for the whole table) and the kinds of its constraints, whose values come in this
+// order in filter's arguments: the equality, or the lower bound and the upper bound.
+struct Plan {
+    int column = -1;
+    int equality = 0; // SQLITE_INDEX_CONSTRAINT_EQ, or 0
+    int lower = 0;    // _GT or _GE, or 0
+    int upper = 0;    // _LT or _LE, or 0
+
+    int encode() const { return (column + 1) | equality << 12 | lower << 18 | upper << 24; }
+    static Plan decode(int number) {
+        return {(number & 0xFFF) - 1, number >> 12 & 0x3F, number >> 18 & 0x3F, number >> 24};
+    }
+};
+
 int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     const InPlaceTable& data = *static_cast<Table*>(vtab)->data;
     const auto rowCount = static_cast<double>(data.rows.size());
-    int chosen = -1;
-    double chosenRows = rowCount;
+    const auto indexed = [&](int column) {
+        return column >= 0 && data.indexes[static_cast<std::size_t>(column)].has_value();
+    };
+    // The most selective equality, else the bounds of the first column that has any:
+    // what an index scan on an imported table would use, in the same row order.
+    int equality = -1;
+    double equalityRows = rowCount;
     for (int i = 0; i < info->nConstraint; ++i) {
         const auto& constraint = info->aConstraint[i];
         if (!constraint.usable || constraint.op != SQLITE_INDEX_CONSTRAINT_EQ ||
-            constraint.iColumn < 0)
+            !indexed(constraint.iColumn))
             continue;
         const auto& index = data.indexes[static_cast<std::size_t>(constraint.iColumn)];
-        if (!index)
-            continue;
         const double rows =
             rowCount / static_cast<double>(std::max<std::size_t>(1, index->distinctKeys()));
-        if (chosen < 0 || rows < chosenRows) {
-            chosen = i;
-            chosenRows = rows;
+        if (equality < 0 || rows < equalityRows) {
+            equality = i;
+            equalityRows = rows;
         }
     }
-    if (chosen >= 0) {
-        // The engine still checks the equality on every row given, with the column's
-        // own affinity, so the index only has to give every row that can match.
-        info->aConstraintUsage[chosen].argvIndex = 1;
-        info->idxNum = 1 + info->aConstraint[chosen].iColumn;
+    Plan plan;
+    double rows = rowCount;
+    if (equality >= 0) {
+        plan.column = info->aConstraint[equality].iColumn;
+        plan.equality = SQLITE_INDEX_CONSTRAINT_EQ;
+        info->aConstraintUsage[equality].argvIndex = 1;
+        rows = equalityRows;
+    } else {
+        int lower = -1;
+        int upper = -1;
+        for (int i = 0; i < info->nConstraint; ++i) {
+            const auto& constraint = info->aConstraint[i];
+            if (!constraint.usable || !indexed(constraint.iColumn) ||
+                (plan.column >= 0 && constraint.iColumn != plan.column))
+                continue;
+            const bool isLower = constraint.op == SQLITE_INDEX_CONSTRAINT_GT ||
+                                 constraint.op == SQLITE_INDEX_CONSTRAINT_GE;
+            const bool isUpper = constraint.op == SQLITE_INDEX_CONSTRAINT_LT ||
+                                 constraint.op == SQLITE_INDEX_CONSTRAINT_LE;
+            if ((isLower && lower < 0) || (isUpper && upper < 0)) {
+                plan.column = constraint.iColumn;
+                (isLower ? lower : upper) = i;
+                (isLower ? plan.lower : plan.upper) = constraint.op;
+                rows /= 4;
+            }
+        }
+        int argument = 0;
+        for (const int i : {lower, upper})
+            if (i >= 0)
+                info->aConstraintUsage[i].argvIndex = ++argument;
     }
-    info->estimatedRows = static_cast<sqlite3_int64>(std::max(1.0, chosenRows));
-    info->estimatedCost = std::max(1.0, chosenRows);
+    // The engine still checks every constraint on every row given, with the column's
+    // own affinity, so the index only has to give every row that can match.
+    info->idxNum = plan.encode();
+    info->estimatedRows = static_cast<sqlite3_int64>(std::max(1.0, rows));
+    info->estimatedCost = std::max(1.0, rows);
     return SQLITE_OK;
 }
 
@@ -103,45 +149,73 @@ int close(sqlite3_vtab_cursor* cursor) {
     return SQLITE_OK;
 }
 
-// The whole number an equality with value can match, if it is one; a text is left to
-// the engine's own comparison (the whole table is given).
-enum class KeyKind { Whole, NoneMatches, Unknown };
+// The keys, all of at most 32 bits, that a constraint on a whole-number column can let
+// through, as a range to narrow: a null lets none through, a text or a blob is left to
+// the engine's own comparison.
+struct KeyRange {
+    std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+};
 
-KeyKind keyOf(sqlite3_value* value, std::int64_t& key) {
+void narrow(KeyRange& range, int op, sqlite3_value* value) {
+    constexpr double limit = 1e12; // far beyond any key, well inside a double's whole numbers
+    double bound = 0;
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        key = sqlite3_value_int64(value);
-        return KeyKind::Whole;
-    case SQLITE_FLOAT: {
-        const double real = sqlite3_value_double(value);
-        if (std::trunc(real) != real || std::fabs(real) > 4e9)
-            return KeyKind::NoneMatches;
-        key = static_cast<std::int64_t>(real);
-        return KeyKind::Whole;
-    }
+        bound = static_cast<double>(std::clamp<sqlite3_int64>(sqlite3_value_int64(value),
+                                                              -static_cast<sqlite3_int64>(limit),
+                                                              static_cast<sqlite3_int64>(limit)));
+        break;
+    case SQLITE_FLOAT:
+        bound = std::clamp(sqlite3_value_double(value), -limit, limit);
+        break;
     case SQLITE_NULL:
-        return KeyKind::NoneMatches;
+        range = {1, 0};
+        return;
     default:
-        return KeyKind::Unknown;
+        return;
+    }
+    const auto floorOf = static_cast<std::int64_t>(std::floor(bound));
+    const auto ceilOf = static_cast<std::int64_t>(std::ceil(bound));
+    switch (op) {
+    case SQLITE_INDEX_CONSTRAINT_EQ:
+        range.lowest = std::max(range.lowest, ceilOf);
+        range.highest = std::min(range.highest, floorOf);
+        break;
+    case SQLITE_INDEX_CONSTRAINT_GT:
+        range.lowest = std::max(range.lowest, floorOf + 1);
+        break;
+    case SQLITE_INDEX_CONSTRAINT_GE:
+        range.lowest = std::max(range.lowest, ceilOf);
+        break;
+    case SQLITE_INDEX_CONSTRAINT_LT:
+        range.highest = std::min(range.highest, ceilOf - 1);
+        break;
+    case SQLITE_INDEX_CONSTRAINT_LE:
+        range.highest = std::min(range.highest, floorOf);
+        break;
+    default:
+        break;
     }
 }
 
 int filter(sqlite3_vtab_cursor* base, int idxNum, const char*, int, sqlite3_value** argv) {
     auto* cursor = static_cast<Cursor*>(base);
+    const Plan plan = Plan::decode(idxNum);
     cursor->position = 0;
     cursor->crackedRow = std::numeric_limits<std::size_t>::max();
-    cursor->wholeTable = true;
+    cursor->wholeTable = plan.column < 0;
     cursor->end = cursor->data->rows.size();
-    std::int64_t key = 0;
-    const KeyKind kind = idxNum > 0 ? keyOf(argv[0], key) : KeyKind::Unknown;
-    if (kind == KeyKind::NoneMatches) {
-        cursor->end = 0;
-    } else if (kind == KeyKind::Whole) {
-        cursor->wholeTable = false;
-        cursor->keyRows =
-            cursor->data->indexes[static_cast<std::size_t>(idxNum - 1)]->rowsWith(key);
-        cursor->end = cursor->keyRows.size();
-    }
+    if (cursor->wholeTable)
+        return SQLITE_OK;
+    KeyRange range;
+    int argument = 0;
+    for (const int op : {plan.equality, plan.lower, plan.upper})
+        if (op != 0)
+            narrow(range, op, argv[argument++]);
+    cursor->keyRows = cursor->data->indexes[static_cast<std::size_t>(plan.column)]->rowsBetween(
+        range.lowest, range.highest);
+    cursor->end = cursor->keyRows.size();
     return SQLITE_OK;
 }
 
@@ -197,6 +271,13 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
     return SQLITE_OK;
 }
 
+// Refuses every change, should a statement that writes ever get past the engine's
+// read-only checks; its being there makes a write fail with the same message as on an
+// imported table.
+int update(sqlite3_vtab*, int, sqlite3_value**, sqlite3_int64*) {
+    return SQLITE_READONLY;
+}
+
 int rowid(sqlite3_vtab_cursor* base, sqlite3_int64* out) {
     // As an imported table numbers its rows: 1, 2, ... in the table's order.
     *out = static_cast<sqlite3_int64>(static_cast<Cursor*>(base)->row()) + 1;
@@ -218,7 +299,8 @@ sqlite3_module makeModule() {
     module.xEof = eof;
     module.xColumn = column;
     module.xRowid = rowid;
-    return module; // no xUpdate: the table cannot be written
+    module.xUpdate = update;
+    return module;
 }
 
 const sqlite3_module inPlaceModule = makeModule();

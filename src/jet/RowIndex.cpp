@@ -74,12 +74,16 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
     return index;
 }
 
-std::span<const std::uint32_t> RowIndex::rowsWith(std::int64_t key) const {
-    const auto found = std::lower_bound(keys_.begin(), keys_.end(), key);
-    if (found == keys_.end() || *found != key)
+std::span<const std::uint32_t> RowIndex::rowsBetween(std::int64_t lowest,
+                                                     std::int64_t highest) const {
+    if (lowest > highest)
         return {};
-    const auto k = static_cast<std::size_t>(found - keys_.begin());
-    return std::span<const std::uint32_t>(rows_).subspan(starts_[k], starts_[k + 1] - starts_[k]);
+    const auto first = static_cast<std::size_t>(
+        std::lower_bound(keys_.begin(), keys_.end(), lowest) - keys_.begin());
+    const auto last = static_cast<std::size_t>(
+        std::upper_bound(keys_.begin(), keys_.end(), highest) - keys_.begin());
+    return std::span<const std::uint32_t>(rows_).subspan(starts_[first],
+                                                         starts_[last] - starts_[first]);
 }
 
 } // namespace jet

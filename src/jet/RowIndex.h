@@ -20,8 +20,9 @@ class RowIndex {
 public:
     static RowIndex build(const std::vector<KeyChunk>& chunks);
 
-    // The rows whose key is key, in ascending order; empty when there are none.
-    std::span<const std::uint32_t> rowsWith(std::int64_t key) const;
+    // The rows whose key lies in [lowest, highest], ordered by key and then by row, as
+    // an index scan gives them; empty when there are none.
+    std::span<const std::uint32_t> rowsBetween(std::int64_t lowest, std::int64_t highest) const;
     std::size_t distinctKeys() const { return keys_.size(); }
 
 private:
