@@ -52,10 +52,13 @@ Tdm::~Tdm() {
         dm = nullptr;
 }
 
-void Tdm::DataModuleCreate() {
+void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
     ADOConnection1.setConnectionString(dataModuleConnectionString(
         databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
-    ADOConnection1.open();
+    if (openConnection)
+        openConnection(ADOConnection1);
+    else
+        ADOConnection1.open();
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();
