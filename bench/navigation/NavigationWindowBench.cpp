@@ -9,7 +9,7 @@
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jetwriter/Convert.h"
-#include "navigation/VariableListQuery.h"
+#include "navigation/VariableList.h"
 #include "navigation/VariableProfile.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"

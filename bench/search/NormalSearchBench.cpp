@@ -58,7 +58,7 @@ Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats)
 
     RecordQueryChoices choices;
     choices.variableId = module.qrVars.asInteger(u"ID"_s);
-    choices.valueKind = window.variableProfile.ValueKind;
+    choices.valueKind = window.variableProfile.ValueKind.value_or(ValueKind::String);
     choices.hasOwnUnit = window.variableProfile.HasOwnUnit;
     choices.decimalPlaces = frmOptions->decimalPlaces();
     choices.party = window.cbParty->currentText();

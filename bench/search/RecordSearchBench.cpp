@@ -43,9 +43,9 @@ int run(int argc, char** argv) {
 
     RecordQueryChoices choices;
     choices.variableId = 2;
-    choices.valueKind = u"DOUBLE"_s;
+    choices.valueKind = ValueKind::Double;
     choices.hasOwnUnit = false;
-    choices.decimalPlaces = u"2"_s;
+    choices.decimalPlaces = DecimalPlaces::digits(2);
     const ComposedQuery query = RecordQuery(choices);
 
     DataGrid grid(&module.dsSearch);

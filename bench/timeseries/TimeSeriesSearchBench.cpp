@@ -58,12 +58,12 @@ int run(int argc, char** argv) {
     TimeSeriesSearchInputs inputs;
     inputs.variableId = 3;
     inputs.variableName = u"Variable 3"_s;
-    inputs.valueKind = u"DOUBLE"_s;
+    inputs.valueKind = ValueKind::Double;
     inputs.hasOwnUnit = false;
     inputs.submissionYear = u"2051"_s;
     inputs.rules.numeric = true;
     inputs.rules.targetUnitId = 2;
-    inputs.rules.decimalPlaces = 2;
+    inputs.rules.decimalPlaces = DecimalPlaces::digits(2);
     inputs.rules.convertGcvToNcv = true;
     inputs.rules.ncvFactor = 0.95;
     inputs.unitLabel = TimeSeriesUnitLabel(u"t"_s, false, false);
@@ -86,7 +86,7 @@ int run(int argc, char** argv) {
     const double sizingAlone = medianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
     const double wholeSearch = medianSeconds(
         repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
-    inputs.rules.decimalPlaces = std::nullopt;
+    inputs.rules.decimalPlaces = DecimalPlaces::asIs();
     const double wholeSearchAsIs = medianSeconds(
         repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
 

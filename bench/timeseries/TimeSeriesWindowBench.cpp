@@ -33,7 +33,7 @@ namespace {
 void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
     options.cbDecimal->setEditText(entry);
     emit options.cbDecimal->lineEdit()->editingFinished();
-    if (options.decimalPlaces() != entry)
+    if (options.decimalPlaces().text() != entry)
         throw std::runtime_error("the decimal-places option was not taken");
 }
 
@@ -73,8 +73,8 @@ int run(int argc, char** argv) {
     StringGrid& grid = *frame->AdvStringGrid1;
 
     const ComposedQuery query =
-        TimeSeriesQuery(3, window.variableProfile.ValueKind, window.variableProfile.HasOwnUnit,
-                        window.cbSubmYear->currentText());
+        TimeSeriesQuery(3, window.variableProfile.ValueKind.value_or(ValueKind::String),
+                        window.variableProfile.HasOwnUnit, window.cbSubmYear->currentText());
     auto search = [&] { window.btSearch->click(); };
     // The search and what the user then sees: the grid painted once.
     auto searchAndPaint = [&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DecimalPlaces.h"
+#include "core/SearchMode.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
@@ -48,7 +50,7 @@ public:
     void setResultView(QFrame* view);
 
     // The shared state of a query.
-    QString SearchMode;
+    ::SearchMode SearchMode = SearchMode::Normal;
     DimensionFilter dimensionFilter;
     VariableProfile variableProfile;
     QFrame* ResultView = nullptr;
@@ -108,7 +110,7 @@ public:
     void Search();
     void NormalSearch(qint64 variableId);
     // The decimal-places option as it stands: "As is" until the options dialog is made.
-    QString decimalPlacesOption() const;
+    DecimalPlaces decimalPlacesOption() const;
 
     // Search modes and the time-series search (TForm1SearchModes.cpp,
     // TForm1TimeSeriesSearch.cpp).

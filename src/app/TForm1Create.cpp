@@ -10,7 +10,7 @@
 #include <QScreen>
 
 void TForm1::FormCreate() {
-    SearchMode = QStringLiteral("Normal");
+    SearchMode = SearchMode::Normal;
     fillFilterList(*cbParty, filterListItems(dm->qrParty, QStringLiteral("name")), 0);
     fillFilterList(*cbInvYear, filterListItems(dm->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.

@@ -9,9 +9,8 @@
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
-#include "navigation/FillUnitBoxes.h"
+#include "navigation/UnitChoices.h"
 #include "navigation/VariableList.h"
-#include "navigation/VariableRowStyle.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 #include "widgets/GridHeader.h"
@@ -83,7 +82,7 @@ void TForm1::dxDBTreeList1Click() {
 void TForm1::grVarsClick() {
     // The variable's own profile and, where the unit box shows, its own units. A click
     // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && SearchMode == u"TimeSeries"_s)
+    if (profileNewVariable() && SearchMode == SearchMode::TimeSeries)
         FillUnitChoices();
 }
 
@@ -103,7 +102,7 @@ void TForm1::ProfileVariable() {
 
 void TForm1::FillUnitChoices() {
     FillUnitBoxes(dm->qrVars, dm->qUnits, variableProfile.HasOwnUnit, variableProfile.CanShowCo2Eq,
-                  SearchMode == u"TimeSeries"_s, *cbUnit, *chkCO2eq);
+                  SearchMode == SearchMode::TimeSeries, *cbUnit, *chkCO2eq);
 }
 
 void TForm1::currentVariableChanged() {

@@ -4,7 +4,6 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
-#include "core/DecimalPlaces.h"
 #include "core/Error.h"
 #include "database/Tdm.h"
 #include "search/RecordQuery.h"
@@ -21,7 +20,7 @@ RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
                                       const VariableProfile& profile) {
     RecordQueryChoices choices;
     choices.variableId = variableId;
-    choices.valueKind = profile.ValueKind;
+    choices.valueKind = profile.ValueKind.value_or(ValueKind::String);
     choices.hasOwnUnit = profile.HasOwnUnit;
     choices.decimalPlaces = window.decimalPlacesOption();
     choices.party = window.cbParty->currentText();
@@ -53,14 +52,14 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
-    if (SearchMode == u"Normal")
+    if (SearchMode == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
 }
 
-QString TForm1::decimalPlacesOption() const {
-    return frmOptions != nullptr ? frmOptions->decimalPlaces() : asIsDecimalPlaces();
+DecimalPlaces TForm1::decimalPlacesOption() const {
+    return frmOptions != nullptr ? frmOptions->decimalPlaces() : DecimalPlaces::asIs();
 }
 
 void TForm1::NormalSearch(qint64 variableId) {

@@ -26,7 +26,7 @@ void TForm1::connectSearchModes() {
 }
 
 void TForm1::Normal1Click() {
-    SearchMode = u"Normal"_s;
+    SearchMode = SearchMode::Normal;
     Normal1->setChecked(true);
     cbUnit->hide();
     lblUnit->hide();
@@ -37,7 +37,7 @@ void TForm1::Normal1Click() {
 }
 
 void TForm1::Timeseries1Click() {
-    SearchMode = u"TimeSeries"_s;
+    SearchMode = SearchMode::TimeSeries;
     Timeseries1->setChecked(true);
     cbUnit->show();
     lblUnit->show();

@@ -4,7 +4,6 @@
 
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
-#include "core/DecimalPlaces.h"
 #include "core/Error.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -37,16 +36,16 @@ void TForm1::TSsearch() {
     TimeSeriesSearchInputs inputs;
     inputs.variableId = dm->qrVars.asInteger(u"ID"_s);
     inputs.variableName = dm->qrVars.asString(u"name"_s);
-    inputs.valueKind = profile.ValueKind;
+    inputs.valueKind = profile.ValueKind.value_or(ValueKind::String);
     inputs.hasOwnUnit = profile.HasOwnUnit;
     inputs.submissionYear = cbSubmYear->currentText();
-    inputs.rules.numeric = profile.ValueKind == u"DOUBLE"_s;
+    inputs.rules.numeric = inputs.valueKind == ValueKind::Double;
     inputs.rules.convertGcvToNcv = profile.ConvertGcvToNcv;
     inputs.rules.ncvFactor = profile.NcvFactor;
     inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
     inputs.rules.co2 =
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible, chkCO2eq->isChecked());
-    inputs.rules.decimalPlaces = ParseDecimalPlaces(decimalPlacesOption());
+    inputs.rules.decimalPlaces = decimalPlacesOption();
     inputs.rules.locale = QLocale();
     inputs.unitLabel =
         TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());

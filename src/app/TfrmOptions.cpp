@@ -1,7 +1,6 @@
 #include "app/TfrmOptions.h"
 
 #include "app/ErrorReport.h"
-#include "core/DecimalPlaces.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +15,7 @@
 TfrmOptions* frmOptions = nullptr;
 
 TfrmOptions::TfrmOptions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      decimalPlaces_(asIsDecimalPlaces()) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     frmOptions = this;
     setWindowTitle(QStringLiteral("Options"));
     // Closing the main window ends the program even while this dialog is shown.
@@ -29,9 +27,9 @@ TfrmOptions::TfrmOptions(QWidget* parent)
     cbDecimal = new QComboBox(GroupBox2);
     cbDecimal->setEditable(true);
     cbDecimal->setInsertPolicy(QComboBox::NoInsert);
-    cbDecimal->addItems(decimalPlacesChoices());
+    cbDecimal->addItems(DecimalPlaces::choices());
     cbDecimal->setCurrentIndex(-1);
-    cbDecimal->setEditText(decimalPlaces_);
+    cbDecimal->setEditText(decimalPlaces_.text());
     cbDecimal->setMinimumWidth(49);
     cbDecimal->setToolTip(
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
@@ -115,8 +113,8 @@ void TfrmOptions::hideEvent(QHideEvent* event) {
 }
 
 void TfrmOptions::acceptDecimalEntry(const QString& entry) {
-    if (const auto accepted = acceptedDecimalPlaces(entry))
+    if (const std::optional<DecimalPlaces> accepted = DecimalPlaces::accept(entry))
         decimalPlaces_ = *accepted;
-    if (cbDecimal->currentText() != decimalPlaces_)
-        cbDecimal->setEditText(decimalPlaces_);
+    if (cbDecimal->currentText() != decimalPlaces_.text())
+        cbDecimal->setEditText(decimalPlaces_.text());
 }

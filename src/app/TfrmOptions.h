@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/DecimalPlaces.h"
+
 #include <QDialog>
-#include <QString>
 
 class QCheckBox;
 class QComboBox;
@@ -17,9 +18,9 @@ public:
     explicit TfrmOptions(QWidget* parent = nullptr);
     ~TfrmOptions() override;
 
-    // The decimal-places option as last accepted: "As is" or a whole number from 0 to
-    // 10 in decimal digits. Text still being typed in the box does not count.
-    QString decimalPlaces() const { return decimalPlaces_; }
+    // The decimal-places option as last accepted. Text still being typed in the box
+    // does not count.
+    DecimalPlaces decimalPlaces() const { return decimalPlaces_; }
     // Whether IEF values of the main fuel types are converted from GCV to NCV.
     bool convertGcvToNcv() const;
     // The option before the dialog exists, and its state when the dialog is made.
@@ -45,7 +46,7 @@ private:
     // Takes the entry in the box if it is allowed, otherwise puts back the last value.
     void acceptDecimalEntry(const QString& entry);
 
-    QString decimalPlaces_;
+    DecimalPlaces decimalPlaces_;
 };
 
 // The one options dialog, valid from the start of its creation to its end.

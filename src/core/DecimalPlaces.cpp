@@ -2,21 +2,11 @@
 
 #include "core/Error.h"
 
-std::optional<int> ParseDecimalPlaces(const QString& text) {
-    if (text == asIsDecimalPlaces())
-        return std::nullopt;
-    // Compared with the allowed texts themselves, so that "+2", " 2" or "02" are refused.
-    for (int places = 0; places <= maxDecimalPlaces; ++places) {
-        if (text == QString::number(places))
-            return places;
-    }
-    throw Error(QStringLiteral("Decimal places must be \"As is\" or a whole number from 0 to %1, "
-                               "not \"%2\".")
-                    .arg(maxDecimalPlaces)
-                    .arg(text));
-}
-
 namespace {
+
+QString asIsText() {
+    return QStringLiteral("As is");
+}
 
 bool allDigits(const QString& text) {
     for (const QChar c : text) {
@@ -28,23 +18,49 @@ bool allDigits(const QString& text) {
 
 } // namespace
 
-QStringList decimalPlacesChoices() {
-    QStringList choices{asIsDecimalPlaces()};
-    for (int places = 0; places <= maxDecimalPlaces; ++places)
-        choices.append(QString::number(places));
-    return choices;
+DecimalPlaces DecimalPlaces::digits(int n) {
+    if (n < 0 || n > maximum)
+        throw Error(QStringLiteral("%1 decimal places cannot be shown.").arg(n));
+    DecimalPlaces places;
+    places.digits_ = n;
+    return places;
 }
 
-std::optional<QString> acceptedDecimalPlaces(const QString& entry) {
+DecimalPlaces DecimalPlaces::parse(const QString& text) {
+    if (text == asIsText())
+        return asIs();
+    // Compared with the allowed texts themselves, so that "+2", " 2" or "02" are refused.
+    for (int n = 0; n <= maximum; ++n) {
+        if (text == QString::number(n))
+            return digits(n);
+    }
+    throw Error(QStringLiteral("Decimal places must be \"As is\" or a whole number from 0 to %1, "
+                               "not \"%2\".")
+                    .arg(maximum)
+                    .arg(text));
+}
+
+std::optional<DecimalPlaces> DecimalPlaces::accept(const QString& entry) {
     const QString text = entry.trimmed();
-    if (text.compare(asIsDecimalPlaces(), Qt::CaseInsensitive) == 0)
-        return asIsDecimalPlaces();
+    if (text.compare(asIsText(), Qt::CaseInsensitive) == 0)
+        return asIs();
     // Only ASCII digits: toInt alone would also take a sign or other scripts' digits.
     if (!allDigits(text))
         return std::nullopt;
     bool fits = false;
-    const int places = text.toInt(&fits);
-    if (!fits || places > maxDecimalPlaces)
+    const int n = text.toInt(&fits);
+    if (!fits || n > maximum)
         return std::nullopt;
-    return QString::number(places);
+    return digits(n);
+}
+
+QStringList DecimalPlaces::choices() {
+    QStringList choices{asIsText()};
+    for (int n = 0; n <= maximum; ++n)
+        choices.append(QString::number(n));
+    return choices;
+}
+
+QString DecimalPlaces::text() const {
+    return digits_ ? QString::number(*digits_) : asIsText();
 }

@@ -18,17 +18,18 @@ int readNumber(const QString& text, qsizetype& pos, int cap) {
     return value;
 }
 
-// Appends literal text, turning "%%" into "%"; false on a lone '%'.
-bool appendLiteral(const QString& text, qsizetype from, qsizetype to, QString& out) {
+// The literal text between from and to, "%%" turned into "%"; nullopt on a lone '%'.
+std::optional<QString> literalText(const QString& text, qsizetype from, qsizetype to) {
+    QString literal;
     for (qsizetype i = from; i < to; ++i) {
         if (text[i] == u'%') {
             if (i + 1 >= to || text[i + 1] != u'%')
-                return false;
+                return std::nullopt;
             ++i;
         }
-        out += text[i];
+        literal += text[i];
     }
-    return true;
+    return literal;
 }
 
 } // namespace
@@ -46,8 +47,12 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text) {
         start = i;
         break;
     }
-    if (start < 0 || !appendLiteral(text, 0, start, result.prefix_))
+    if (start < 0)
         return std::nullopt;
+    const std::optional<QString> prefix = literalText(text, 0, start);
+    if (!prefix)
+        return std::nullopt;
+    result.prefix_ = *prefix;
 
     qsizetype pos = start + 1;
     for (; pos < text.size(); ++pos) {
@@ -80,8 +85,10 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text) {
     if (QByteArrayView("fFeEgG").indexOf(conversion) < 0)
         return std::nullopt;
     result.conversion_ = conversion == 'F' ? 'f' : conversion;
-    if (!appendLiteral(text, pos + 1, text.size(), result.suffix_))
+    const std::optional<QString> suffix = literalText(text, pos + 1, text.size());
+    if (!suffix)
         return std::nullopt;
+    result.suffix_ = *suffix;
     return result;
 }
 

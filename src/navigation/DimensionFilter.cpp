@@ -1,6 +1,7 @@
 #include "navigation/DimensionFilter.h"
 
 #include "core/Error.h"
+#include "database/Dataset.h"
 
 #include <QSet>
 
@@ -77,4 +78,14 @@ void ApplyTreeNode(DimensionFilter& filter, qint64 key, const TreeNodeLookup& lo
             return;
         key = WholeNumber(parentId, key, u"parentID"_s);
     }
+}
+
+DimensionFilter DeriveDimensionFilter(const Dataset& navigationTree) {
+    DimensionFilter filter; // every slot unset
+    const qint64 key = navigationTree.asInteger(u"TreeNodeID"_s);
+    ApplyTreeNode(filter, key, [&navigationTree](qint64 nodeKey) {
+        return navigationTree.lookup(u"TreeNodeID"_s, QVariant(nodeKey),
+                                     u"DimensionInstanceID;DimensionID;ParentID"_s);
+    });
+    return filter;
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class Dataset;
+
 // The dimension instances the variable list is narrowed to: one slot per dimension
 // column of the Variable table, each the ID of a DimensionInstance row or -1 (unset).
 struct DimensionFilter {
@@ -34,3 +36,8 @@ using TreeNodeLookup = std::function<std::optional<QVariantList>(qint64 key)>;
 // one wins. Throws Error when a key names no row or the walk comes back to a node it
 // has passed (a cycle in the parent links); the slots set so far stay set.
 void ApplyTreeNode(DimensionFilter& filter, qint64 key, const TreeNodeLookup& lookup);
+
+// The filter of the current row of the navigation tree's dataset and its ancestors,
+// found by look-ups that leave the current row (the tree's focus) where it is. An
+// empty dataset reads as key 0, which names no node. Throws Error as ApplyTreeNode.
+DimensionFilter DeriveDimensionFilter(const Dataset& navigationTree);

@@ -1,6 +1,10 @@
 #include "navigation/UnitChoices.h"
 
+#include "database/ComposedQuery.h"
 #include "database/Dataset.h"
+
+#include <QCheckBox>
+#include <QComboBox>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,12 +28,9 @@ std::optional<std::vector<UnitChoice>> FillUnitChoices(const Dataset& variables,
         return std::nullopt;
 
     const qint64 unitId = variables.asInteger(u"UNIT_ID"_s);
-    units.close();
-    units.sql().clear();
-    units.clearParameters();
-    units.sql() << (hasOwnUnit ? UnitConversionsQuery(unitId)
-                               : RecordUnitsQuery(variables.asInteger(u"ID"_s)));
-    units.open();
+    OpenComposedQuery(units, {hasOwnUnit ? UnitConversionsQuery(unitId)
+                                         : RecordUnitsQuery(variables.asInteger(u"ID"_s)),
+                              {}});
 
     std::vector<UnitChoice> choices;
     if (hasOwnUnit)
@@ -37,4 +38,33 @@ std::optional<std::vector<UnitChoice>> FillUnitChoices(const Dataset& variables,
     for (units.first(); !units.eof(); units.next())
         choices.push_back({units.asString(u"name"_s), units.asInteger(u"id"_s)});
     return choices;
+}
+
+Co2EqBox Co2EqBoxAfterFill(bool timeSeriesMode, bool canShowCo2Eq, bool checkedBefore) {
+    if (timeSeriesMode && canShowCo2Eq)
+        return {true, checkedBefore};
+    return {false, false};
+}
+
+void ShowUnitChoices(QComboBox& unitBox, const std::vector<UnitChoice>& choices) {
+    unitBox.clear();
+    for (const UnitChoice& choice : choices)
+        unitBox.addItem(choice.name, QVariant(choice.id));
+    unitBox.setCurrentIndex(choices.empty() ? -1 : 0);
+}
+
+void ShowCo2EqBox(QCheckBox& co2EqBox, bool timeSeriesMode, bool canShowCo2Eq) {
+    const Co2EqBox state = Co2EqBoxAfterFill(timeSeriesMode, canShowCo2Eq, co2EqBox.isChecked());
+    co2EqBox.setChecked(state.checked);
+    co2EqBox.setVisible(state.visible);
+}
+
+void FillUnitBoxes(const Dataset& variables, Dataset& units, bool hasOwnUnit, bool canShowCo2Eq,
+                   bool timeSeriesMode, QComboBox& unitBox, QCheckBox& co2EqBox) {
+    const std::optional<std::vector<UnitChoice>> choices =
+        FillUnitChoices(variables, units, hasOwnUnit);
+    if (!choices)
+        return;
+    ShowUnitChoices(unitBox, *choices);
+    ShowCo2EqBox(co2EqBox, timeSeriesMode, canShowCo2Eq);
 }

@@ -1,11 +1,9 @@
 #include "search/RecordQuery.h"
 
-#include "core/DecimalPlaces.h"
-
 using namespace Qt::Literals::StringLiterals;
 
 ComposedQuery RecordQuery(const RecordQueryChoices& choices) {
-    const bool numeric = choices.valueKind == u"DOUBLE";
+    const bool numeric = choices.valueKind == ValueKind::Double;
     ComposedQuery query;
     QStringList& lines = query.lines;
 
@@ -13,7 +11,7 @@ ComposedQuery RecordQuery(const RecordQueryChoices& choices) {
           << u"i.submission_year + '-v' + i.version_no AS Submission,"_s
           << u"y.[year] AS [Year],"_s;
     if (numeric) {
-        const std::optional<int> places = ParseDecimalPlaces(choices.decimalPlaces);
+        const std::optional<int> places = choices.decimalPlaces.digits();
         const QString value = places ? u"round(r.num_value, %1)"_s.arg(*places) : u"r.num_value"_s;
         lines << value + u" AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s;
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
+#include "core/ValueKind.h"
 #include "database/ComposedQuery.h"
 
 #include <QString>
@@ -10,16 +11,16 @@
 // What the record query of a normal search is made from, read at the moment of the search.
 struct RecordQueryChoices {
     qint64 variableId = 0;
-    QString valueKind;                           // "DOUBLE" for numeric variables, else text values
-    bool hasOwnUnit = false;                     // every record shown in the variable's own unit
-    QString decimalPlaces = asIsDecimalPlaces(); // "As is" or a whole number 0 to 10
-    QString party = allEntry();                  // "ALL" or a party name
-    QString inventoryYear = allEntry();          // "ALL", "Base year" or an inventory year
-    QString submissionYear = allEntry();         // "ALL" or a submission year
+    ValueKind valueKind = ValueKind::String;
+    bool hasOwnUnit = false; // every record shown in the variable's own unit
+    DecimalPlaces decimalPlaces;
+    QString party = allEntry();          // "ALL" or a party name
+    QString inventoryYear = allEntry();  // "ALL", "Base year" or an inventory year
+    QString submissionYear = allEntry(); // "ALL" or a submission year
 };
 
 // The record query: every record of the variable that passes the three choices, ordered
 // by party, inventory year and information-source type. Party, inventory year and
 // submission year are bound as :InvYear, :SubmissionYear and :Party in that order; the
-// decimal places enter the text only as a checked whole number (Error otherwise).
+// decimal places enter the text only as their whole number.
 ComposedQuery RecordQuery(const RecordQueryChoices& choices);

@@ -1,7 +1,5 @@
 #include "timeseries/TimeSeriesCellValue.h"
 
-#include "core/DecimalPlaces.h"
-#include "core/Error.h"
 #include "core/FloatFormat.h"
 #include "core/NumberText.h"
 #include "timeseries/TimeSeriesRecord.h"
@@ -16,24 +14,22 @@ namespace {
 
 // The grid's float format for n decimal places, parsed once for each n.
 const FloatFormat& floatFormatFor(int decimalPlaces) {
-    static const std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> formats = [] {
-        std::array<std::optional<FloatFormat>, maxDecimalPlaces + 1> parsed;
-        for (int places = 0; places <= maxDecimalPlaces; ++places)
+    static const std::array<std::optional<FloatFormat>, DecimalPlaces::maximum + 1> formats = [] {
+        std::array<std::optional<FloatFormat>, DecimalPlaces::maximum + 1> parsed;
+        for (int places = 0; places <= DecimalPlaces::maximum; ++places)
             parsed[static_cast<size_t>(places)] = FloatFormat::parse(TimeSeriesFloatFormat(places));
         return parsed;
     }();
-    if (decimalPlaces < 0 || decimalPlaces > maxDecimalPlaces)
-        throw Error(u"%1 decimal places cannot be shown."_s.arg(decimalPlaces));
     return *formats[static_cast<size_t>(decimalPlaces)];
 }
 
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
-    if (!rules.decimalPlaces)
+    const std::optional<int> places = rules.decimalPlaces.digits();
+    if (!places)
         return {generalNumberText(value, rules.locale), std::nullopt};
-    return {floatFormatFor(*rules.decimalPlaces).format(static_cast<double>(value), rules.locale),
-            std::nullopt};
+    return {floatFormatFor(*places).format(static_cast<double>(value), rules.locale), std::nullopt};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DecimalPlaces.h"
 #include "timeseries/UnitConversion.h"
 
 #include <QLocale>
@@ -13,13 +14,13 @@ struct TimeSeriesRecord;
 
 // What turns the records of one time-series search into cell texts.
 struct TimeSeriesValueRules {
-    bool numeric = false;         // the variable's ValueKind is "DOUBLE"
+    bool numeric = false;         // the variable's values are numbers
     bool convertGcvToNcv = false; // the variable is an IEF of a main fuel type, option on
     double ncvFactor = 0.0;
     qint64 targetUnitId = 0; // the unit id of the chosen unit
     Co2Equivalence co2;
-    std::optional<int> decimalPlaces; // nullopt for "As is"
-    QLocale locale;                   // the user's regional settings: decimal separator
+    DecimalPlaces decimalPlaces;
+    QLocale locale; // the user's regional settings: decimal separator
 };
 
 struct TimeSeriesCellValue {

@@ -56,8 +56,8 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
                          const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
-    if (inputs.rules.decimalPlaces)
-        grid.setFloatFormat(TimeSeriesFloatFormat(*inputs.rules.decimalPlaces));
+    if (const std::optional<int> places = inputs.rules.decimalPlaces.digits())
+        grid.setFloatFormat(TimeSeriesFloatFormat(*places));
     forEachDataCell(grid, [&grid](int column, int row) {
         grid.setCellText(column, row, QString());
         grid.removeComment(column, row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValueKind.h"
 #include "timeseries/TimeSeriesCellValue.h"
 
 #include <QString>
@@ -26,7 +27,7 @@ TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid);
 struct TimeSeriesSearchInputs {
     qint64 variableId = 0;
     QString variableName;
-    QString valueKind; // "DOUBLE" or "STRING"
+    ValueKind valueKind = ValueKind::String;
     bool hasOwnUnit = false;
     QString submissionYear;
     TimeSeriesValueRules rules;

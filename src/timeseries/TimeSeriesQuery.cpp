@@ -2,12 +2,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-ComposedQuery TimeSeriesQuery(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                               const QString& submissionYear) {
     ComposedQuery query;
     query.lines << u"SELECT r.[id] AS [id], p.[name] AS party, i.submission_year AS Syear,"_s
                 << u"y.[year] AS Iyear, i.CV_ENERGY_REFERENCE_APPROACH AS CalorificValue,"_s;
-    if (valueKind == u"DOUBLE")
+    if (valueKind == ValueKind::Double)
         query.lines << u"u.[name] AS unitname, r.num_value AS num_value, r.NK AS StringValue,"_s
                     << u"u.[name] AS [Unit], u.[id] AS UnitId"_s;
     else

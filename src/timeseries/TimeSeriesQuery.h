@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValueKind.h"
 #include "database/ComposedQuery.h"
 
 #include <QString>
@@ -7,8 +8,8 @@
 
 // The time-series query: the "Latest submission value" records of the variable in one
 // submission year, ordered by party and inventory year, with the columns id, party,
-// Syear, Iyear, CalorificValue, unitname, then for a numeric variable ("DOUBLE")
+// Syear, Iyear, CalorificValue, unitname, then for a numeric variable
 // num_value, StringValue (the notation key), Unit and UnitId, and for a text variable
 // StringValue (the text value). The submission year is bound as :SubmissionYear.
-ComposedQuery TimeSeriesQuery(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                               const QString& submissionYear);

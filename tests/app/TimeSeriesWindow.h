@@ -72,7 +72,7 @@ public:
         edit->selectAll();
         QTest::keyClicks(edit, entry);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(options_->decimalPlaces(), entry);
+        QCOMPARE(options_->decimalPlaces().text(), entry);
     }
 
     static void choose(QComboBox& list, const QString& text) {

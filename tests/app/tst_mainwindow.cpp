@@ -327,7 +327,7 @@ void MainWindowTest::stateAtStart() {
     QCOMPARE(window.dimensionFilter, DimensionFilter{});
     QCOMPARE(window.dimensionFilter.CAT_ID, -1);
     QCOMPARE(window.dimensionFilter.AWMS_ID, -1);
-    QCOMPARE(window.variableProfile.ValueKind, QString());
+    QCOMPARE(window.variableProfile.ValueKind, std::optional<ValueKind>());
     QVERIFY(!window.variableProfile.HasOwnUnit);
     QVERIFY(!window.variableProfile.ConvertGcvToNcv);
     QCOMPARE(window.variableProfile.NcvFactor, 0.0);

@@ -203,7 +203,7 @@ void NavigationWindowTest::startUpListsTheFirstNode() {
     QCOMPARE(shownVariables(window), (QStringList{u"Empty notes"_s, u"Energy total"_s}));
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(107));
     // The first variable is profiled already: no value type, unit "NO UNIT".
-    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
     QVERIFY(!window.variableProfile.HasOwnUnit);
     QVERIFY(!window.variableProfile.CanShowCo2Eq);
     QCOMPARE(window.variableProfile.Gwp, 1.0);
@@ -287,16 +287,16 @@ void NavigationWindowTest::treeClickShowsTheBusyCursor() {
 }
 
 void NavigationWindowTest::listClickProfilesTheVariable_data() {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<SearchMode>("mode");
     QTest::addColumn<QStringList>("units");
     // In normal mode the box keeps the units of the tree click's first variable.
-    QTest::newRow("normal") << u"Normal"_s << QStringList{u"TJ"_s};
+    QTest::newRow("normal") << SearchMode::Normal << QStringList{u"TJ"_s};
     // Gg converts into t and kt; its conversion to itself is not listed twice.
-    QTest::newRow("time series") << u"TimeSeries"_s << QStringList{u"Gg"_s, u"t"_s, u"kt"_s};
+    QTest::newRow("time series") << SearchMode::TimeSeries << QStringList{u"Gg"_s, u"t"_s, u"kt"_s};
 }
 
 void NavigationWindowTest::listClickProfilesTheVariable() {
-    QFETCH(QString, mode);
+    QFETCH(SearchMode, mode);
     QFETCH(QStringList, units);
     const auto session = open();
     QVERIFY(session);
@@ -306,7 +306,7 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
 
     clickVariable(window, u"CH4 emissions"_s);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
-    QCOMPARE(window.variableProfile.ValueKind, u"DOUBLE"_s);
+    QCOMPARE(window.variableProfile.ValueKind, ValueKind::Double);
     QVERIFY(window.variableProfile.HasOwnUnit);
     QVERIFY(!window.variableProfile.ConvertGcvToNcv);
     QVERIFY(window.variableProfile.CanShowCo2Eq);
@@ -316,10 +316,10 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
 
     // A variable with records in two units and no unit of its own.
     clickVariable(window, u"Country notes"_s);
-    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
     QVERIFY(!window.variableProfile.HasOwnUnit);
     QVERIFY(!window.variableProfile.CanShowCo2Eq);
-    if (mode == u"TimeSeries"_s) {
+    if (mode == SearchMode::TimeSeries) {
         QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
         QCOMPARE(unitIds(*window.cbUnit), (QList<qint64>{2, 3}));
         QCOMPARE(window.cbUnit->currentIndex(), 0);
@@ -330,26 +330,26 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
 }
 
 void NavigationWindowTest::co2EqBoxInEachMode_data() {
-    QTest::addColumn<QString>("mode");
+    QTest::addColumn<SearchMode>("mode");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<bool>("checkedBefore");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("checked");
     QTest::newRow("normal, can show")
-        << u"Normal"_s << u"CH4 emissions"_s << true << false << false;
+        << SearchMode::Normal << u"CH4 emissions"_s << true << false << false;
     QTest::newRow("time series, can show, checked")
-        << u"TimeSeries"_s << u"CH4 emissions"_s << true << true << true;
+        << SearchMode::TimeSeries << u"CH4 emissions"_s << true << true << true;
     QTest::newRow("time series, can show, unchecked")
-        << u"TimeSeries"_s << u"CH4 emissions"_s << false << true << false;
+        << SearchMode::TimeSeries << u"CH4 emissions"_s << false << true << false;
     QTest::newRow("time series, cannot show")
-        << u"TimeSeries"_s << u"Activity data"_s << true << false << false;
+        << SearchMode::TimeSeries << u"Activity data"_s << true << false << false;
     // A gas without a GWP.
     QTest::newRow("time series, gas without GWP")
-        << u"TimeSeries"_s << u"NMVOC emissions"_s << true << false << false;
+        << SearchMode::TimeSeries << u"NMVOC emissions"_s << true << false << false;
 }
 
 void NavigationWindowTest::co2EqBoxInEachMode() {
-    QFETCH(QString, mode);
+    QFETCH(SearchMode, mode);
     QFETCH(QString, variable);
     QFETCH(bool, checkedBefore);
     QFETCH(bool, visible);
@@ -364,7 +364,7 @@ void NavigationWindowTest::co2EqBoxInEachMode() {
     // click makes.
     window.SearchMode = mode;
     window.chkCO2eq->setChecked(checkedBefore);
-    window.chkCO2eq->setVisible(mode == u"TimeSeries"_s);
+    window.chkCO2eq->setVisible(mode == SearchMode::TimeSeries);
     window.FillUnitChoices();
     QCOMPARE(!window.chkCO2eq->isHidden(), visible);
     QCOMPARE(window.chkCO2eq->isChecked(), checked);
@@ -381,7 +381,7 @@ void NavigationWindowTest::keysActAsClicks() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
-    window.SearchMode = u"TimeSeries"_s;
+    window.SearchMode = SearchMode::TimeSeries;
     DataTree* tree = window.dxDBTreeList1;
 
     // Moving the focus alone does not rebuild the list.
@@ -448,10 +448,10 @@ void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable() {
     // In normal mode the unit box stays as the tree click filled it.
     QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
 
-    window.SearchMode = u"TimeSeries"_s;
+    window.SearchMode = SearchMode::TimeSeries;
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(104));
-    QCOMPARE(window.variableProfile.ValueKind, u"STRING"_s);
+    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
     QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
 }
 
@@ -459,7 +459,7 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
-    window.SearchMode = u"TimeSeries"_s;
+    window.SearchMode = SearchMode::TimeSeries;
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     QVERIFY(window.variableProfile.CanShowCo2Eq);
@@ -469,7 +469,7 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     clickNode(window, 10);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(111));
     VariableProfile profile = window.profileForSearch();
-    QCOMPARE(profile.ValueKind, u"DOUBLE"_s);
+    QCOMPARE(profile.ValueKind, ValueKind::Double);
     QVERIFY(profile.HasOwnUnit);
     QVERIFY(profile.MainFuelIef);
     // Without the options dialog the option is as the dialog starts: on.
@@ -500,7 +500,7 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window;
-    window.SearchMode = u"TimeSeries"_s;
+    window.SearchMode = SearchMode::TimeSeries;
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     // A search result on the working dataset.

@@ -85,7 +85,7 @@ void OptionsTest::controlsAndDefaults() {
                                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}));
     QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("As is"));
     QCOMPARE(dialog.cbDecimal->currentIndex(), -1);
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
     QCOMPARE(
         dialog.cbDecimal->toolTip(),
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
@@ -136,12 +136,12 @@ void OptionsTest::entryRules_data() {
 void OptionsTest::entryRules() {
     QFETCH(QString, entry);
     QFETCH(QString, accepted);
-    const std::optional<QString> result = acceptedDecimalPlaces(entry);
+    const std::optional<DecimalPlaces> result = DecimalPlaces::accept(entry);
     if (accepted.isEmpty()) {
         QVERIFY(!result.has_value());
     } else {
         QVERIFY(result.has_value());
-        QCOMPARE(*result, accepted);
+        QCOMPARE(result->text(), accepted);
     }
 }
 
@@ -171,11 +171,11 @@ void OptionsTest::typedEntryAcceptedOrRefused() {
 
     typeEntry(dialog, before);
     finishEntry(dialog);
-    QCOMPARE(dialog.decimalPlaces(), before);
+    QCOMPARE(dialog.decimalPlaces().text(), before);
 
     typeEntry(dialog, entry);
     finishEntry(dialog);
-    QCOMPARE(dialog.decimalPlaces(), after);
+    QCOMPARE(dialog.decimalPlaces().text(), after);
     QCOMPARE(dialog.cbDecimal->currentText(), after);
     QVERIFY(dialog.isVisible());
 }
@@ -190,12 +190,12 @@ void OptionsTest::halfTypedEntryIsNotRead() {
     // The user starts to type another entry; a search reading the option meanwhile
     // gets the value accepted last, whatever the box shows.
     typeEntry(dialog, QStringLiteral("1"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     QTest::keyClicks(dialog.cbDecimal->lineEdit(), QStringLiteral("5"));
     QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("15"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     typeEntry(dialog, QStringLiteral("A"));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("4"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
 }
 
 void OptionsTest::choiceFromTheList() {
@@ -205,10 +205,10 @@ void OptionsTest::choiceFromTheList() {
     // A choice in the list raises the same signal as a click on an item.
     dialog.cbDecimal->setCurrentIndex(1);
     emit dialog.cbDecimal->textActivated(dialog.cbDecimal->itemText(1));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("0"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("0"));
     dialog.cbDecimal->setCurrentIndex(0);
     emit dialog.cbDecimal->textActivated(dialog.cbDecimal->itemText(0));
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("As is"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
 }
 
 void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
@@ -218,12 +218,12 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     typeEntry(dialog, QStringLiteral("8"));
     QTest::mouseClick(dialog.btClose, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("8"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
 
     dialog.showOptions();
     typeEntry(dialog, QStringLiteral("88"));
     dialog.close();
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("8"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
     QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("8"));
 }
 
@@ -254,7 +254,7 @@ void OptionsTest::valuesSurviveCloseAndReopen() {
     QVERIFY(!dialog.isVisible());
 
     // Hidden, the values are still there for the searches to read.
-    QCOMPARE(dialog.decimalPlaces(), QStringLiteral("2"));
+    QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("2"));
     QVERIFY(!dialog.convertGcvToNcv());
 
     window.Options1->trigger();

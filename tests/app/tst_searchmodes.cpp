@@ -147,7 +147,7 @@ void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport() {
     QCOMPARE(grid->rowCountValue(), 45);
     QCOMPARE(grid->colCount(), 15);
     QCOMPARE(grid->cellText(0, 3), QString());
-    QCOMPARE(form.SearchMode, u"TimeSeries"_s);
+    QCOMPARE(searchModeText(form.SearchMode), u"TimeSeries"_s);
     QVERIFY(form.Timeseries1->isChecked());
 }
 
@@ -195,10 +195,10 @@ void SearchModesTest::controlsOfEachMode() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     TimeSeriesWindow::choose(*form.cbParty, u"Bulgaria"_s);
     TimeSeriesWindow::choose(*form.cbInvYear, u"1990"_s);
-    QCOMPARE(form.SearchMode, u"Normal"_s);
+    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
 
     form.Timeseries1->trigger();
-    QCOMPARE(form.SearchMode, u"TimeSeries"_s);
+    QCOMPARE(searchModeText(form.SearchMode), u"TimeSeries"_s);
     QVERIFY(form.Timeseries1->isChecked());
     QVERIFY(!form.Normal1->isChecked());
     QVERIFY(form.cbUnit->isVisible());
@@ -218,7 +218,7 @@ void SearchModesTest::controlsOfEachMode() {
     QCOMPARE(frame->AdvStringGrid1->objectName(), u"AdvStringGrid1"_s);
 
     form.Normal1->trigger();
-    QCOMPARE(form.SearchMode, u"Normal"_s);
+    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
     QVERIFY(form.Normal1->isChecked());
     QVERIFY(!form.Timeseries1->isChecked());
     QVERIFY(!form.cbUnit->isVisible());
@@ -254,7 +254,7 @@ void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
     QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);
     QVERIFY(form.Normal1->isChecked());
     QVERIFY(!form.Timeseries1->isChecked());
-    QCOMPARE(form.SearchMode, u"Normal"_s);
+    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
     QCOMPARE(form.Panel3->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 

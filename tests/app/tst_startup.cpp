@@ -145,7 +145,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     QVERIFY(Form1->windowState().testFlag(Qt::WindowMaximized));
     // With no window manager to maximise it, the window still fills the screen.
     QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
-    QCOMPARE(Form1->SearchMode, QStringLiteral("Normal"));
+    QCOMPARE(searchModeText(Form1->SearchMode), QStringLiteral("Normal"));
     QCOMPARE(Form1->PartyCount, 0);
     auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView);
     QVERIFY(view != nullptr);

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "navigation/MainFuels.h"
+#include "navigation/VariableProfile.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "navigation/UnitBox.h"
+#include "navigation/UnitChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>

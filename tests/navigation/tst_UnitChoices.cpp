@@ -3,8 +3,6 @@
 #include "MdbFixture.h"
 #include "NavigationDatabase.h"
 #include "core/Error.h"
-#include "navigation/FillUnitBoxes.h"
-#include "navigation/UnitBox.h"
 #include "navigation/UnitChoices.h"
 #include "navigation/VariableProfile.h"
 

@@ -2,10 +2,8 @@
 
 #include "NavigationDatabase.h"
 #include "core/Error.h"
-#include "navigation/DeriveDimensionFilter.h"
+#include "navigation/DimensionFilter.h"
 #include "navigation/VariableList.h"
-#include "navigation/VariableListQuery.h"
-#include "navigation/VariableRowStyle.h"
 
 #include <QFont>
 #include <QTest>

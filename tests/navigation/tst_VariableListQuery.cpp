@@ -1,7 +1,6 @@
 #include "TestRegistry.h"
 
-#include "navigation/VariableListQuery.h"
-#include "navigation/VariableRowStyle.h"
+#include "navigation/VariableList.h"
 
 #include <QTest>
 

@@ -11,7 +11,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString Describe(const VariableProfile& p) {
-    return u"%1 own=%2 ief=%3 ncv=%4 factor=%5 co2=%6 gwp=%7"_s.arg(p.ValueKind)
+    return u"%1 own=%2 ief=%3 ncv=%4 factor=%5 co2=%6 gwp=%7"_s
+        .arg(p.ValueKind ? valueKindText(*p.ValueKind) : QString())
         .arg(p.HasOwnUnit)
         .arg(p.MainFuelIef)
         .arg(p.ConvertGcvToNcv)
@@ -114,18 +115,17 @@ private slots:
         NavigationDatabase db;
         QVERIFY(db.clickNode(5)); // every variable that has a unit
         Dataset& search = db.dm().qSearch;
-        double factor = 0.5;
-
-        QVERIFY(!IsMainFuelIef(115, search, factor)); // measure is not IEF
+        std::optional<double> factor = IsMainFuelIef(115, search); // measure is not IEF
+        QVERIFY(!factor);
         QCOMPARE(
             search.sql(),
             (QStringList{
                 u"SELECT DIMENSIONINSTANCE.DIM_INST_UID "_s,
                 u"FROM VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.MEASURE_ID = DIMENSIONINSTANCE.ID "_s,
                 u"WHERE VARIABLE.ID = 115"_s}));
-        QCOMPARE(factor, 0.5);
 
-        QVERIFY(IsMainFuelIef(111, search, factor));
+        factor = IsMainFuelIef(111, search);
+        QVERIFY(factor);
         QCOMPARE(
             search.sql(),
             (QStringList{
@@ -133,11 +133,10 @@ private slots:
                 u"FROM (VARIABLE INNER JOIN DIMENSIONINSTANCE ON VARIABLE.CLS_ID = DIMENSIONINSTANCE.ID) "_s,
                 u"INNER JOIN DIMENSIONINSTANCE AS ParentDI ON DIMENSIONINSTANCE.DIM_INST_ID = ParentDI.ID "_s,
                 u"WHERE VARIABLE.ID = 111"_s}));
-        QCOMPARE(factor, 0.9);
+        QCOMPARE(*factor, 0.9);
         QVERIFY(!search.isOpen());
 
-        QVERIFY(!IsMainFuelIef(0, search, factor)); // an empty list reads as 0
-        QCOMPARE(factor, 0.9);
+        QVERIFY(!IsMainFuelIef(0, search)); // an empty list reads as 0
     }
 
     void emptyListProfilesWithoutError() {

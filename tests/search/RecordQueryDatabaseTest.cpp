@@ -16,7 +16,7 @@ constexpr qint64 methodDescription = 11; // text values
 RecordQueryChoices numericChoices() {
     RecordQueryChoices choices;
     choices.variableId = co2Emissions;
-    choices.valueKind = u"DOUBLE"_s;
+    choices.valueKind = ValueKind::Double;
     choices.hasOwnUnit = true;
     return choices;
 }
@@ -158,7 +158,7 @@ void RecordQueryDatabaseTest::decimalPlaces() {
     QFETCH(double, record4);
 
     RecordQueryChoices choices = numericChoices();
-    choices.decimalPlaces = decimalPlaces;
+    choices.decimalPlaces = DecimalPlaces::parse(decimalPlaces);
     run(choices);
     QCOMPARE(fieldOf(search(), 1, u"Value"_s).toDouble(), record1);
     QCOMPARE(fieldOf(search(), 4, u"Value"_s).toDouble(), record4);
@@ -181,8 +181,8 @@ void RecordQueryDatabaseTest::ownUnitVersusRecordUnit() {
 void RecordQueryDatabaseTest::textVariable() {
     RecordQueryChoices choices;
     choices.variableId = methodDescription;
-    choices.valueKind = u"STRING"_s;
-    choices.decimalPlaces = u"2"_s; // no effect on text values
+    choices.valueKind = ValueKind::String;
+    choices.decimalPlaces = DecimalPlaces::digits(2); // no effect on text values
     run(choices);
     QCOMPARE(search().fieldNames(),
              (QStringList{u"RecordID"_s, u"Party"_s, u"Submission"_s, u"Year"_s, u"Value"_s,

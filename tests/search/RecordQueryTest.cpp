@@ -30,12 +30,13 @@ private slots:
     void unitJoin();
     void decimalPlaces_data();
     void decimalPlaces();
+    void decimalPlacesOutsideTheRange();
 };
 
 void RecordQueryTest::allThreeChoicesAll() {
     RecordQueryChoices choices;
     choices.variableId = 4711;
-    choices.valueKind = u"DOUBLE"_s;
+    choices.valueKind = ValueKind::Double;
     const ComposedQuery query = RecordQuery(choices);
     QCOMPARE(
         query.lines,
@@ -90,7 +91,7 @@ void RecordQueryTest::choices() {
 
     RecordQueryChoices choices;
     choices.variableId = 5;
-    choices.valueKind = u"DOUBLE"_s;
+    choices.valueKind = ValueKind::Double;
     choices.party = party;
     choices.inventoryYear = inventoryYear;
     choices.submissionYear = submissionYear;
@@ -107,37 +108,37 @@ void RecordQueryTest::choices() {
 }
 
 void RecordQueryTest::valueColumns_data() {
-    QTest::addColumn<QString>("valueKind");
+    QTest::addColumn<ValueKind>("valueKind");
     QTest::addColumn<QString>("decimalPlaces");
     QTest::addColumn<QString>("valueLine");
 
     QTest::newRow("numeric, as is")
-        << u"DOUBLE"_s << u"As is"_s
+        << ValueKind::Double << u"As is"_s
         << u"r.num_value AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s;
     QTest::newRow("numeric, 2 places")
-        << u"DOUBLE"_s << u"2"_s
+        << ValueKind::Double << u"2"_s
         << u"round(r.num_value, 2) AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s;
     QTest::newRow("numeric, 0 places")
-        << u"DOUBLE"_s << u"0"_s
+        << ValueKind::Double << u"0"_s
         << u"round(r.num_value, 0) AS [Value], r.NK AS NotationKeys, u.[name] AS [Unit],"_s;
     QTest::newRow("text, decimal places have no effect")
-        << u"STRING"_s << u"2"_s << u"r.String_value AS [Value],"_s;
+        << ValueKind::String << u"2"_s << u"r.String_value AS [Value],"_s;
 }
 
 void RecordQueryTest::valueColumns() {
-    QFETCH(QString, valueKind);
+    QFETCH(ValueKind, valueKind);
     QFETCH(QString, decimalPlaces);
     QFETCH(QString, valueLine);
 
     RecordQueryChoices choices;
     choices.valueKind = valueKind;
-    choices.decimalPlaces = decimalPlaces;
+    choices.decimalPlaces = DecimalPlaces::parse(decimalPlaces);
     QCOMPARE(RecordQuery(choices).lines.at(3), valueLine);
 }
 
 void RecordQueryTest::unitJoin() {
     RecordQueryChoices choices;
-    choices.valueKind = u"STRING"_s; // the unit is joined for text variables too
+    choices.valueKind = ValueKind::String; // the unit is joined for text variables too
     choices.hasOwnUnit = true;
     QVERIFY(RecordQuery(choices).lines.contains(u"AND v.unit_id = u.[id]"_s));
     choices.hasOwnUnit = false;
@@ -166,16 +167,29 @@ void RecordQueryTest::decimalPlaces() {
     QFETCH(QString, text);
     QFETCH(int, places);
 
-    if (places == -2) {
-        QVERIFY_THROWS_EXCEPTION(Error, ParseDecimalPlaces(text));
+    // The record query of a search with decimal places read from the text.
+    const auto queryWith = [](const QString& placesText) {
         RecordQueryChoices choices;
-        choices.valueKind = u"DOUBLE"_s;
-        choices.decimalPlaces = text;
-        QVERIFY_THROWS_EXCEPTION(Error, RecordQuery(choices));
+        choices.valueKind = ValueKind::Double;
+        choices.decimalPlaces = DecimalPlaces::parse(placesText);
+        return RecordQuery(choices);
+    };
+    if (places == -2) {
+        QVERIFY_THROWS_EXCEPTION(Error, DecimalPlaces::parse(text));
+        QVERIFY_THROWS_EXCEPTION(Error, queryWith(text));
         return;
     }
-    const std::optional<int> parsed = ParseDecimalPlaces(text);
-    QCOMPARE(parsed.value_or(-1), places);
+    const DecimalPlaces parsed = DecimalPlaces::parse(text);
+    QCOMPARE(parsed.digits().value_or(-1), places);
+    QCOMPARE(parsed.text(), text); // the text reads back as it was stored
+    if (places >= 0)
+        QVERIFY(DecimalPlaces::digits(places) == parsed);
+}
+
+void RecordQueryTest::decimalPlacesOutsideTheRange() {
+    QVERIFY_THROWS_EXCEPTION(Error, DecimalPlaces::digits(-1));
+    QVERIFY_THROWS_EXCEPTION(Error, DecimalPlaces::digits(DecimalPlaces::maximum + 1));
+    QVERIFY(DecimalPlaces::digits(DecimalPlaces::maximum).digits() == DecimalPlaces::maximum);
 }
 
 TALVENOR_REGISTER_TEST(RecordQueryTest)

@@ -137,7 +137,7 @@ public:
         QVERIFY2(index >= 0, qPrintable(places));
         options.cbDecimal->setCurrentIndex(index);
         emit options.cbDecimal->textActivated(places);
-        QCOMPARE(options.decimalPlaces(), places);
+        QCOMPARE(options.decimalPlaces().text(), places);
     }
 
     void clickSearch() { QTest::mouseClick(window.btSearch, Qt::LeftButton); }

@@ -46,7 +46,7 @@ private:
     TimeSeriesValueRules rules(qint64 targetUnit, std::optional<int> decimalPlaces) const;
     // Runs the time-series query for 2012 and places its records in the grid laid out
     // for 2012; what is written is collected into `cells`.
-    void search(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+    void search(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                 const TimeSeriesValueRules& valueRules, Cells& cells);
 
     std::unique_ptr<DataModuleFixture> fixture_;
@@ -71,12 +71,13 @@ TimeSeriesValueRules TimeSeriesDatabaseTest::rules(qint64 targetUnit,
     TimeSeriesValueRules valueRules;
     valueRules.numeric = true;
     valueRules.targetUnitId = targetUnit;
-    valueRules.decimalPlaces = decimalPlaces;
+    valueRules.decimalPlaces =
+        decimalPlaces ? DecimalPlaces::digits(*decimalPlaces) : DecimalPlaces::asIs();
     valueRules.locale = QLocale::c();
     return valueRules;
 }
 
-void TimeSeriesDatabaseTest::search(qint64 variableId, const QString& valueKind, bool hasOwnUnit,
+void TimeSeriesDatabaseTest::search(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                                     const TimeSeriesValueRules& valueRules, Cells& cells) {
     QStringList partyColumn(layout_.rowCount);
     QStringList headerRow(layout_.columnCount);
@@ -126,7 +127,7 @@ void TimeSeriesDatabaseTest::numericVariableWithItsOwnUnit() {
     valueRules.convertGcvToNcv = true;
     valueRules.ncvFactor = 0.95;
     Cells cells;
-    search(co2Emissions, u"DOUBLE"_s, true, valueRules, cells);
+    search(co2Emissions, ValueKind::Double, true, valueRules, cells);
 
     // Only the latest values of 2012; Bulgaria's and Hungary's base years under "Base
     // year"; Bulgaria's GCV submission divided by the NCV factor; a notation key instead
@@ -166,7 +167,7 @@ void TimeSeriesDatabaseTest::recordsInTheirOwnUnits() {
     QFETCH(Cells, cells);
 
     Cells written;
-    search(activity, u"DOUBLE"_s, false,
+    search(activity, ValueKind::Double, false,
            rules(target, decimalPlaces < 0 ? std::nullopt : std::optional<int>(decimalPlaces)),
            written);
     QCOMPARE(written, cells);
@@ -176,7 +177,7 @@ void TimeSeriesDatabaseTest::co2EquivalentsWithoutAUnitChange() {
     TimeSeriesValueRules valueRules = rules(kt, std::nullopt);
     valueRules.co2 = Co2EquivalenceFor(true, 21.0, true, true);
     Cells cells;
-    search(co2Emissions, u"DOUBLE"_s, true, valueRules, cells);
+    search(co2Emissions, ValueKind::Double, true, valueRules, cells);
     QCOMPARE(cells.value(u"(2,3)"_s), u"25.92576"_s); // 1.23456 kt times 21
     QCOMPARE(cells.value(u"(2,6)"_s), u"NE"_s);
 }
@@ -185,14 +186,14 @@ void TimeSeriesDatabaseTest::textVariable() {
     TimeSeriesValueRules valueRules = rules(t, 2);
     valueRules.numeric = false;
     Cells cells;
-    search(methodDescription, u"STRING"_s, false, valueRules, cells);
+    search(methodDescription, ValueKind::String, false, valueRules, cells);
     QCOMPARE(cells, (Cells{{u"(2,3)"_s, u"Tier 1 throughout"_s}}));
 }
 
 void TimeSeriesDatabaseTest::nullMultiplierEndsTheSearchKeepingWhatWasWritten() {
     // Record 31 is stored in Mt, whose row to t has no multiplier.
     Cells cells;
-    QVERIFY_THROWS_EXCEPTION(Error, search(activity, u"DOUBLE"_s, false, rules(t, 2), cells));
+    QVERIFY_THROWS_EXCEPTION(Error, search(activity, ValueKind::Double, false, rules(t, 2), cells));
     QCOMPARE(cells, (Cells{{u"(2,3)"_s, u"12500.00"_s}}));
 }
 

@@ -54,12 +54,12 @@ TimeSeriesSearchInputs TimeSeriesGridTest::inputs(bool grossToNet) const {
     TimeSeriesSearchInputs search;
     search.variableId = co2Emissions;
     search.variableName = u"CO2 emissions"_s;
-    search.valueKind = u"DOUBLE"_s;
+    search.valueKind = ValueKind::Double;
     search.hasOwnUnit = true;
     search.submissionYear = u"2012"_s;
     search.rules.numeric = true;
     search.rules.targetUnitId = t;
-    search.rules.decimalPlaces = 2;
+    search.rules.decimalPlaces = DecimalPlaces::digits(2);
     search.rules.convertGcvToNcv = grossToNet;
     search.rules.ncvFactor = 0.95;
     search.rules.locale = QLocale::c();
@@ -125,7 +125,7 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
     QVERIFY(!grid.comment(2, 4).isEmpty());
 
     TimeSeriesSearchInputs plain = inputs(false);
-    plain.rules.decimalPlaces = std::nullopt;
+    plain.rules.decimalPlaces = DecimalPlaces::asIs();
     RunTimeSeriesSearch(grid, module.qSearch, plain, conversions);
     QCOMPARE(grid.cellText(2, 4), u"95000"_s);
     QCOMPARE(grid.comment(2, 4), QString());

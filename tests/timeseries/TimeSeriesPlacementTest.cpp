@@ -59,7 +59,8 @@ TimeSeriesValueRules rules(std::optional<int> decimalPlaces) {
     TimeSeriesValueRules rules;
     rules.numeric = true;
     rules.targetUnitId = t;
-    rules.decimalPlaces = decimalPlaces;
+    rules.decimalPlaces =
+        decimalPlaces ? DecimalPlaces::digits(*decimalPlaces) : DecimalPlaces::asIs();
     rules.locale = QLocale::c();
     return rules;
 }
@@ -225,7 +226,7 @@ void TimeSeriesPlacementTest::numbersUseTheRegionalSeparator() {
     QCOMPARE(TimeSeriesCellValueOf(stored, valueRules, conversions()).text, u"12,5"_s);
     const TimeSeriesRecord unconverted = numeric(u"Austria"_s, u"1995"_s, 0.25, 99);
     QCOMPARE(TimeSeriesCellValueOf(unconverted, valueRules, conversions()).text, u"0,25 (kt)"_s);
-    valueRules.decimalPlaces = 2;
+    valueRules.decimalPlaces = DecimalPlaces::digits(2);
     QCOMPARE(TimeSeriesCellValueOf(stored, valueRules, conversions()).text, u"12,50"_s);
 }
 

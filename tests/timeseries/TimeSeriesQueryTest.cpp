@@ -20,7 +20,7 @@ private slots:
 };
 
 void TimeSeriesQueryTest::numericVariableWithItsOwnUnit() {
-    const ComposedQuery query = TimeSeriesQuery(4711, u"DOUBLE"_s, true, u"2012"_s);
+    const ComposedQuery query = TimeSeriesQuery(4711, ValueKind::Double, true, u"2012"_s);
     QCOMPARE(query.lines,
              (QStringList{
                  u"SELECT r.[id] AS [id], p.[name] AS party, i.submission_year AS Syear,"_s,
@@ -44,7 +44,7 @@ void TimeSeriesQueryTest::numericVariableWithItsOwnUnit() {
 }
 
 void TimeSeriesQueryTest::textVariableInTheRecordsUnits() {
-    const QStringList lines = TimeSeriesQuery(12, u"STRING"_s, false, u"2012"_s).lines;
+    const QStringList lines = TimeSeriesQuery(12, ValueKind::String, false, u"2012"_s).lines;
     QCOMPARE(lines.at(2), u"u.[name] AS unitname, r.String_value AS StringValue"_s);
     QVERIFY(!lines.join(u'\n').contains(u"num_value"_s));
     QVERIFY(lines.contains(u"AND r.unit_id = u.[id]"_s));
@@ -53,7 +53,7 @@ void TimeSeriesQueryTest::textVariableInTheRecordsUnits() {
 
 void TimeSeriesQueryTest::submissionYearIsBoundNeverPasted() {
     const QString hostile = u"2012' OR '1'='1"_s;
-    const ComposedQuery query = TimeSeriesQuery(12, u"DOUBLE"_s, false, hostile);
+    const ComposedQuery query = TimeSeriesQuery(12, ValueKind::Double, false, hostile);
     QVERIFY(!query.lines.join(u'\n').contains(u"OR '1'"_s));
     QCOMPARE(query.parameters.front().value, hostile);
 }

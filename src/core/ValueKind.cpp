@@ -1,0 +1,15 @@
+#include "core/ValueKind.h"
+
+QString valueKindText(ValueKind kind) {
+    switch (kind) {
+    case ValueKind::Double:
+        return QStringLiteral("DOUBLE");
+    case ValueKind::String:
+        return QStringLiteral("STRING");
+    }
+    return {};
+}
+
+ValueKind valueKindOfValueType(const QString& valueType) {
+    return valueType == QStringLiteral("DOUBLE_VALUE") ? ValueKind::Double : ValueKind::String;
+}
