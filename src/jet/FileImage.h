@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct OpenProgress;
+
 namespace jet {
 
 // The bytes of a database file, read whole into memory for the time of the import, or
@@ -14,8 +16,9 @@ namespace jet {
 class FileImage {
 public:
     // Throws DatabaseError with a clear message when path is missing, a folder, not a
-    // regular file, unreadable or empty.
-    static FileImage read(const QString& path);
+    // regular file, unreadable or empty. Adds each page read to progress (may be
+    // null), whose count it sets to twice the file's pages: each is read, then walked.
+    static FileImage read(const QString& path, OpenProgress* progress = nullptr);
     static FileImage fromBytes(QByteArray bytes);
 
     Bytes bytes() const {

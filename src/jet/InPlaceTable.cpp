@@ -3,12 +3,12 @@
 #include "core/OpenProgress.h"
 #include "jet/Damaged.h"
 #include "jet/LiveRow.h"
+#include "jet/Parallel.h"
 #include "jet/RowCracker.h"
 #include "jet/ValueDecoding.h"
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
 namespace jet {
 
@@ -42,11 +42,12 @@ void readPages(std::span<const std::uint32_t> pageNumbers, const PageFile& pages
                 for (std::size_t c = 0; c < layout.columns.size(); ++c) {
                     decodeField(layout.columns[c], fields[c], pages, value);
                     if (k < indexed.size() && indexed[k] == c) {
-                        const bool present = value.kind == FieldValue::Integer;
-                        run.keys[k].keys.push_back(
-                            present ? static_cast<std::int32_t>(value.integer) : 0);
-                        run.keys[k].present.push_back(present);
-                        ++k;
+                        KeyChunk& chunk = run.keys[k++];
+                        if (value.kind != FieldValue::Integer)
+                            chunk.nullRows.push_back(static_cast<std::uint32_t>(chunk.keys.size()));
+                        chunk.keys.push_back(value.kind == FieldValue::Integer
+                                                 ? static_cast<std::int32_t>(value.integer)
+                                                 : 0);
                     }
                 }
                 run.rows.push_back(live.pointer);
@@ -57,13 +58,6 @@ void readPages(std::span<const std::uint32_t> pageNumbers, const PageFile& pages
     } catch (...) {
         run.error = std::current_exception();
     }
-}
-
-unsigned threadCount(std::size_t pageCount) {
-    constexpr std::size_t pagesPerThread = 256;
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<unsigned>(
-        std::clamp<std::size_t>(pageCount / pagesPerThread, 1, std::min(hardware, 8u)));
 }
 
 } // namespace
@@ -89,19 +83,15 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
 
     // Contiguous runs of pages, one per thread, so that the rows keep the table's order.
     const std::span<const std::uint32_t> pageNumbers(table.dataPages);
-    const unsigned threads = threadCount(pageNumbers.size());
+    const std::size_t threads = threadsFor(pageNumbers.size(), 256);
     std::vector<PageRun> runs(threads);
-    {
-        std::vector<std::jthread> workers;
-        const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
-        for (unsigned t = 0; t < threads; ++t) {
-            const std::size_t first = std::min(pageNumbers.size(), t * share);
-            const std::size_t count = std::min(share, pageNumbers.size() - first);
-            workers.emplace_back(readPages, pageNumbers.subspan(first, count),
-                                 std::cref(result->pages), std::cref(table), std::cref(indexed),
-                                 progress, std::ref(runs[t]));
-        }
-    }
+    const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
+    runInParallel(threads, [&](std::size_t t) {
+        const std::size_t first = std::min(pageNumbers.size(), t * share);
+        const std::size_t count = std::min(share, pageNumbers.size() - first);
+        readPages(pageNumbers.subspan(first, count), result->pages, table, indexed, progress,
+                  runs[t]);
+    });
     // The first failure in the table's page order is the one reported.
     for (const PageRun& run : runs)
         if (run.error) {

@@ -54,7 +54,8 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
         std::uint64_t count = 0;
         for (const UserTable& table : tables)
             count += table.dataPages.size();
-        options.progress->pageCount.store(count);
+        // The pages of the file, read before, and the tables' pages, walked now.
+        options.progress->pageCount.store(image->bytes().size() / pageSize + count);
     }
     std::vector<TableLayout> imported;
     for (const UserTable& table : tables) {
@@ -93,8 +94,8 @@ std::unique_ptr<Engine> Engine::open(const QString& path, const QString& passwor
                                      OpenProgress* progress) {
     OpenOptions options;
     options.progress = progress;
-    return openDatabaseImage(FileImage::read(path), password, QDir::toNativeSeparators(path),
-                             options);
+    return openDatabaseImage(FileImage::read(path, progress), password,
+                             QDir::toNativeSeparators(path), options);
 }
 
 } // namespace jet
