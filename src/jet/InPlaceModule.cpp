@@ -98,13 +98,17 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
             equalityRows = rows;
         }
     }
+    // The estimates are the ones the engine makes for an imported table, which has no
+    // statistics: ten rows for an equality, a quarter of the rows for each bound. So
+    // it plans a join as it does on the imported table, led by the equality with a
+    // constant (a plan led by the true average of a join key can read far more rows).
     Plan plan;
     double rows = rowCount;
     if (equality >= 0) {
         plan.column = info->aConstraint[equality].iColumn;
         plan.equality = SQLITE_INDEX_CONSTRAINT_EQ;
         info->aConstraintUsage[equality].argvIndex = 1;
-        rows = equalityRows;
+        rows = std::min(rowCount, 10.0);
     } else {
         int lower = -1;
         int upper = -1;
