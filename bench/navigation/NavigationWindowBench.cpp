@@ -4,7 +4,8 @@
 // the same open connection in the same run.
 //   bench-navigation-window [REPEATS]
 #include "BenchSupport.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
+#include "WindowControls.h"
 #include "app/TForm1.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -59,7 +60,7 @@ int run(int argc, char** argv) {
     ScopedDialogs installed(dialogs);
     Tdm module(folder.path());
     module.DataModuleCreate();
-    TForm1 window;
+    TForm1 window(&module);
     window.FormCreate();
     window.show();
     QCoreApplication::processEvents();
@@ -69,7 +70,7 @@ int run(int argc, char** argv) {
         if (!module.qrNavigationTree.locate(u"TreeNodeID"_s, {key}))
             throw std::runtime_error("no such node");
         window.dxDBTreeList1Click();
-        window.grVars->view()->viewport()->repaint();
+        control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
     };
     DimensionFilter category;
     category.CAT_ID = 7;
@@ -107,7 +108,7 @@ int run(int argc, char** argv) {
     module.qrVars.setCurrentRow(0);
     const double keyMove = medianSeconds(repeats, [&] {
         module.qrVars.setCurrentRow(++row);
-        window.grVars->view()->viewport()->repaint();
+        control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
     });
     if (!dialogs.boxes.isEmpty()) {
         std::fprintf(stderr, "navigation failed: %s\n", qPrintable(dialogs.boxes.front().text));

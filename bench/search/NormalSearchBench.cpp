@@ -3,6 +3,7 @@
 // record query run alone on the same open connection in the same run.
 //   bench-normal-search [REPEATS]
 #include "BenchSupport.h"
+#include "WindowControls.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/ComposedQuery.h"
@@ -51,23 +52,24 @@ struct Figures {
 
 // The query alone and the whole search taken in turns, so that both meet the same
 // state of the machine.
-Figures measure(TForm1& window, Tdm& module, const QString& places, int repeats) {
-    const int index = frmOptions->cbDecimal->findText(places);
-    frmOptions->cbDecimal->setCurrentIndex(index);
-    emit frmOptions->cbDecimal->textActivated(places);
+Figures measure(TForm1& window, TfrmOptions& options, Tdm& module, const QString& places,
+                int repeats) {
+    const int index = control<QComboBox>(options, "cbDecimal")->findText(places);
+    control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
+    emit control<QComboBox>(options, "cbDecimal")->textActivated(places);
 
     RecordQueryChoices choices;
     choices.variableId = module.qrVars.asInteger(u"ID"_s);
-    choices.valueKind = window.variableProfile.ValueKind.value_or(ValueKind::String);
-    choices.hasOwnUnit = window.variableProfile.HasOwnUnit;
+    choices.valueKind = window.variableProfile().ValueKind.value_or(ValueKind::String);
+    choices.hasOwnUnit = window.variableProfile().HasOwnUnit;
     choices.decimalPlaces = frmOptions->decimalPlaces();
-    choices.party = window.cbParty->currentText();
-    choices.inventoryYear = window.cbInvYear->currentText();
-    choices.submissionYear = window.cbSubmYear->currentText();
+    choices.party = control<QComboBox>(window, "cbParty")->currentText();
+    choices.inventoryYear = control<QComboBox>(window, "cbInvYear")->currentText();
+    choices.submissionYear = control<QComboBox>(window, "cbSubmYear")->currentText();
 
-    DataGrid* grid = qobject_cast<TfrDXGrid*>(window.ResultView)->dxDBGrid1;
+    DataGrid* grid = qobject_cast<TfrDXGrid*>(window.ResultView())->dxDBGrid1;
     const auto search = [&] {
-        window.btSearch->click();
+        control<QPushButton>(window, "btSearch")->click();
         grid->view()->viewport()->repaint();
     };
     // One of each first, so that neither pays for a first use.
@@ -99,17 +101,18 @@ int run(int argc, char** argv) {
 
     Tdm module(folder.path());
     module.DataModuleCreate();
-    TForm1 window;
+    DisplayOptions displayOptions;
+    TForm1 window(&module, &displayOptions);
     window.FormCreate();
-    TfrmOptions options(&window);
+    TfrmOptions options(&displayOptions, &window);
     window.show();
 
     // The window starts on the tree's first node with its first variable profiled; the
     // search takes every submission.
-    window.cbSubmYear->setCurrentIndex(0);
+    control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
 
-    const Figures rounded = measure(window, module, u"2"_s, repeats);
-    const Figures asIs = measure(window, module, u"As is"_s, repeats);
+    const Figures rounded = measure(window, options, module, u"2"_s, repeats);
+    const Figures asIs = measure(window, options, module, u"As is"_s, repeats);
 
     std::printf("normal search, %lld rows of one variable, all parties, years and submissions, "
                 "median of %d runs\n",

@@ -4,7 +4,8 @@
 // same open connection in the same run.
 //   bench-timeseries-window [REPEATS]
 #include "BenchSupport.h"
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
+#include "WindowControls.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 
@@ -31,8 +32,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
-    options.cbDecimal->setEditText(entry);
-    emit options.cbDecimal->lineEdit()->editingFinished();
+    control<QComboBox>(options, "cbDecimal")->setEditText(entry);
+    emit control<QComboBox>(options, "cbDecimal")->lineEdit()->editingFinished();
     if (options.decimalPlaces().text() != entry)
         throw std::runtime_error("the decimal-places option was not taken");
 }
@@ -55,30 +56,33 @@ int run(int argc, char** argv) {
     ScopedDialogs installed(dialogs);
     Tdm module(folder.path());
     module.DataModuleCreate();
-    TForm1 window;
-    TfrmOptions options(&window);
+    DisplayOptions displayOptions;
+    TForm1 window(&module, &displayOptions);
+    TfrmOptions options(&displayOptions, &window);
     window.FormCreate();
     window.show();
     QCoreApplication::processEvents();
 
     // Variable 3 of the list, its values shown in t (converted from kt).
-    window.Timeseries1->trigger();
+    control<QAction>(window, "Timeseries1")->trigger();
     if (!module.qrVars.locate(u"ID"_s, {3}))
         throw std::runtime_error("variable 3 is not in the list");
     window.grVarsClick();
-    window.cbUnit->setCurrentIndex(window.cbUnit->findText(u"t"_s));
-    auto* frame = qobject_cast<TfrTSGrid*>(window.ResultView);
-    if (frame == nullptr || window.cbUnit->currentText() != u"t"_s)
+    control<QComboBox>(window, "cbUnit")
+        ->setCurrentIndex(control<QComboBox>(window, "cbUnit")->findText(u"t"_s));
+    auto* frame = qobject_cast<TfrTSGrid*>(window.ResultView());
+    if (frame == nullptr || control<QComboBox>(window, "cbUnit")->currentText() != u"t"_s)
         throw std::runtime_error("the window is not in time-series mode on variable 3");
     StringGrid& grid = *frame->AdvStringGrid1;
 
     const ComposedQuery query =
-        TimeSeriesQuery(3, window.variableProfile.ValueKind.value_or(ValueKind::String),
-                        window.variableProfile.HasOwnUnit, window.cbSubmYear->currentText());
-    auto search = [&] { window.btSearch->click(); };
+        TimeSeriesQuery(3, window.variableProfile().ValueKind.value_or(ValueKind::String),
+                        window.variableProfile().HasOwnUnit,
+                        control<QComboBox>(window, "cbSubmYear")->currentText());
+    auto search = [&] { control<QPushButton>(window, "btSearch")->click(); };
     // The search and what the user then sees: the grid painted once.
     auto searchAndPaint = [&] {
-        window.btSearch->click();
+        control<QPushButton>(window, "btSearch")->click();
         grid.viewport()->repaint();
     };
 

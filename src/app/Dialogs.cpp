@@ -6,6 +6,11 @@ namespace {
 
 Dialogs* installed = nullptr;
 
+QString& title() {
+    static QString text;
+    return text;
+}
+
 } // namespace
 
 Dialogs& Dialogs::current() {
@@ -17,4 +22,12 @@ Dialogs* Dialogs::install(Dialogs* dialogs) {
     Dialogs* previous = installed;
     installed = dialogs;
     return previous;
+}
+
+QString applicationTitle() {
+    return title();
+}
+
+void setApplicationTitle(const QString& text) {
+    title() = text;
 }

@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/StartupProgress.h"
@@ -74,12 +73,12 @@ bool Startup::createDataModule() {
 }
 
 void Startup::createMainWindow() {
-    mainWindow_ = std::make_unique<TForm1>();
+    mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
     runGuarded([this] { mainWindow_->FormCreate(); });
     mainWindow_->show();
 }
 
 void Startup::createOptionsDialog() {
-    optionsDialog_ = std::make_unique<TfrmOptions>(mainWindow_.get());
+    optionsDialog_ = std::make_unique<TfrmOptions>(&displayOptions_, mainWindow_.get());
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/TfrmOptions.h"
+
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 class TForm1;
-class TfrmOptions;
 class Tdm;
 
 // What the user is told when there is no database file beside the program.
@@ -40,8 +41,15 @@ public:
     void createMainWindow();
     void createOptionsDialog();
 
+    // The objects made so far; nullptr before their step.
+    Tdm* dataModule() const { return dataModule_.get(); }
+    TForm1* mainWindow() const { return mainWindow_.get(); }
+    TfrmOptions* optionsDialog() const { return optionsDialog_.get(); }
+
 private:
     QString programFolder_;
+    // What the options dialog edits and the main window reads, for the whole run.
+    DisplayOptions displayOptions_;
     std::unique_ptr<Tdm> dataModule_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TfrmOptions> optionsDialog_;

@@ -69,13 +69,21 @@ void keepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
+// The options every run starts with, for a window given none.
+const DisplayOptions& startOptions() {
+    static const DisplayOptions options;
+    return options;
+}
+
 } // namespace
 
 QString TForm1::designCaption() {
     return QStringLiteral("Talvenor v3.1");
 }
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
+    : QMainWindow(parent), dataModule_(dataModule),
+      options_(options != nullptr ? options : &startOptions()) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(designCaption());
@@ -100,66 +108,68 @@ void TForm1::buildPanels() {
 
     // The tree keeps its designed width; on a screen too narrow for the whole window it
     // gives up some of it rather than push the filter panel off the screen.
-    Panel1 = new DesignPanel(QSize(treeWidth, treeHeight), client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setMinimumSize(minimumTreeWidth, treeHeight);
-    Panel1->setMaximumWidth(treeWidth);
-    Panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    (new QVBoxLayout(Panel1))->setContentsMargins(0, 0, 0, 0);
+    navigationPanel = new DesignPanel(QSize(treeWidth, treeHeight), client);
+    navigationPanel->setObjectName(QStringLiteral("Panel1"));
+    navigationPanel->setMinimumSize(minimumTreeWidth, treeHeight);
+    navigationPanel->setMaximumWidth(treeWidth);
+    navigationPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    (new QVBoxLayout(navigationPanel))->setContentsMargins(0, 0, 0, 0);
 
-    Panel2 = makePanel(QStringLiteral("Panel2"), client);
-    Panel2->setMinimumHeight(variableListHeight);
-    Panel2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    (new QVBoxLayout(Panel2))->setContentsMargins(0, 0, 0, 0);
+    variablePanel = makePanel(QStringLiteral("Panel2"), client);
+    variablePanel->setMinimumHeight(variableListHeight);
+    variablePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    (new QVBoxLayout(variablePanel))->setContentsMargins(0, 0, 0, 0);
 
-    Panel4 = makePanel(QStringLiteral("Panel4"), client);
-    Panel4->setMinimumHeight(filterPanelHeight);
-    Panel4->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    filterPanel = makePanel(QStringLiteral("Panel4"), client);
+    filterPanel->setMinimumHeight(filterPanelHeight);
+    filterPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    Panel3 = makePanel(QStringLiteral("Panel3"), client);
-    Panel3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    (new QVBoxLayout(Panel3))->setContentsMargins(0, 0, 0, 0);
+    resultPanel = makePanel(QStringLiteral("Panel3"), client);
+    resultPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
 
     auto* rightColumn = new QVBoxLayout;
     rightColumn->setSpacing(0);
-    rightColumn->addWidget(Panel2);
-    rightColumn->addWidget(Panel4);
+    rightColumn->addWidget(variablePanel);
+    rightColumn->addWidget(filterPanel);
 
     auto* topRow = new QHBoxLayout;
     topRow->setSpacing(0);
-    topRow->addWidget(Panel1);
+    topRow->addWidget(navigationPanel);
     topRow->addLayout(rightColumn, 1);
 
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(resultAreaGap);
     layout->addLayout(topRow, 0);
-    layout->addWidget(Panel3, 1);
+    layout->addWidget(resultPanel, 1);
 }
 
 void TForm1::buildFilterPanel() {
-    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Party"), Panel4);
-    cbParty = makeFilterList(QStringLiteral("cbParty"), Panel4);
-    lblInvYear = makeLabel(QStringLiteral("lblInvYear"), QStringLiteral("Inventory year"), Panel4);
-    cbInvYear = makeFilterList(QStringLiteral("cbInvYear"), Panel4);
-    Label18 = makeLabel(QStringLiteral("Label18"), QStringLiteral("Submission year"), Panel4);
-    cbSubmYear = makeFilterList(QStringLiteral("cbSubmYear"), Panel4);
-    lblUnit = makeLabel(QStringLiteral("lblUnit"), QStringLiteral("Unit"), Panel4);
-    cbUnit = makeFilterList(QStringLiteral("cbUnit"), Panel4);
+    partyLabel = makeLabel(QStringLiteral("Label7"), QStringLiteral("Party"), filterPanel);
+    cbParty = makeFilterList(QStringLiteral("cbParty"), filterPanel);
+    lblInvYear =
+        makeLabel(QStringLiteral("lblInvYear"), QStringLiteral("Inventory year"), filterPanel);
+    cbInvYear = makeFilterList(QStringLiteral("cbInvYear"), filterPanel);
+    submissionYearLabel =
+        makeLabel(QStringLiteral("Label18"), QStringLiteral("Submission year"), filterPanel);
+    cbSubmYear = makeFilterList(QStringLiteral("cbSubmYear"), filterPanel);
+    lblUnit = makeLabel(QStringLiteral("lblUnit"), QStringLiteral("Unit"), filterPanel);
+    cbUnit = makeFilterList(QStringLiteral("cbUnit"), filterPanel);
 
-    btSearch = new QPushButton(QStringLiteral("Search"), Panel4);
+    btSearch = new QPushButton(QStringLiteral("Search"), filterPanel);
     btSearch->setObjectName(QStringLiteral("btSearch"));
     QFont bold = btSearch->font();
     bold.setBold(true);
     btSearch->setFont(bold);
     btSearch->setMinimumSize(129, 33);
 
-    chkCO2eq = new QCheckBox(QStringLiteral("in CO2-eq"), Panel4);
+    chkCO2eq = new QCheckBox(QStringLiteral("in CO2-eq"), filterPanel);
     chkCO2eq->setObjectName(QStringLiteral("chkCO2eq"));
 
-    Label7->setBuddy(cbParty);
+    partyLabel->setBuddy(cbParty);
     lblInvYear->setBuddy(cbInvYear);
-    Label18->setBuddy(cbSubmYear);
+    submissionYearLabel->setBuddy(cbSubmYear);
     lblUnit->setBuddy(cbUnit);
 
     for (QWidget* widget : {static_cast<QWidget*>(lblUnit), static_cast<QWidget*>(cbUnit),
@@ -168,16 +178,16 @@ void TForm1::buildFilterPanel() {
         widget->hide();
     }
 
-    auto* grid = new QGridLayout(Panel4);
+    auto* grid = new QGridLayout(filterPanel);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setHorizontalSpacing(7);
     grid->setVerticalSpacing(2);
-    grid->addWidget(Label7, 0, 0);
+    grid->addWidget(partyLabel, 0, 0);
     grid->addWidget(lblInvYear, 0, 1);
     grid->addWidget(cbParty, 1, 0);
     grid->addWidget(cbInvYear, 1, 1);
     grid->addWidget(btSearch, 0, 2, 2, 1, Qt::AlignVCenter);
-    grid->addWidget(Label18, 2, 0);
+    grid->addWidget(submissionYearLabel, 2, 0);
     grid->addWidget(lblUnit, 2, 1);
     grid->addWidget(cbSubmYear, 3, 0);
     grid->addWidget(cbUnit, 3, 1);
@@ -217,9 +227,9 @@ void TForm1::buildMenu() {
     }
     Normal1->setChecked(true);
 
-    ools1 = menuBar()->addMenu(QStringLiteral("&Tools"));
-    ools1->setObjectName(QStringLiteral("ools1"));
-    Options1 = ools1->addAction(QStringLiteral("&Options"));
+    toolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+    toolsMenu->setObjectName(QStringLiteral("ools1"));
+    Options1 = toolsMenu->addAction(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
 
     connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
@@ -232,17 +242,16 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Options1Click() {
-    if (frmOptions != nullptr)
-        frmOptions->showOptions();
+    emit optionsRequested();
 }
 
 void TForm1::setResultView(QFrame* view) {
-    delete ResultView;
-    ResultView = view;
+    delete resultView_;
+    resultView_ = view;
     if (view == nullptr)
         return;
-    view->setParent(Panel3);
-    Panel3->layout()->addWidget(view);
+    view->setParent(resultPanel);
+    resultPanel->layout()->addWidget(view);
     // Tab goes on from the filter panel to the result, before it comes round to the tree.
     QWidget* focusTarget = view;
     while (focusTarget->focusProxy() != nullptr)

@@ -22,10 +22,22 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class StringGrid;
+class Tdm;
+struct DisplayOptions;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
-// the functions of the subsystems.
+// the functions of the subsystems. It reads the data module and the display options it
+// is given; tests and tools find its controls by object name.
+//
+// Members named by their role; the object name keeps the given name:
+//   navigationPanel       Panel1
+//   variablePanel         Panel2
+//   resultPanel           Panel3
+//   filterPanel           Panel4
+//   partyLabel            Label7
+//   submissionYearLabel   Label18
+//   toolsMenu             ools1
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,8 +45,10 @@ public:
     // window is created.
     static QString designCaption();
 
-    // Builds the controls; reads no data.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Builds the controls; reads no data. Without a data module (nullptr) the window
+    // is built empty; without options it reads the options every run starts with.
+    explicit TForm1(Tdm* dataModule, const DisplayOptions* options = nullptr,
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The rest of the window's creation: fills the filter lists from the data module,
@@ -45,49 +59,19 @@ public:
     void Exit1Click();
     void Options1Click();
 
-    // Replaces the view of the result area: `view` becomes the child of Panel3 that
-    // fills it, and the one before is destroyed.
+    // Replaces the view of the result area: `view` becomes the child of the result
+    // panel that fills it, and the one before is destroyed.
     void setResultView(QFrame* view);
 
-    // The shared state of a query.
-    ::SearchMode SearchMode = SearchMode::Normal;
-    DimensionFilter dimensionFilter;
-    VariableProfile variableProfile;
-    QFrame* ResultView = nullptr;
-    int PartyCount = 0;
+    // The shared state of a query, as the searches and the subsystems read it.
+    ::SearchMode SearchMode() const { return searchMode_; }
+    const DimensionFilter& dimensionFilter() const { return dimensionFilter_; }
+    const VariableProfile& variableProfile() const { return variableProfile_; }
+    QFrame* ResultView() const { return resultView_; }
+    int PartyCount() const { return partyCount_; }
 
-    // The four panels: navigation tree, variable list, result area, filter panel.
-    QFrame* Panel1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QFrame* Panel4 = nullptr;
-
-    // The filter panel.
-    QLabel* Label7 = nullptr;
-    QComboBox* cbParty = nullptr;
-    QLabel* lblInvYear = nullptr;
-    QComboBox* cbInvYear = nullptr;
-    QLabel* Label18 = nullptr;
-    QComboBox* cbSubmYear = nullptr;
-    QLabel* lblUnit = nullptr;
-    QComboBox* cbUnit = nullptr;
-    QPushButton* btSearch = nullptr;
-    QCheckBox* chkCO2eq = nullptr;
-
-    // The menu.
-    QMenu* File1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QMenu* Searchmode1 = nullptr;
-    QActionGroup* searchModeGroup = nullptr;
-    QAction* Normal1 = nullptr;
-    QAction* Timeseries1 = nullptr;
-    QMenu* ools1 = nullptr;
-    QAction* Options1 = nullptr;
-
-    // Navigation and variables: the tree, the variable list, the two selection events
-    // and the unit choices (TForm1Navigation.cpp).
-    DataTree* dxDBTreeList1 = nullptr; // in Panel1, on dm->dsNavigationTree
-    DataGrid* grVars = nullptr;        // in Panel2, on dm->dsVars
+    // Navigation and variables: the two selection events and the unit choices
+    // (TForm1Navigation.cpp).
     void dxDBTreeList1Click();
     void grVarsClick();
     // Rebuilds the variable list for the tree's focused node and keeps the filter.
@@ -109,22 +93,19 @@ public:
     // the search mode.
     void Search();
     void NormalSearch(qint64 variableId);
-    // The decimal-places option as it stands: "As is" until the options dialog is made.
-    DecimalPlaces decimalPlacesOption() const;
 
     // Search modes and the time-series search (TForm1SearchModes.cpp,
     // TForm1TimeSeriesSearch.cpp).
     void Normal1Click();
     void Timeseries1Click();
-    // Lays the new time-series grid out for the submission year chosen now; sets
-    // PartyCount.
-    void LayoutTimeSeriesGrid(StringGrid& grid);
     // The time-series branch of the search command: refuses "ALL" as submission year,
     // otherwise runs TSsearch.
     void TimeSeriesSearchBranch();
     void TSsearch();
-    // The unit-conversion table, read once from the data module at the window's creation.
-    UnitConversionTable unitConversions;
+
+signals:
+    // Tools, Options: the options dialog is to be shown.
+    void optionsRequested();
 
 private:
     void connectSearchModes();
@@ -139,8 +120,56 @@ private:
     void buildVariableList();
     void currentVariableChanged();
     bool profileNewVariable(); // false, and no profiling, when the list is empty
-    bool convertGcvToNcvOption() const;
+
+    // Lays the new time-series grid out for the submission year chosen now; sets
+    // PartyCount.
+    void LayoutTimeSeriesGrid(StringGrid& grid);
+
+    // What the window reads.
+    Tdm* dataModule_;
+    const DisplayOptions* options_;
+
+    // The shared state of a query.
+    ::SearchMode searchMode_ = SearchMode::Normal;
+    DimensionFilter dimensionFilter_;
+    VariableProfile variableProfile_;
+    QFrame* resultView_ = nullptr;
+    int partyCount_ = 0;
+    // The unit-conversion table, read once from the data module at the window's creation.
+    UnitConversionTable unitConversions;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
+
+    // The four panels: navigation tree, variable list, result area, filter panel.
+    QFrame* navigationPanel = nullptr;
+    QFrame* variablePanel = nullptr;
+    QFrame* resultPanel = nullptr;
+    QFrame* filterPanel = nullptr;
+
+    // The filter panel.
+    QLabel* partyLabel = nullptr;
+    QComboBox* cbParty = nullptr;
+    QLabel* lblInvYear = nullptr;
+    QComboBox* cbInvYear = nullptr;
+    QLabel* submissionYearLabel = nullptr;
+    QComboBox* cbSubmYear = nullptr;
+    QLabel* lblUnit = nullptr;
+    QComboBox* cbUnit = nullptr;
+    QPushButton* btSearch = nullptr;
+    QCheckBox* chkCO2eq = nullptr;
+
+    // The menu.
+    QMenu* File1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Searchmode1 = nullptr;
+    QActionGroup* searchModeGroup = nullptr;
+    QAction* Normal1 = nullptr;
+    QAction* Timeseries1 = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QAction* Options1 = nullptr;
+
+    // The tree and the variable list.
+    DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree
+    DataGrid* grVars = nullptr;        // in the variable panel, on dsVars
 };
 
 // The one main window, valid from the start of its creation to its end.

@@ -1,27 +1,36 @@
 #include "app/TForm1.h"
 
-#include "app/ApplicationTitle.h"
+#include "app/Dialogs.h"
 #include "app/FilterLists.h"
-#include "app/MainCaption.h"
 #include "database/ConnectionString.h"
 #include "database/Tdm.h"
 #include "search/TfrDXGrid.h"
 
 #include <QScreen>
 
+namespace {
+
+// The caption once the database is open: the designed caption, then the data source
+// that the open connection reports.
+QString mainWindowCaption(const QString& designCaption, const QString& dataSource) {
+    return designCaption + QStringLiteral(" -- Database: ") + dataSource;
+}
+
+} // namespace
+
 void TForm1::FormCreate() {
-    SearchMode = SearchMode::Normal;
-    fillFilterList(*cbParty, filterListItems(dm->qrParty, QStringLiteral("name")), 0);
-    fillFilterList(*cbInvYear, filterListItems(dm->qrInvYear, QStringLiteral("year")), 0);
+    searchMode_ = SearchMode::Normal;
+    fillFilterList(*cbParty, filterListItems(dataModule_->qrParty, QStringLiteral("name")), 0);
+    fillFilterList(*cbInvYear, filterListItems(dataModule_->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.
-    fillFilterList(*cbSubmYear, filterListItems(dm->qrSubmYear, QStringLiteral("submission_year")),
-                   -1);
+    fillFilterList(*cbSubmYear,
+                   filterListItems(dataModule_->qrSubmYear, QStringLiteral("submission_year")), -1);
 
     setResultView(new TfrDXGrid);
     connectSearch();
-    unitConversions = UnitConversionTable::fromRows(dm->qryghgunit.rows());
+    unitConversions = UnitConversionTable::fromRows(dataModule_->qryghgunit.rows());
 
-    const QString dataSource = dataSourceText(dm->ADOConnection1.connectionString());
+    const QString dataSource = dataSourceText(dataModule_->ADOConnection1.connectionString());
     setApplicationTitle(designCaption());
     setWindowTitle(mainWindowCaption(designCaption(), dataSource));
 

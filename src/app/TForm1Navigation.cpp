@@ -40,24 +40,24 @@ QList<DataGridColumn> variableListColumns() {
 } // namespace
 
 void TForm1::buildNavigation() {
-    dxDBTreeList1 =
-        new DataTree(dm ? &dm->dsNavigationTree : nullptr, navigationTreeFields(), Panel1);
+    dxDBTreeList1 = new DataTree(dataModule_ ? &dataModule_->dsNavigationTree : nullptr,
+                                 navigationTreeFields(), navigationPanel);
     dxDBTreeList1->setObjectName(u"dxDBTreeList1"_s);
     dxDBTreeList1->setFrameShape(QFrame::NoFrame);
-    Panel1->layout()->addWidget(dxDBTreeList1);
+    navigationPanel->layout()->addWidget(dxDBTreeList1);
     connect(dxDBTreeList1, &DataTree::nodeClicked, this, guarded([this] { dxDBTreeList1Click(); }));
 
     buildVariableList();
 
     // A keyboard move in the list, or any other change of the current variable,
     // profiles the new one as a click would.
-    if (dm)
-        connect(&dm->qrVars, &Dataset::currentRowChanged, this,
+    if (dataModule_)
+        connect(&dataModule_->qrVars, &Dataset::currentRowChanged, this,
                 guarded([this] { currentVariableChanged(); }));
 }
 
 void TForm1::buildVariableList() {
-    grVars = new DataGrid(dm ? &dm->dsVars : nullptr, Panel2);
+    grVars = new DataGrid(dataModule_ ? &dataModule_->dsVars : nullptr, variablePanel);
     grVars->setObjectName(u"grVars"_s);
     grVars->setKeyField(u"ID"_s);
     grVars->setColumns(variableListColumns());
@@ -68,7 +68,7 @@ void TForm1::buildVariableList() {
     grVars->setMultiSelect(false);
     // The one visible column takes the list's whole width.
     grVars->header()->setStretchLastSection(true);
-    Panel2->layout()->addWidget(grVars);
+    variablePanel->layout()->addWidget(grVars);
     connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
 }
 
@@ -82,7 +82,7 @@ void TForm1::dxDBTreeList1Click() {
 void TForm1::grVarsClick() {
     // The variable's own profile and, where the unit box shows, its own units. A click
     // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && SearchMode == SearchMode::TimeSeries)
+    if (profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
         FillUnitChoices();
 }
 
@@ -91,18 +91,21 @@ void TForm1::RefreshVariableList() {
         // The list's reopening moves its current row; the new first variable is
         // profiled below, once, with any error reaching the caller.
         const QScopedValueRollback<bool> rebuilding(rebuildingVariableList_, true);
-        dimensionFilter = ::RefreshVariableList(dm->qrNavigationTree, dm->qrVars);
+        dimensionFilter_ =
+            ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
     }
     profileNewVariable();
 }
 
 void TForm1::ProfileVariable() {
-    ::ProfileVariable(variableProfile, dm->qrVars, dm->qSearch, convertGcvToNcvOption());
+    ::ProfileVariable(variableProfile_, dataModule_->qrVars, dataModule_->qSearch,
+                      options_->convertGcvToNcv);
 }
 
 void TForm1::FillUnitChoices() {
-    FillUnitBoxes(dm->qrVars, dm->qUnits, variableProfile.HasOwnUnit, variableProfile.CanShowCo2Eq,
-                  SearchMode == SearchMode::TimeSeries, *cbUnit, *chkCO2eq);
+    FillUnitBoxes(dataModule_->qrVars, dataModule_->qUnits, variableProfile_.HasOwnUnit,
+                  variableProfile_.CanShowCo2Eq, searchMode_ == SearchMode::TimeSeries, *cbUnit,
+                  *chkCO2eq);
 }
 
 void TForm1::currentVariableChanged() {
@@ -114,25 +117,19 @@ void TForm1::currentVariableChanged() {
 bool TForm1::profileNewVariable() {
     // Without a variable there is nothing to search, and the working dataset, with a
     // search result the table may still show, is left alone.
-    if (dm->qrVars.eof())
+    if (dataModule_->qrVars.eof())
         return false;
     ProfileVariable();
     return true;
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const {
-    if (!dm || dm->qrVars.isNull(u"ID"_s))
+    if (!dataModule_ || dataModule_->qrVars.isNull(u"ID"_s))
         return std::nullopt;
-    return dm->qrVars.asInteger(u"ID"_s);
+    return dataModule_->qrVars.asInteger(u"ID"_s);
 }
 
 const VariableProfile& TForm1::profileForSearch() {
-    TakeGcvToNcvOption(variableProfile, convertGcvToNcvOption());
-    return variableProfile;
-}
-
-bool TForm1::convertGcvToNcvOption() const {
-    // The options dialog is made after this window: until then the option is as the
-    // dialog starts.
-    return frmOptions ? frmOptions->convertGcvToNcv() : TfrmOptions::convertGcvToNcvAtStart;
+    TakeGcvToNcvOption(variableProfile_, options_->convertGcvToNcv);
+    return variableProfile_;
 }

@@ -14,23 +14,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-namespace {
-
-RecordQueryChoices recordQueryChoices(const TForm1& window, qint64 variableId,
-                                      const VariableProfile& profile) {
-    RecordQueryChoices choices;
-    choices.variableId = variableId;
-    choices.valueKind = profile.ValueKind.value_or(ValueKind::String);
-    choices.hasOwnUnit = profile.HasOwnUnit;
-    choices.decimalPlaces = window.decimalPlacesOption();
-    choices.party = window.cbParty->currentText();
-    choices.inventoryYear = window.cbInvYear->currentText();
-    choices.submissionYear = window.cbSubmYear->currentText();
-    return choices;
-}
-
-} // namespace
-
 // Wired once the data module and the first result view are there.
 void TForm1::connectSearch() {
     connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
@@ -52,28 +35,32 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
-    if (SearchMode == SearchMode::Normal)
+    if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
 }
 
-DecimalPlaces TForm1::decimalPlacesOption() const {
-    return frmOptions != nullptr ? frmOptions->decimalPlaces() : DecimalPlaces::asIs();
-}
-
 void TForm1::NormalSearch(qint64 variableId) {
     CursorGuard cursor(crSQLWait);
-    const RecordQueryChoices choices = recordQueryChoices(*this, variableId, profileForSearch());
+    const VariableProfile& profile = profileForSearch();
+    RecordQueryChoices choices;
+    choices.variableId = variableId;
+    choices.valueKind = profile.ValueKind.value_or(ValueKind::String);
+    choices.hasOwnUnit = profile.HasOwnUnit;
+    choices.decimalPlaces = options_->decimalPlaces;
+    choices.party = cbParty->currentText();
+    choices.inventoryYear = cbInvYear->currentText();
+    choices.submissionYear = cbSubmYear->currentText();
     try {
         // Closed before the new query is made, so that a failure leaves no rows.
-        dm->qSearch.close();
-        OpenComposedQuery(dm->qSearch, RecordQuery(choices));
+        dataModule_->qSearch.close();
+        OpenComposedQuery(dataModule_->qSearch, RecordQuery(choices));
     } catch (const Error& error) {
         Dialogs::current().error(SearchErrorText(error.text()));
         return;
     }
     // In normal mode the result view is the result-table frame.
-    if (auto* frame = qobject_cast<TfrDXGrid*>(ResultView))
-        frame->showSearchResult(dm->dsSearch);
+    if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
+        frame->showSearchResult(dataModule_->dsSearch);
 }

@@ -26,7 +26,7 @@ void TForm1::connectSearchModes() {
 }
 
 void TForm1::Normal1Click() {
-    SearchMode = SearchMode::Normal;
+    searchMode_ = SearchMode::Normal;
     Normal1->setChecked(true);
     cbUnit->hide();
     lblUnit->hide();
@@ -37,7 +37,7 @@ void TForm1::Normal1Click() {
 }
 
 void TForm1::Timeseries1Click() {
-    SearchMode = SearchMode::TimeSeries;
+    searchMode_ = SearchMode::TimeSeries;
     Timeseries1->setChecked(true);
     cbUnit->show();
     lblUnit->show();
@@ -52,16 +52,16 @@ void TForm1::Timeseries1Click() {
 }
 
 void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
-    if (dm == nullptr)
+    if (dataModule_ == nullptr)
         throw Error(u"There is no database to lay the time series out from."_s);
     // The party catalogue is read in place; its current row does not move.
-    const Dataset& parties = dm->qrParty;
+    const Dataset& parties = dataModule_->qrParty;
     const int nameField = parties.fieldIndex(u"name"_s);
     QStringList names;
     for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
         names << parties.rows().at(row, nameField).toString();
     const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
-    PartyCount = layout.partyCount;
+    partyCount_ = layout.partyCount;
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows

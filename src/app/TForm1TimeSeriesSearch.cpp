@@ -4,6 +4,7 @@
 
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
+#include "app/TfrmOptions.h"
 #include "core/Error.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -26,7 +27,7 @@ void TForm1::TimeSeriesSearchBranch() {
 }
 
 void TForm1::TSsearch() {
-    auto* frame = qobject_cast<TfrTSGrid*>(ResultView);
+    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
     if (frame == nullptr)
         throw Error(u"The result area holds no time-series grid."_s);
 
@@ -34,8 +35,8 @@ void TForm1::TSsearch() {
     const bool co2BoxVisible = !chkCO2eq->isHidden();
     const VariableProfile& profile = profileForSearch();
     TimeSeriesSearchInputs inputs;
-    inputs.variableId = dm->qrVars.asInteger(u"ID"_s);
-    inputs.variableName = dm->qrVars.asString(u"name"_s);
+    inputs.variableId = dataModule_->qrVars.asInteger(u"ID"_s);
+    inputs.variableName = dataModule_->qrVars.asString(u"name"_s);
     inputs.valueKind = profile.ValueKind.value_or(ValueKind::String);
     inputs.hasOwnUnit = profile.HasOwnUnit;
     inputs.submissionYear = cbSubmYear->currentText();
@@ -45,12 +46,12 @@ void TForm1::TSsearch() {
     inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
     inputs.rules.co2 =
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible, chkCO2eq->isChecked());
-    inputs.rules.decimalPlaces = decimalPlacesOption();
+    inputs.rules.decimalPlaces = options_->decimalPlaces;
     inputs.rules.locale = QLocale();
     inputs.unitLabel =
         TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());
 
     // Back to the default cursor however the search ends.
     CursorGuard cursor(crSQLWait);
-    RunTimeSeriesSearch(*frame->AdvStringGrid1, dm->qSearch, inputs, unitConversions);
+    RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
 }

@@ -1,6 +1,7 @@
 #include "app/TfrmOptions.h"
 
 #include "app/ErrorReport.h"
+#include "app/TForm1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,51 +15,68 @@
 
 TfrmOptions* frmOptions = nullptr;
 
-TfrmOptions::TfrmOptions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+namespace {
+
+template <class Control> Control* named(Control* control, const QString& name) {
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+TfrmOptions::TfrmOptions(DisplayOptions* options, TForm1* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      options_(options != nullptr ? options : &ownOptions_) {
     frmOptions = this;
+    setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     // Closing the main window ends the program even while this dialog is shown.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("General options"), this);
-    Label10 = new QLabel(QStringLiteral("Decimal places:"), GroupBox2);
+    generalOptionsGroup =
+        named(new QGroupBox(QStringLiteral("General options"), this), QStringLiteral("GroupBox2"));
+    decimalPlacesLabel = named(new QLabel(QStringLiteral("Decimal places:"), generalOptionsGroup),
+                               QStringLiteral("Label10"));
 
-    cbDecimal = new QComboBox(GroupBox2);
+    cbDecimal = named(new QComboBox(generalOptionsGroup), QStringLiteral("cbDecimal"));
     cbDecimal->setEditable(true);
     cbDecimal->setInsertPolicy(QComboBox::NoInsert);
     cbDecimal->addItems(DecimalPlaces::choices());
     cbDecimal->setCurrentIndex(-1);
-    cbDecimal->setEditText(decimalPlaces_.text());
+    cbDecimal->setEditText(options_->decimalPlaces.text());
     cbDecimal->setMinimumWidth(49);
     cbDecimal->setToolTip(
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
-    Label10->setBuddy(cbDecimal);
+    decimalPlacesLabel->setBuddy(cbDecimal);
 
-    chkGCV2NCV = new QCheckBox(QStringLiteral("Convert IEF values from GCV to NCV"), GroupBox2);
-    chkGCV2NCV->setChecked(convertGcvToNcvAtStart);
+    chkGCV2NCV = named(
+        new QCheckBox(QStringLiteral("Convert IEF values from GCV to NCV"), generalOptionsGroup),
+        QStringLiteral("chkGCV2NCV"));
+    chkGCV2NCV->setChecked(options_->convertGcvToNcv);
 
-    chkOpenXLfile = new QCheckBox(QStringLiteral("Open Excel file on double click"), GroupBox2);
-    chkOpenXLfile->setChecked(false);
+    chkOpenXLfile =
+        named(new QCheckBox(QStringLiteral("Open Excel file on double click"), generalOptionsGroup),
+              QStringLiteral("chkOpenXLfile"));
+    chkOpenXLfile->setChecked(options_->openExcelFileOnDoubleClick);
     chkOpenXLfile->setEnabled(false);
 
-    btClose = new QPushButton(QStringLiteral("Close"), this);
+    btClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("btClose"));
     btClose->setMinimumSize(73, 25);
     // Enter in the decimal-places box takes the entry; it does not close the dialog.
     btClose->setAutoDefault(false);
 
     auto* decimalRow = new QHBoxLayout;
-    decimalRow->addWidget(Label10);
+    decimalRow->addWidget(decimalPlacesLabel);
     decimalRow->addWidget(cbDecimal);
     decimalRow->addStretch(1);
 
-    auto* groupLayout = new QVBoxLayout(GroupBox2);
+    auto* groupLayout = new QVBoxLayout(generalOptionsGroup);
     groupLayout->addLayout(decimalRow);
     groupLayout->addSpacing(12);
     groupLayout->addWidget(chkGCV2NCV);
     groupLayout->addWidget(chkOpenXLfile);
     groupLayout->addStretch(1);
-    GroupBox2->setMinimumSize(217, 137);
+    generalOptionsGroup->setMinimumSize(217, 137);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);
@@ -66,7 +84,7 @@ TfrmOptions::TfrmOptions(QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(GroupBox2);
+    layout->addWidget(generalOptionsGroup);
     layout->addLayout(buttonRow);
     // Not resizable: the dialog takes the size its contents need in the current font.
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -81,19 +99,17 @@ TfrmOptions::TfrmOptions(QWidget* parent)
             [this](const QString& text) { runGuarded([&] { acceptDecimalEntry(text); }); });
     connect(cbDecimal->lineEdit(), &QLineEdit::editingFinished, this,
             guarded([this] { acceptDecimalEntry(cbDecimal->currentText()); }));
+    connect(chkGCV2NCV, &QCheckBox::toggled, this,
+            [this](bool checked) { options_->convertGcvToNcv = checked; });
+    connect(chkOpenXLfile, &QCheckBox::toggled, this,
+            [this](bool checked) { options_->openExcelFileOnDoubleClick = checked; });
+    if (mainWindow != nullptr)
+        connect(mainWindow, &TForm1::optionsRequested, this, guarded([this] { showOptions(); }));
 }
 
 TfrmOptions::~TfrmOptions() {
     if (frmOptions == this)
         frmOptions = nullptr;
-}
-
-bool TfrmOptions::convertGcvToNcv() const {
-    return chkGCV2NCV->isChecked();
-}
-
-bool TfrmOptions::openExcelFileOnDoubleClick() const {
-    return chkOpenXLfile->isChecked();
 }
 
 void TfrmOptions::showOptions() {
@@ -114,7 +130,7 @@ void TfrmOptions::hideEvent(QHideEvent* event) {
 
 void TfrmOptions::acceptDecimalEntry(const QString& entry) {
     if (const std::optional<DecimalPlaces> accepted = DecimalPlaces::accept(entry))
-        decimalPlaces_ = *accepted;
-    if (cbDecimal->currentText() != decimalPlaces_.text())
-        cbDecimal->setEditText(decimalPlaces_.text());
+        options_->decimalPlaces = *accepted;
+    if (cbDecimal->currentText() != options_->decimalPlaces.text())
+        cbDecimal->setEditText(options_->decimalPlaces.text());
 }

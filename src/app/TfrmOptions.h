@@ -9,35 +9,43 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TForm1;
 
-// The options dialog: the display and conversion options of the whole run. It is not
-// modal and keeps its values while hidden; nothing is stored between runs.
+// The display and conversion options of the whole run, as the options dialog last set
+// them. Every run starts with these defaults; nothing is stored between runs.
+struct DisplayOptions {
+    // "As is" or a whole number of digits from 0 to 10.
+    DecimalPlaces decimalPlaces;
+    // Whether IEF values of the main fuel types are converted from GCV to NCV.
+    bool convertGcvToNcv = true;
+    // Whether a double click on the result table opens the source workbook: always off.
+    bool openExcelFileOnDoubleClick = false;
+};
+
+// The options dialog: it edits the DisplayOptions it is given, which the main window
+// reads at each search and variable click. It is not modal and keeps its values while
+// hidden.
+//
+// Members named by their role; the object name keeps the given name:
+//   generalOptionsGroup   GroupBox2
+//   decimalPlacesLabel    Label10
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmOptions(QWidget* parent = nullptr);
+    // Edits `options` (nullptr: options of its own) and answers the Tools, Options
+    // command of `mainWindow`, its parent, when there is one.
+    explicit TfrmOptions(DisplayOptions* options = nullptr, TForm1* mainWindow = nullptr);
     ~TfrmOptions() override;
 
-    // The decimal-places option as last accepted. Text still being typed in the box
-    // does not count.
-    DecimalPlaces decimalPlaces() const { return decimalPlaces_; }
-    // Whether IEF values of the main fuel types are converted from GCV to NCV.
-    bool convertGcvToNcv() const;
-    // The option before the dialog exists, and its state when the dialog is made.
-    static constexpr bool convertGcvToNcvAtStart = true;
-    // Whether a double click on the result table opens the source workbook: always off.
-    bool openExcelFileOnDoubleClick() const;
+    // The decimal-places option as last accepted. Text still being typed in the box does
+    // not count.
+    DecimalPlaces decimalPlaces() const { return options_->decimalPlaces; }
+    bool convertGcvToNcv() const { return options_->convertGcvToNcv; }
+    bool openExcelFileOnDoubleClick() const { return options_->openExcelFileOnDoubleClick; }
 
     // Shows the dialog without blocking, or brings it to the front when it is shown.
     void showOptions();
     void btCloseClick();
-
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label10 = nullptr;
-    QComboBox* cbDecimal = nullptr;
-    QCheckBox* chkGCV2NCV = nullptr;
-    QCheckBox* chkOpenXLfile = nullptr;
-    QPushButton* btClose = nullptr;
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -46,7 +54,15 @@ private:
     // Takes the entry in the box if it is allowed, otherwise puts back the last value.
     void acceptDecimalEntry(const QString& entry);
 
-    DecimalPlaces decimalPlaces_;
+    DisplayOptions ownOptions_;
+    DisplayOptions* options_;
+
+    QGroupBox* generalOptionsGroup = nullptr;
+    QLabel* decimalPlacesLabel = nullptr;
+    QComboBox* cbDecimal = nullptr;
+    QCheckBox* chkGCV2NCV = nullptr;
+    QCheckBox* chkOpenXLfile = nullptr;
+    QPushButton* btClose = nullptr;
 };
 
 // The one options dialog, valid from the start of its creation to its end.

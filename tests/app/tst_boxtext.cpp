@@ -1,5 +1,5 @@
 // Message texts as a box shows them: a lone carriage return breaks the line.
-#include "app/BoxText.h"
+#include "app/MessageBoxDialogs.h"
 #include "search/SearchTexts.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The drop-downs of the filter panel on a catalogue of 40 parties, opened as a user
 // opens them: below the list, a limited number of items with a scroll bar for the rest.
-#include "TimeSeriesWindow.h"
+#include "ProgramWindow.h"
 
 #include <QAbstractItemView>
 #include <QScrollBar>
@@ -14,8 +14,8 @@ private slots:
 };
 
 void FilterDropDownsTest::longListOpensBelowWithAScrollBar() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s));
-    QComboBox& parties = *window.form().cbParty;
+    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s));
+    QComboBox& parties = *control<QComboBox>(program.window(), "cbParty");
     QCOMPARE(parties.count(), 41); // "ALL" and the 40 parties
 
     QTest::mouseClick(&parties, Qt::LeftButton);

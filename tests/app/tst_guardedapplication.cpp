@@ -1,7 +1,7 @@
 // The application object's last line of defence: an error thrown while an event is
 // delivered is shown in an error box, and the program goes on.
+#include "RecordingDialogs.h"
 #include "app/GuardedApplication.h"
-#include "app/RecordingDialogs.h"
 #include "core/Error.h"
 
 #include <QEvent>

@@ -2,9 +2,9 @@
 // clicks and keys on the tree and the variable list, the list and the unit box that
 // follow, the CO2-eq box in each mode, the profile a search after a tree click works
 // with, italics, and errors of a tree click reaching the error report.
-#include "DataModuleFixture.h"
 #include "FocusChain.h"
-#include "app/RecordingDialogs.h"
+#include "ProgramWindow.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
@@ -36,13 +36,14 @@ qsizetype rowWithKey(const Dataset& dataset, const QString& field, qint64 key) {
 }
 
 QModelIndex nodeIndex(TForm1& window, qint64 key) {
-    return window.dxDBTreeList1->treeModel()->indexOfRow(
-        rowWithKey(dm->qrNavigationTree, u"TreenodeID"_s, key));
+    return control<DataTree>(window, "dxDBTreeList1")
+        ->treeModel()
+        ->indexOfRow(rowWithKey(dm->qrNavigationTree, u"TreenodeID"_s, key));
 }
 
 // Opens the way to the node and clicks it with the mouse.
 void clickNode(TForm1& window, qint64 key) {
-    DataTree* tree = window.dxDBTreeList1;
+    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
     const QModelIndex index = nodeIndex(window, key);
     QVERIFY(index.isValid());
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
@@ -53,7 +54,7 @@ void clickNode(TForm1& window, qint64 key) {
 
 // The names the list shows, top to bottom.
 QStringList shownVariables(TForm1& window) {
-    QAbstractItemModel* model = window.grVars->view()->model();
+    QAbstractItemModel* model = control<DataGrid>(window, "grVars")->view()->model();
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString();
@@ -61,7 +62,7 @@ QStringList shownVariables(TForm1& window) {
 }
 
 QModelIndex variableIndex(TForm1& window, const QString& name) {
-    QAbstractItemModel* model = window.grVars->view()->model();
+    QAbstractItemModel* model = control<DataGrid>(window, "grVars")->view()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         if (model->index(row, 0).data().toString() == name)
             return model->index(row, 0);
@@ -69,7 +70,7 @@ QModelIndex variableIndex(TForm1& window, const QString& name) {
 }
 
 void clickVariable(TForm1& window, const QString& name) {
-    DataGridView* view = window.grVars->view();
+    DataGridView* view = control<DataGrid>(window, "grVars")->view();
     const QModelIndex index = variableIndex(window, name);
     QVERIFY2(index.isValid(), qPrintable(name));
     view->scrollTo(index);
@@ -119,11 +120,7 @@ private slots:
 
 private:
     // A window on the navigation fixture, created as at start-up and shown.
-    struct Session {
-        DataModuleFixture data{u"navigation"_s};
-        TForm1 window;
-    };
-    std::unique_ptr<Session> open();
+    std::unique_ptr<ProgramWindow> open();
 
     RecordingDialogs dialogs_;
     std::unique_ptr<ScopedDialogs> installed_;
@@ -138,24 +135,19 @@ void NavigationWindowTest::cleanup() {
     installed_.reset();
 }
 
-std::unique_ptr<NavigationWindowTest::Session> NavigationWindowTest::open() {
-    auto session = std::make_unique<Session>();
-    session->window.FormCreate();
-    session->window.show();
-    if (!QTest::qWaitForWindowExposed(&session->window))
-        return nullptr;
-    return session;
+std::unique_ptr<ProgramWindow> NavigationWindowTest::open() {
+    return std::make_unique<ProgramWindow>(readFixtureSql(u"navigation"_s));
 }
 
 void NavigationWindowTest::treeAndListAsBuilt() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     QCoreApplication::processEvents();
 
-    DataTree* tree = window.dxDBTreeList1;
-    QCOMPARE(tree->parentWidget(), window.Panel1);
-    QCOMPARE(tree->geometry(), window.Panel1->contentsRect());
+    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    QCOMPARE(tree->parentWidget(), control<QFrame>(window, "Panel1"));
+    QCOMPARE(tree->geometry(), control<QFrame>(window, "Panel1")->contentsRect());
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->model()->columnCount(), 1);
     QVERIFY(tree->editTriggers() == QAbstractItemView::NoEditTriggers);
@@ -171,9 +163,9 @@ void NavigationWindowTest::treeAndListAsBuilt() {
     QVERIFY(!nodeIndex(window, 6).parent().isValid());
     QVERIFY(!(tree->model()->flags(c) & Qt::ItemIsEditable));
 
-    DataGrid* list = window.grVars;
-    QCOMPARE(list->parentWidget(), window.Panel2);
-    QCOMPARE(list->geometry(), window.Panel2->contentsRect());
+    DataGrid* list = control<DataGrid>(window, "grVars");
+    QCOMPARE(list->parentWidget(), control<QFrame>(window, "Panel2"));
+    QCOMPARE(list->geometry(), control<QFrame>(window, "Panel2")->contentsRect());
     QCOMPARE(list->keyField(), u"ID"_s);
     const QList<DataGridColumn> columns{{u"ID"_s, QString(), false},
                                         {u"Name"_s, u"Variable Name"_s, true},
@@ -193,22 +185,22 @@ void NavigationWindowTest::treeAndListAsBuilt() {
 void NavigationWindowTest::startUpListsTheFirstNode() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
 
     // The dataset's first node, category 11, before any click.
-    QCOMPARE(window.dxDBTreeList1->focusedRow(), 0);
+    QCOMPARE(control<DataTree>(window, "dxDBTreeList1")->focusedRow(), 0);
     QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), 1);
-    QCOMPARE(window.dimensionFilter.CAT_ID, 11);
-    QCOMPARE(window.dimensionFilter.CLS_ID, -1);
+    QCOMPARE(window.dimensionFilter().CAT_ID, 11);
+    QCOMPARE(window.dimensionFilter().CLS_ID, -1);
     QCOMPARE(shownVariables(window), (QStringList{u"Empty notes"_s, u"Energy total"_s}));
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(107));
     // The first variable is profiled already: no value type, unit "NO UNIT".
-    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
-    QVERIFY(!window.variableProfile.HasOwnUnit);
-    QVERIFY(!window.variableProfile.CanShowCo2Eq);
-    QCOMPARE(window.variableProfile.Gwp, 1.0);
+    QCOMPARE(window.variableProfile().ValueKind, ValueKind::String);
+    QVERIFY(!window.variableProfile().HasOwnUnit);
+    QVERIFY(!window.variableProfile().CanShowCo2Eq);
+    QCOMPARE(window.variableProfile().Gwp, 1.0);
     // Creation fills no unit choices.
-    QCOMPARE(window.cbUnit->count(), 0);
+    QCOMPARE(control<QComboBox>(window, "cbUnit")->count(), 0);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
@@ -252,30 +244,31 @@ void NavigationWindowTest::treeClickShowsTheNodesVariables() {
     QFETCH(QList<qint64>, unitIds);
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
 
     clickNode(window, node);
     QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), node);
-    QCOMPARE(window.dimensionFilter.CAT_ID, category);
-    QCOMPARE(window.dimensionFilter.CLS_ID, classification);
-    QCOMPARE(window.dimensionFilter.MEASURE_ID, measure);
+    QCOMPARE(window.dimensionFilter().CAT_ID, category);
+    QCOMPARE(window.dimensionFilter().CLS_ID, classification);
+    QCOMPARE(window.dimensionFilter().MEASURE_ID, measure);
     QCOMPARE(shownVariables(window), variables);
     // The first variable is the selected one, and the unit box holds its units.
-    QCOMPARE(window.grVars->view()->currentIndex().data().toString(), variables.first());
-    QCOMPARE(unitNames(*window.cbUnit), units);
-    QCOMPARE(::unitIds(*window.cbUnit), unitIds);
-    QCOMPARE(window.cbUnit->currentIndex(), units.isEmpty() ? -1 : 0);
+    QCOMPARE(control<DataGrid>(window, "grVars")->view()->currentIndex().data().toString(),
+             variables.first());
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
+    QCOMPARE(::unitIds(*control<QComboBox>(window, "cbUnit")), unitIds);
+    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), units.isEmpty() ? -1 : 0);
     // Clicking the node again gives the same.
     clickNode(window, node);
     QCOMPARE(shownVariables(window), variables);
-    QCOMPARE(unitNames(*window.cbUnit), units);
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void NavigationWindowTest::treeClickShowsTheBusyCursor() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     std::optional<Qt::CursorShape> whileListing;
     connect(&dm->qrVars, &Dataset::opened, &window, [&] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -300,31 +293,31 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
     QFETCH(QStringList, units);
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
-    window.SearchMode = mode;
+    chooseSearchMode(window, mode);
 
     clickVariable(window, u"CH4 emissions"_s);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
-    QCOMPARE(window.variableProfile.ValueKind, ValueKind::Double);
-    QVERIFY(window.variableProfile.HasOwnUnit);
-    QVERIFY(!window.variableProfile.ConvertGcvToNcv);
-    QVERIFY(window.variableProfile.CanShowCo2Eq);
-    QCOMPARE(window.variableProfile.Gwp, 21.0);
-    QCOMPARE(unitNames(*window.cbUnit), units);
-    QCOMPARE(window.cbUnit->currentIndex(), 0);
+    QCOMPARE(window.variableProfile().ValueKind, ValueKind::Double);
+    QVERIFY(window.variableProfile().HasOwnUnit);
+    QVERIFY(!window.variableProfile().ConvertGcvToNcv);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    QCOMPARE(window.variableProfile().Gwp, 21.0);
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
+    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
 
     // A variable with records in two units and no unit of its own.
     clickVariable(window, u"Country notes"_s);
-    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
-    QVERIFY(!window.variableProfile.HasOwnUnit);
-    QVERIFY(!window.variableProfile.CanShowCo2Eq);
+    QCOMPARE(window.variableProfile().ValueKind, ValueKind::String);
+    QVERIFY(!window.variableProfile().HasOwnUnit);
+    QVERIFY(!window.variableProfile().CanShowCo2Eq);
     if (mode == SearchMode::TimeSeries) {
-        QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
-        QCOMPARE(unitIds(*window.cbUnit), (QList<qint64>{2, 3}));
-        QCOMPARE(window.cbUnit->currentIndex(), 0);
+        QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
+        QCOMPARE(unitIds(*control<QComboBox>(window, "cbUnit")), (QList<qint64>{2, 3}));
+        QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
     } else {
-        QCOMPARE(unitNames(*window.cbUnit), units);
+        QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
     }
     QVERIFY(dialogs_.boxes.isEmpty());
 }
@@ -356,33 +349,33 @@ void NavigationWindowTest::co2EqBoxInEachMode() {
     QFETCH(bool, checked);
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
     clickVariable(window, variable);
 
     // The box as the search modes leave it, then the fill that a mode switch or a
     // click makes.
-    window.SearchMode = mode;
-    window.chkCO2eq->setChecked(checkedBefore);
-    window.chkCO2eq->setVisible(mode == SearchMode::TimeSeries);
+    chooseSearchMode(window, mode);
+    control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
+    control<QCheckBox>(window, "chkCO2eq")->setVisible(mode == SearchMode::TimeSeries);
     window.FillUnitChoices();
-    QCOMPARE(!window.chkCO2eq->isHidden(), visible);
-    QCOMPARE(window.chkCO2eq->isChecked(), checked);
+    QCOMPARE(!control<QCheckBox>(window, "chkCO2eq")->isHidden(), visible);
+    QCOMPARE(control<QCheckBox>(window, "chkCO2eq")->isChecked(), checked);
 
     // A tree click fills it by the same rule, for the first variable of the new list.
-    window.chkCO2eq->setChecked(checkedBefore);
+    control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
     clickNode(window, 3);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
-    QVERIFY(window.chkCO2eq->isHidden());
-    QVERIFY(!window.chkCO2eq->isChecked());
+    QVERIFY(control<QCheckBox>(window, "chkCO2eq")->isHidden());
+    QVERIFY(!control<QCheckBox>(window, "chkCO2eq")->isChecked());
 }
 
 void NavigationWindowTest::keysActAsClicks() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
-    window.SearchMode = SearchMode::TimeSeries;
-    DataTree* tree = window.dxDBTreeList1;
+    TForm1& window = session->window();
+    chooseSearchMode(window, SearchMode::TimeSeries);
+    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
 
     // Moving the focus alone does not rebuild the list.
     const QModelIndex c = nodeIndex(window, 3);
@@ -395,36 +388,39 @@ void NavigationWindowTest::keysActAsClicks() {
 
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(shownVariables(window).first(), u"Activity data"_s);
-    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
 
     tree->setCurrentIndex(nodeIndex(window, 10));
     QTest::keyClick(tree, Qt::Key_Space);
     QCOMPARE(shownVariables(window).first(), u"IEF liquid fuels"_s);
-    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+             (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
 
     // Enter on a variable: its profile and, in time-series mode, its units.
-    DataGridView* list = window.grVars->view();
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     list->setCurrentIndex(variableIndex(window, u"IEF mass of liquid"_s));
-    window.cbUnit->setCurrentIndex(1);
+    control<QComboBox>(window, "cbUnit")->setCurrentIndex(1);
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(118));
-    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"t"_s});
-    QCOMPARE(window.cbUnit->currentIndex(), 0);
-    QVERIFY(window.variableProfile.CanShowCo2Eq);
-    QVERIFY(!window.chkCO2eq->isHidden());
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"t"_s});
+    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    QVERIFY(!control<QCheckBox>(window, "chkCO2eq")->isHidden());
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void NavigationWindowTest::treeAndListTakeTabFocus() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
-    QWidget* tree = window.dxDBTreeList1;
-    QWidget* list = window.grVars->view();
+    TForm1& window = session->window();
+    QWidget* tree = control<DataTree>(window, "dxDBTreeList1");
+    QWidget* list = control<DataGrid>(window, "grVars")->view();
     const QList<QWidget*> order =
-        tabOrderOf({window.cbParty, window.cbInvYear, window.cbSubmYear, window.cbUnit,
-                    window.btSearch, window.chkCO2eq, tree, list});
+        tabOrderOf({control<QComboBox>(window, "cbParty"), control<QComboBox>(window, "cbInvYear"),
+                    control<QComboBox>(window, "cbSubmYear"), control<QComboBox>(window, "cbUnit"),
+                    control<QPushButton>(window, "btSearch"),
+                    control<QCheckBox>(window, "chkCO2eq"), tree, list});
     QVERIFY(order.contains(tree));
     QVERIFY(order.contains(list));
     QVERIFY(tree->focusPolicy() & Qt::TabFocus);
@@ -434,35 +430,35 @@ void NavigationWindowTest::treeAndListTakeTabFocus() {
 void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
-    QVERIFY(!window.variableProfile.CanShowCo2Eq);
+    QVERIFY(!window.variableProfile().CanShowCo2Eq);
 
-    DataGridView* list = window.grVars->view();
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
-    QVERIFY(window.variableProfile.CanShowCo2Eq);
-    QCOMPARE(window.variableProfile.Gwp, 21.0);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    QCOMPARE(window.variableProfile().Gwp, 21.0);
     // In normal mode the unit box stays as the tree click filled it.
-    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
 
-    window.SearchMode = SearchMode::TimeSeries;
+    chooseSearchMode(window, SearchMode::TimeSeries);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(104));
-    QCOMPARE(window.variableProfile.ValueKind, ValueKind::String);
-    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t"_s, u"kt"_s}));
+    QCOMPARE(window.variableProfile().ValueKind, ValueKind::String);
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
 }
 
 void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
-    window.SearchMode = SearchMode::TimeSeries;
+    TForm1& window = session->window();
+    chooseSearchMode(window, SearchMode::TimeSeries);
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
-    QVERIFY(window.variableProfile.CanShowCo2Eq);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
 
     // The tree click selects the first IEF of liquid fuels; the search must not work
     // with the gas, unit and GWP of the variable clicked before.
@@ -472,35 +468,36 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     QCOMPARE(profile.ValueKind, ValueKind::Double);
     QVERIFY(profile.HasOwnUnit);
     QVERIFY(profile.MainFuelIef);
-    // Without the options dialog the option is as the dialog starts: on.
+    // As the options dialog starts, the option is on.
     QVERIFY(profile.ConvertGcvToNcv);
     QCOMPARE(profile.NcvFactor, 0.9);
     QVERIFY(!profile.CanShowCo2Eq);
     QCOMPARE(profile.Gwp, 1.0);
-    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
-    QVERIFY(window.chkCO2eq->isHidden());
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+             (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
+    QVERIFY(control<QCheckBox>(window, "chkCO2eq")->isHidden());
 
     // The option counts as it stands when the search runs, without another click.
-    TfrmOptions options(&window);
-    options.chkGCV2NCV->setChecked(false);
+    TfrmOptions& options = session->options();
+    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
     QVERIFY(!window.profileForSearch().ConvertGcvToNcv);
     QCOMPARE(window.profileForSearch().NcvFactor, 0.9);
-    options.chkGCV2NCV->setChecked(true);
+    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(true);
     QVERIFY(window.profileForSearch().ConvertGcvToNcv);
 
     // A list click with the option off profiles with it off.
-    options.chkGCV2NCV->setChecked(false);
+    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
     clickVariable(window, u"IEF liquid fuels"_s);
-    QVERIFY(window.variableProfile.MainFuelIef);
-    QVERIFY(!window.variableProfile.ConvertGcvToNcv);
+    QVERIFY(window.variableProfile().MainFuelIef);
+    QVERIFY(!window.variableProfile().ConvertGcvToNcv);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
-    window.SearchMode = SearchMode::TimeSeries;
+    TForm1& window = session->window();
+    chooseSearchMode(window, SearchMode::TimeSeries);
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     // A search result on the working dataset.
@@ -514,22 +511,23 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     QCOMPARE(window.selectedVariableId(), std::nullopt);
     QVERIFY(dm->qSearch.isOpen());
     QCOMPARE(dm->qSearch.recordCount(), 8);
-    QVERIFY(window.variableProfile.CanShowCo2Eq);
-    QCOMPARE(unitNames(*window.cbUnit), (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+             (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
 
     // After the tree click the search reads texts of "Empty notes", which has no unit
     // of its own, not numbers through the unit of the variable clicked before.
     clickNode(window, 1);
-    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QVERIFY(dialogs_.boxes.isEmpty());
     const QString text = dm->qSearch.sqlText();
     QVERIFY2(text.contains(u"AND r.variable_id = 107"_s), qPrintable(text));
@@ -539,10 +537,10 @@ void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
     // A key move from a text variable to a number variable: numbers in its own unit.
     clickNode(window, 3);
     clickVariable(window, u"Country notes"_s);
-    window.grVars->view()->setFocus();
-    QTest::keyClick(window.grVars->view(), Qt::Key_Up);
+    control<DataGrid>(window, "grVars")->view()->setFocus();
+    QTest::keyClick(control<DataGrid>(window, "grVars")->view(), Qt::Key_Up);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
-    QTest::mouseClick(window.btSearch, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QVERIFY(dialogs_.boxes.isEmpty());
     const Dataset& result = dm->qSearch;
     QCOMPARE(result.recordCount(), 2);
@@ -557,9 +555,9 @@ void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
 void NavigationWindowTest::countrySpecificVariablesInItalics() {
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
-    DataGridView* list = window.grVars->view();
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
     auto* delegate = qobject_cast<DataGridDelegate*>(list->itemDelegate());
     QVERIFY(delegate != nullptr);
     const QFont base = list->font();
@@ -587,10 +585,10 @@ void NavigationWindowTest::treeClickErrorReachesTheErrorReport() {
     QFETCH(qint64, node);
     const auto session = open();
     QVERIFY(session);
-    TForm1& window = session->window;
+    TForm1& window = session->window();
     clickNode(window, 3);
     const QStringList before = shownVariables(window);
-    const VariableProfile profile = window.variableProfile;
+    const VariableProfile profile = window.variableProfile();
 
     clickNode(window, node);
     QCOMPARE(dialogs_.boxes.size(), 1);
@@ -598,9 +596,9 @@ void NavigationWindowTest::treeClickErrorReachesTheErrorReport() {
     QVERIFY(!dialogs_.boxes[0].text.isEmpty());
     // The list, the unit box and the profile stay; the cursor is back.
     QCOMPARE(shownVariables(window), before);
-    QCOMPARE(unitNames(*window.cbUnit), QStringList{u"TJ"_s});
-    QCOMPARE(window.variableProfile.ValueKind, profile.ValueKind);
-    QCOMPARE(window.variableProfile.HasOwnUnit, profile.HasOwnUnit);
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
+    QCOMPARE(window.variableProfile().ValueKind, profile.ValueKind);
+    QCOMPARE(window.variableProfile().HasOwnUnit, profile.HasOwnUnit);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 
     // The window goes on working.

@@ -1,7 +1,8 @@
 // The options dialog: its controls and defaults, the decimal-places entry, and values
 // kept while the dialog is hidden.
 #include "FocusChain.h"
-#include "app/RecordingDialogs.h"
+#include "ProgramWindow.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "core/DecimalPlaces.h"
@@ -19,14 +20,14 @@ namespace {
 
 // Types an entry into the decimal-places box, as a user would, without finishing it.
 void typeEntry(TfrmOptions& dialog, const QString& entry) {
-    QLineEdit* edit = dialog.cbDecimal->lineEdit();
+    QLineEdit* edit = control<QComboBox>(dialog, "cbDecimal")->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, entry);
 }
 
 void finishEntry(TfrmOptions& dialog) {
-    QTest::keyClick(dialog.cbDecimal->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(control<QComboBox>(dialog, "cbDecimal")->lineEdit(), Qt::Key_Return);
 }
 
 } // namespace
@@ -72,33 +73,35 @@ void OptionsTest::controlsAndDefaults() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
     QVERIFY(!dialog.isModal());
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.GroupBox2->title(), QStringLiteral("General options"));
-    QCOMPARE(dialog.Label10->text(), QStringLiteral("Decimal places:"));
+    QCOMPARE(control<QGroupBox>(dialog, "GroupBox2")->title(), QStringLiteral("General options"));
+    QCOMPARE(control<QLabel>(dialog, "Label10")->text(), QStringLiteral("Decimal places:"));
 
-    QVERIFY(dialog.cbDecimal->isEditable());
+    QVERIFY(control<QComboBox>(dialog, "cbDecimal")->isEditable());
     QStringList items;
-    for (int i = 0; i < dialog.cbDecimal->count(); ++i)
-        items.append(dialog.cbDecimal->itemText(i));
+    for (int i = 0; i < control<QComboBox>(dialog, "cbDecimal")->count(); ++i)
+        items.append(control<QComboBox>(dialog, "cbDecimal")->itemText(i));
     QCOMPARE(items, (QStringList{QStringLiteral("As is"), QStringLiteral("0"), QStringLiteral("1"),
                                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}));
-    QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("As is"));
-    QCOMPARE(dialog.cbDecimal->currentIndex(), -1);
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("As is"));
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentIndex(), -1);
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
     QCOMPARE(
-        dialog.cbDecimal->toolTip(),
+        control<QComboBox>(dialog, "cbDecimal")->toolTip(),
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
 
-    QCOMPARE(dialog.chkGCV2NCV->text(), QStringLiteral("Convert IEF values from GCV to NCV"));
-    QVERIFY(dialog.chkGCV2NCV->isChecked());
+    QCOMPARE(control<QCheckBox>(dialog, "chkGCV2NCV")->text(),
+             QStringLiteral("Convert IEF values from GCV to NCV"));
+    QVERIFY(control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
     QVERIFY(dialog.convertGcvToNcv());
-    QVERIFY(dialog.chkGCV2NCV->toolTip().isEmpty());
+    QVERIFY(control<QCheckBox>(dialog, "chkGCV2NCV")->toolTip().isEmpty());
 
-    QCOMPARE(dialog.chkOpenXLfile->text(), QStringLiteral("Open Excel file on double click"));
-    QVERIFY(!dialog.chkOpenXLfile->isChecked());
-    QVERIFY(!dialog.chkOpenXLfile->isEnabled());
-    QCOMPARE(dialog.btClose->text(), QStringLiteral("Close"));
+    QCOMPARE(control<QCheckBox>(dialog, "chkOpenXLfile")->text(),
+             QStringLiteral("Open Excel file on double click"));
+    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isEnabled());
+    QCOMPARE(control<QPushButton>(dialog, "btClose")->text(), QStringLiteral("Close"));
 
     // Not resizable: the smallest and the largest size are the same.
     dialog.show();
@@ -107,8 +110,9 @@ void OptionsTest::controlsAndDefaults() {
 
 void OptionsTest::tabOrder() {
     TfrmOptions dialog;
-    const QList<QWidget*> expected{dialog.btClose, dialog.cbDecimal, dialog.chkOpenXLfile,
-                                   dialog.chkGCV2NCV};
+    const QList<QWidget*> expected{
+        control<QPushButton>(dialog, "btClose"), control<QComboBox>(dialog, "cbDecimal"),
+        control<QCheckBox>(dialog, "chkOpenXLfile"), control<QCheckBox>(dialog, "chkGCV2NCV")};
     QCOMPARE(tabOrderOf(expected), expected);
 }
 
@@ -176,7 +180,7 @@ void OptionsTest::typedEntryAcceptedOrRefused() {
     typeEntry(dialog, entry);
     finishEntry(dialog);
     QCOMPARE(dialog.decimalPlaces().text(), after);
-    QCOMPARE(dialog.cbDecimal->currentText(), after);
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), after);
     QVERIFY(dialog.isVisible());
 }
 
@@ -191,8 +195,8 @@ void OptionsTest::halfTypedEntryIsNotRead() {
     // gets the value accepted last, whatever the box shows.
     typeEntry(dialog, QStringLiteral("1"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
-    QTest::keyClicks(dialog.cbDecimal->lineEdit(), QStringLiteral("5"));
-    QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("15"));
+    QTest::keyClicks(control<QComboBox>(dialog, "cbDecimal")->lineEdit(), QStringLiteral("5"));
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("15"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     typeEntry(dialog, QStringLiteral("A"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
@@ -203,11 +207,13 @@ void OptionsTest::choiceFromTheList() {
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // A choice in the list raises the same signal as a click on an item.
-    dialog.cbDecimal->setCurrentIndex(1);
-    emit dialog.cbDecimal->textActivated(dialog.cbDecimal->itemText(1));
+    control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(1);
+    emit control<QComboBox>(dialog, "cbDecimal")
+        ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(1));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("0"));
-    dialog.cbDecimal->setCurrentIndex(0);
-    emit dialog.cbDecimal->textActivated(dialog.cbDecimal->itemText(0));
+    control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(0);
+    emit control<QComboBox>(dialog, "cbDecimal")
+        ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(0));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
 }
 
@@ -216,7 +222,7 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typeEntry(dialog, QStringLiteral("8"));
-    QTest::mouseClick(dialog.btClose, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
 
@@ -224,56 +230,56 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     typeEntry(dialog, QStringLiteral("88"));
     dialog.close();
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
-    QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("8"));
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("8"));
 }
 
 void OptionsTest::excelOptionCannotBeChecked() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.chkOpenXLfile, Qt::LeftButton);
-    QTest::keyClick(dialog.chkOpenXLfile, Qt::Key_Space);
-    QVERIFY(!dialog.chkOpenXLfile->isChecked());
+    QTest::mouseClick(control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::LeftButton);
+    QTest::keyClick(control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::Key_Space);
+    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
     QVERIFY(!dialog.openExcelFileOnDoubleClick());
 }
 
 void OptionsTest::valuesSurviveCloseAndReopen() {
-    TForm1 window;
-    TfrmOptions dialog;
+    TForm1 window(nullptr);
+    TfrmOptions dialog(nullptr, &window);
     window.show();
     QVERIFY(!dialog.isVisible());
 
-    window.Options1->trigger();
+    control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(window.isVisible());
     typeEntry(dialog, QStringLiteral("2"));
     finishEntry(dialog);
-    QTest::mouseClick(dialog.chkGCV2NCV, Qt::LeftButton);
-    QVERIFY(!dialog.chkGCV2NCV->isChecked());
-    QTest::mouseClick(dialog.btClose, Qt::LeftButton);
+    QTest::mouseClick(control<QCheckBox>(dialog, "chkGCV2NCV"), Qt::LeftButton);
+    QVERIFY(!control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
+    QTest::mouseClick(control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 
     // Hidden, the values are still there for the searches to read.
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("2"));
     QVERIFY(!dialog.convertGcvToNcv());
 
-    window.Options1->trigger();
+    control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.cbDecimal->currentText(), QStringLiteral("2"));
-    QVERIFY(!dialog.chkGCV2NCV->isChecked());
-    QVERIFY(!dialog.chkOpenXLfile->isChecked());
+    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("2"));
+    QVERIFY(!control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
+    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
 }
 
 void OptionsTest::showingAgainBringsItToTheFront() {
-    TForm1 window;
-    TfrmOptions dialog;
+    TForm1 window(nullptr);
+    TfrmOptions dialog(nullptr, &window);
     window.show();
-    window.Options1->trigger();
+    control<QAction>(window, "Options1")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    window.Options1->trigger();
+    control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }

@@ -1,9 +1,9 @@
 // The platform pieces every handler relies on: the error report, the dialogs seam and
 // the cursor guard.
+#include "RecordingDialogs.h"
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
-#include "app/RecordingDialogs.h"
 #include "core/Error.h"
 
 #include <QGuiApplication>

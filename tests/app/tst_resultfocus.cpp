@@ -1,9 +1,9 @@
 // The result area in the keyboard's reach: Tab from the Search button goes on to the
 // result view of either search mode, so that a result can be selected, sorted and
 // copied without the mouse.
-#include "TimeSeriesWindow.h"
+#include "ProgramWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataTree.h"
 
@@ -17,16 +17,16 @@ namespace {
 constexpr qint64 ch4Emissions = 10;
 
 // The widgets that Tab visits from the Search button, up to and including `target`
-// or once round the window.
+// or once round the program.
 QList<QWidget*> tabsFromSearch(TForm1& form, QWidget* target) {
     form.activateWindow();
-    form.btSearch->setFocus(Qt::TabFocusReason);
+    control<QPushButton>(form, "btSearch")->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
     for (int press = 0; press < 30; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         visited << focused;
-        if (focused == target || focused == form.btSearch)
+        if (focused == target || focused == control<QPushButton>(form, "btSearch"))
             break;
     }
     return visited;
@@ -48,38 +48,38 @@ private:
 };
 
 void ResultFocusTest::tabReachesTheResultTable() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    window.clickVariable(ch4Emissions);
-    window.search();
-    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView);
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    program.clickVariable(ch4Emissions);
+    program.search();
+    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView());
     QVERIFY(frame != nullptr);
     QWidget* table = frame->dxDBGrid1->view();
 
     const QList<QWidget*> visited = tabsFromSearch(form, table);
     QCOMPARE(visited.last(), table);
-    // The result comes before the tree, not after a round of the whole window.
-    QVERIFY(!visited.contains(static_cast<QWidget*>(form.dxDBTreeList1)));
+    // The result comes before the tree, not after a round of the whole program.
+    QVERIFY(!visited.contains(static_cast<QWidget*>(control<DataTree>(form, "dxDBTreeList1"))));
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);
-    form.Timeseries1->trigger();
-    window.clickVariable(ch4Emissions);
-    window.search();
-    StringGrid* grid = window.grid();
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+    control<QAction>(form, "Timeseries1")->trigger();
+    program.clickVariable(ch4Emissions);
+    program.search();
+    StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
 
     const QList<QWidget*> visited = tabsFromSearch(form, grid);
     QCOMPARE(visited.last(), grid);
-    QVERIFY(!visited.contains(static_cast<QWidget*>(form.dxDBTreeList1)));
+    QVERIFY(!visited.contains(static_cast<QWidget*>(control<DataTree>(form, "dxDBTreeList1"))));
 
     // Back in normal mode the new, empty table is in reach too.
-    form.Normal1->trigger();
-    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView);
+    control<QAction>(form, "Normal1")->trigger();
+    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView());
     QVERIFY(frame != nullptr);
     QCOMPARE(tabsFromSearch(form, frame->dxDBGrid1->view()).last(), frame->dxDBGrid1->view());
     QVERIFY(dialogs_.boxes.isEmpty());

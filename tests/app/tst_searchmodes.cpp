@@ -1,9 +1,9 @@
 // The two search modes of the main window on fixture databases: the controls each mode
 // shows, hides, enables and disables, the new empty view of every switch, and the
 // layout of the time-series grid made when that mode is entered.
-#include "TimeSeriesWindow.h"
+#include "ProgramWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 
@@ -82,14 +82,14 @@ void SearchModesTest::layout() {
     QFETCH(QString, submissionYear);
     QFETCH(int, columns);
     QFETCH(QStringList, headers);
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s));
-    TForm1& form = window.form();
-    TimeSeriesWindow::choose(*form.cbSubmYear, submissionYear);
-    form.Timeseries1->trigger();
+    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s));
+    TForm1& form = program.window();
+    choose(*control<QComboBox>(form, "cbSubmYear"), submissionYear);
+    control<QAction>(form, "Timeseries1")->trigger();
 
-    StringGrid* grid = window.grid();
+    StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
-    QCOMPARE(form.PartyCount, 40);
+    QCOMPARE(form.PartyCount(), 40);
     QCOMPARE(grid->rowCountValue(), 45);
     QCOMPARE(grid->colCount(), columns);
     QCOMPARE(headerRow(*grid), headers);
@@ -117,12 +117,12 @@ void SearchModesTest::layout() {
 }
 
 void SearchModesTest::layoutWithoutParties() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
-    TimeSeriesWindow::choose(*window.form().cbSubmYear, u"2012"_s);
-    window.form().Timeseries1->trigger();
-    StringGrid* grid = window.grid();
+    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
+    choose(*control<QComboBox>(program.window(), "cbSubmYear"), u"2012"_s);
+    control<QAction>(program.window(), "Timeseries1")->trigger();
+    StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
-    QCOMPARE(window.form().PartyCount, 0);
+    QCOMPARE(program.window().PartyCount(), 0);
     QCOMPARE(grid->rowCountValue(), 5);
     QCOMPARE(grid->colCount(), 23);
     QCOMPARE(partyColumn(*grid), QStringList(5));
@@ -131,156 +131,158 @@ void SearchModesTest::layoutWithoutParties() {
 
 void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport() {
     // Without submissions the list holds nothing but "ALL".
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-layout"_s) +
-                            u"\nDELETE FROM Infosource;\n"_s);
-    TForm1& form = window.form();
-    QCOMPARE(form.cbSubmYear->count(), 1);
-    form.Timeseries1->trigger();
+    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s) +
+                          u"\nDELETE FROM Infosource;\n"_s);
+    TForm1& form = program.window();
+    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->count(), 1);
+    control<QAction>(form, "Timeseries1")->trigger();
 
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QVERIFY2(dialogs_.boxes[0].text.contains(u"ALL"_s), qPrintable(dialogs_.boxes[0].text));
     // The new frame keeps the rows counted and the columns of its design.
-    StringGrid* grid = window.grid();
+    StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
-    QCOMPARE(form.PartyCount, 40);
+    QCOMPARE(form.PartyCount(), 40);
     QCOMPARE(grid->rowCountValue(), 45);
     QCOMPARE(grid->colCount(), 15);
     QCOMPARE(grid->cellText(0, 3), QString());
-    QCOMPARE(searchModeText(form.SearchMode), u"TimeSeries"_s);
-    QVERIFY(form.Timeseries1->isChecked());
+    QCOMPARE(searchModeText(form.SearchMode()), u"TimeSeries"_s);
+    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
 }
 
 void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    TimeSeriesWindow::choose(*form.cbSubmYear, u"2012"_s);
-    form.Timeseries1->trigger();
-    QPointer<StringGrid> first = window.grid();
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+    control<QAction>(form, "Timeseries1")->trigger();
+    QPointer<StringGrid> first = program.timeSeriesGrid();
     QCOMPARE(first->colCount(), 23);
 
-    TimeSeriesWindow::choose(*form.cbSubmYear, u"2013"_s);
-    QCOMPARE(window.grid(), first.data());
+    choose(*control<QComboBox>(form, "cbSubmYear"), u"2013"_s);
+    QCOMPARE(program.timeSeriesGrid(), first.data());
     QCOMPARE(first->colCount(), 23);
     QCOMPARE(first->cellText(22, 2), u"2010"_s);
 
     // The item already checked, chosen again: a new frame laid out for 2013.
-    form.Timeseries1->trigger();
+    control<QAction>(form, "Timeseries1")->trigger();
     QVERIFY(first.isNull());
-    StringGrid* second = window.grid();
+    StringGrid* second = program.timeSeriesGrid();
     QVERIFY(second != nullptr);
     QCOMPARE(second->colCount(), 24);
     QCOMPARE(second->cellText(23, 2), u"2011"_s);
-    QCOMPARE(second->parentWidget()->parentWidget(), form.Panel3);
-    QVERIFY(form.Timeseries1->isChecked());
-    QVERIFY(!form.Normal1->isChecked());
+    QCOMPARE(second->parentWidget()->parentWidget(), control<QFrame>(form, "Panel3"));
+    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!control<QAction>(form, "Normal1")->isChecked());
 }
 
 void SearchModesTest::enteringTimeSeriesReplacesAll() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    TimeSeriesWindow::choose(*form.cbSubmYear, u"ALL"_s);
-    form.Timeseries1->trigger();
-    QCOMPARE(form.cbSubmYear->currentText(), u"2013"_s);
-    QCOMPARE(window.grid()->colCount(), 24);
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    choose(*control<QComboBox>(form, "cbSubmYear"), u"ALL"_s);
+    control<QAction>(form, "Timeseries1")->trigger();
+    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
+    QCOMPARE(program.timeSeriesGrid()->colCount(), 24);
     // Going back keeps the year chosen for the grid.
-    form.Normal1->trigger();
-    QCOMPARE(form.cbSubmYear->currentText(), u"2013"_s);
+    control<QAction>(form, "Normal1")->trigger();
+    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
 }
 
 void SearchModesTest::controlsOfEachMode() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    TimeSeriesWindow::choose(*form.cbParty, u"Bulgaria"_s);
-    TimeSeriesWindow::choose(*form.cbInvYear, u"1990"_s);
-    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
+    choose(*control<QComboBox>(form, "cbParty"), u"Bulgaria"_s);
+    choose(*control<QComboBox>(form, "cbInvYear"), u"1990"_s);
+    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
 
-    form.Timeseries1->trigger();
-    QCOMPARE(searchModeText(form.SearchMode), u"TimeSeries"_s);
-    QVERIFY(form.Timeseries1->isChecked());
-    QVERIFY(!form.Normal1->isChecked());
-    QVERIFY(form.cbUnit->isVisible());
-    QVERIFY(form.lblUnit->isVisible());
-    QVERIFY(form.cbSubmYear->isEnabled());
-    QVERIFY(!form.cbParty->isEnabled());
-    QVERIFY(!form.cbInvYear->isEnabled());
-    QCOMPARE(form.cbParty->currentText(), u"Bulgaria"_s);
-    QCOMPARE(form.cbInvYear->currentText(), u"1990"_s);
-    auto* frame = qobject_cast<TfrTSGrid*>(form.ResultView);
+    control<QAction>(form, "Timeseries1")->trigger();
+    QCOMPARE(searchModeText(form.SearchMode()), u"TimeSeries"_s);
+    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(control<QComboBox>(form, "cbUnit")->isVisible());
+    QVERIFY(control<QLabel>(form, "lblUnit")->isVisible());
+    QVERIFY(control<QComboBox>(form, "cbSubmYear")->isEnabled());
+    QVERIFY(!control<QComboBox>(form, "cbParty")->isEnabled());
+    QVERIFY(!control<QComboBox>(form, "cbInvYear")->isEnabled());
+    QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
+    QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
+    auto* frame = qobject_cast<TfrTSGrid*>(form.ResultView());
     QVERIFY(frame != nullptr);
-    QCOMPARE(frame->parentWidget(), form.Panel3);
+    QCOMPARE(frame->parentWidget(), control<QFrame>(form, "Panel3"));
     QVERIFY(frame->isVisible());
     QCoreApplication::processEvents();
-    QCOMPARE(frame->geometry(), form.Panel3->contentsRect());
+    QCOMPARE(frame->geometry(), control<QFrame>(form, "Panel3")->contentsRect());
     QCOMPARE(frame->AdvStringGrid1->geometry(), frame->contentsRect());
     QCOMPARE(frame->AdvStringGrid1->objectName(), u"AdvStringGrid1"_s);
 
-    form.Normal1->trigger();
-    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
-    QVERIFY(form.Normal1->isChecked());
-    QVERIFY(!form.Timeseries1->isChecked());
-    QVERIFY(!form.cbUnit->isVisible());
-    QVERIFY(!form.lblUnit->isVisible());
-    QVERIFY(!form.chkCO2eq->isVisible());
-    QVERIFY(form.cbParty->isEnabled());
-    QVERIFY(form.cbInvYear->isEnabled());
-    QVERIFY(form.cbSubmYear->isEnabled());
-    QCOMPARE(form.cbParty->currentText(), u"Bulgaria"_s);
-    QCOMPARE(form.cbInvYear->currentText(), u"1990"_s);
-    QCOMPARE(form.cbParty->count(), 5);
-    QVERIFY(qobject_cast<TfrDXGrid*>(form.ResultView) != nullptr);
-    QCOMPARE(form.ResultView->parentWidget(), form.Panel3);
-    QVERIFY(window.grid() == nullptr);
+    control<QAction>(form, "Normal1")->trigger();
+    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
+    QVERIFY(control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(!control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!control<QComboBox>(form, "cbUnit")->isVisible());
+    QVERIFY(!control<QLabel>(form, "lblUnit")->isVisible());
+    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isVisible());
+    QVERIFY(control<QComboBox>(form, "cbParty")->isEnabled());
+    QVERIFY(control<QComboBox>(form, "cbInvYear")->isEnabled());
+    QVERIFY(control<QComboBox>(form, "cbSubmYear")->isEnabled());
+    QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
+    QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
+    QCOMPARE(control<QComboBox>(form, "cbParty")->count(), 5);
+    QVERIFY(qobject_cast<TfrDXGrid*>(form.ResultView()) != nullptr);
+    QCOMPARE(form.ResultView()->parentWidget(), control<QFrame>(form, "Panel3"));
+    QVERIFY(program.timeSeriesGrid() == nullptr);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    window.clickVariable(ch4Emissions);
-    window.search();
-    QPointer<TfrDXGrid> before = qobject_cast<TfrDXGrid*>(form.ResultView);
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    program.clickVariable(ch4Emissions);
+    program.search();
+    QPointer<TfrDXGrid> before = qobject_cast<TfrDXGrid*>(form.ResultView());
     QVERIFY(!before.isNull());
     QVERIFY(before->isSetUp());
     QVERIFY(before->dxDBGrid1->view()->model()->rowCount() > 0);
 
-    form.Normal1->trigger();
+    control<QAction>(form, "Normal1")->trigger();
     QVERIFY(before.isNull());
-    auto* after = qobject_cast<TfrDXGrid*>(form.ResultView);
+    auto* after = qobject_cast<TfrDXGrid*>(form.ResultView());
     QVERIFY(after != nullptr);
     QVERIFY(!after->isSetUp());
     QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);
-    QVERIFY(form.Normal1->isChecked());
-    QVERIFY(!form.Timeseries1->isChecked());
-    QCOMPARE(searchModeText(form.SearchMode), u"Normal"_s);
-    QCOMPARE(form.Panel3->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(), 1);
+    QVERIFY(control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(!control<QAction>(form, "Timeseries1")->isChecked());
+    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
+    QCOMPARE(
+        control<QFrame>(form, "Panel3")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(),
+        1);
 }
 
 void SearchModesTest::co2BoxKeepsItsCheckedStateWhileHidden() {
-    TimeSeriesWindow window(readFixtureSql(u"timeseries-window"_s));
-    TForm1& form = window.form();
-    window.clickVariable(ch4Emissions);
-    QVERIFY(form.chkCO2eq->isHidden()); // normal mode never offers it
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    program.clickVariable(ch4Emissions);
+    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden()); // normal mode never offers it
 
-    form.Timeseries1->trigger();
-    QVERIFY(!form.chkCO2eq->isHidden());
-    QCOMPARE(form.cbUnit->currentText(), u"kt"_s);
-    form.chkCO2eq->setChecked(true);
+    control<QAction>(form, "Timeseries1")->trigger();
+    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
+    control<QCheckBox>(form, "chkCO2eq")->setChecked(true);
 
-    form.Normal1->trigger();
-    QVERIFY(form.chkCO2eq->isHidden());
-    QVERIFY(form.chkCO2eq->isChecked());
+    control<QAction>(form, "Normal1")->trigger();
+    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isChecked());
 
-    form.Timeseries1->trigger();
-    QVERIFY(!form.chkCO2eq->isHidden());
-    QVERIFY(form.chkCO2eq->isChecked());
+    control<QAction>(form, "Timeseries1")->trigger();
+    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isChecked());
 
     // A gas without a GWP: hidden and unchecked.
-    window.clickVariable(n2oEmissions);
-    QVERIFY(form.chkCO2eq->isHidden());
-    QVERIFY(!form.chkCO2eq->isChecked());
+    program.clickVariable(n2oEmissions);
+    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isChecked());
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 

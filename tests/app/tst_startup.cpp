@@ -1,9 +1,9 @@
 // Start-up: the check for the database file, the objects made in their order, the
 // filter lists and the caption, the end after a database that cannot be opened, and
 // the objects destroyed in their order.
-#include "ProgramFolder.h"
-#include "app/ApplicationTitle.h"
-#include "app/RecordingDialogs.h"
+#include "ProgramWindow.h"
+#include "RecordingDialogs.h"
+#include "app/Dialogs.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
@@ -145,11 +145,11 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     QVERIFY(Form1->windowState().testFlag(Qt::WindowMaximized));
     // With no window manager to maximise it, the window still fills the screen.
     QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
-    QCOMPARE(searchModeText(Form1->SearchMode), QStringLiteral("Normal"));
-    QCOMPARE(Form1->PartyCount, 0);
-    auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView);
+    QCOMPARE(searchModeText(Form1->SearchMode()), QStringLiteral("Normal"));
+    QCOMPARE(Form1->PartyCount(), 0);
+    auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView());
     QVERIFY(view != nullptr);
-    QCOMPARE(view->parentWidget(), Form1->Panel3);
+    QCOMPARE(view->parentWidget(), control<QFrame>(*Form1, "Panel3"));
     QVERIFY(frmOptions == nullptr);
 
     startup.createOptionsDialog();
@@ -159,7 +159,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
 
     // The result view fills the result area.
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QCOMPARE(view->geometry(), Form1->Panel3->contentsRect());
+    QCOMPARE(view->geometry(), control<QFrame>(*Form1, "Panel3")->contentsRect());
 }
 
 void StartupTest::titleIsEmptyUntilTheMainWindowIsMade() {
@@ -231,13 +231,13 @@ void StartupTest::filterLists() {
     QCOMPARE(startup.create(), std::nullopt);
     QVERIFY(dialogs_.boxes.isEmpty());
 
-    QCOMPARE(itemsOf(*Form1->cbParty), parties);
-    QCOMPARE(Form1->cbParty->currentText(), QStringLiteral("ALL"));
-    QCOMPARE(itemsOf(*Form1->cbInvYear), inventoryYears);
-    QCOMPARE(Form1->cbInvYear->currentText(), QStringLiteral("ALL"));
-    QCOMPARE(itemsOf(*Form1->cbSubmYear), submissionYears);
-    QCOMPARE(Form1->cbSubmYear->currentText(), submissionYear);
-    QVERIFY(!Form1->cbParty->isEditable());
+    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbParty")), parties);
+    QCOMPARE(control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbInvYear")), inventoryYears);
+    QCOMPARE(control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbSubmYear")), submissionYears);
+    QCOMPARE(control<QComboBox>(*Form1, "cbSubmYear")->currentText(), submissionYear);
+    QVERIFY(!control<QComboBox>(*Form1, "cbParty")->isEditable());
     // Filling the lists leaves the datasets on their first rows.
     QCOMPARE(dm->qrParty.currentRow(), dm->qrParty.recordCount() > 0 ? 0 : -1);
 }
@@ -327,10 +327,10 @@ void StartupTest::messageLoopEndsWhenTheMainWindowCloses() {
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, this, [&] {
         if (optionsShown)
-            Form1->Options1->trigger();
+            control<QAction>(*Form1, "Options1")->trigger();
         closedByUs = true;
         if (byExit)
-            Form1->Exit1->trigger();
+            control<QAction>(*Form1, "Exit1")->trigger();
         else
             Form1->close();
     });

@@ -2,9 +2,9 @@
 // party row and year column with the base-year exceptions, unit conversion, CO2
 // equivalents, gross-to-net conversion, the number rule, the labels, the refusal of
 // "ALL", a failing conversion, and a range copied from the grid.
-#include "TimeSeriesWindow.h"
+#include "ProgramWindow.h"
 
-#include "app/RecordingDialogs.h"
+#include "RecordingDialogs.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -64,7 +64,7 @@ private:
 
     RecordingDialogs dialogs_;
     std::unique_ptr<ScopedDialogs> installed_;
-    std::unique_ptr<TimeSeriesWindow> window_;
+    std::unique_ptr<ProgramWindow> program_;
 };
 
 void TimeSeriesSearchTest::initTestCase() {
@@ -76,30 +76,30 @@ void TimeSeriesSearchTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
-        window_ = std::make_unique<TimeSeriesWindow>(readFixtureSql(u"timeseries-window"_s));
+        program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s));
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
 }
 
 void TimeSeriesSearchTest::cleanup() {
-    window_.reset();
+    program_.reset();
     installed_.reset();
 }
 
 void TimeSeriesSearchTest::enterTimeSeries(const QString& submissionYear) {
-    TimeSeriesWindow::choose(*window_->form().cbSubmYear, submissionYear);
-    window_->form().Timeseries1->trigger();
-    QVERIFY(window_->grid() != nullptr);
+    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), submissionYear);
+    control<QAction>(program_->window(), "Timeseries1")->trigger();
+    QVERIFY(program_->timeSeriesGrid() != nullptr);
 }
 
 void TimeSeriesSearchTest::recordsPlacedByPartyAndYear() {
     enterTimeSeries();
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->clickVariable(ch4Emissions);
-    StringGrid& grid = *window_->grid();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(ch4Emissions);
+    StringGrid& grid = *program_->timeSeriesGrid();
     const int partyColumnWidth = grid.columnWidth(0);
-    window_->search();
+    program_->search();
 
     QVERIFY(dialogs_.boxes.isEmpty());
     QCOMPARE(grid.floatFormat(), u"%.2f"_s);
@@ -202,21 +202,21 @@ void TimeSeriesSearchTest::values() {
     QFETCH(QString, comment);
     QFETCH(QString, unitLabel);
 
-    TForm1& form = window_->form();
+    TForm1& form = program_->window();
     enterTimeSeries();
-    window_->typeDecimalPlaces(decimals);
+    program_->typeDecimalPlaces(decimals);
     // The box is offered for CH4; checked there, it keeps its state for the next variable
     // that may show CO2 equivalents.
-    window_->clickVariable(ch4Emissions);
-    QVERIFY(!form.chkCO2eq->isHidden());
-    form.chkCO2eq->setChecked(co2);
-    window_->clickVariable(variable);
+    program_->clickVariable(ch4Emissions);
+    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    control<QCheckBox>(form, "chkCO2eq")->setChecked(co2);
+    program_->clickVariable(variable);
     if (variable != methodDescription)
-        TimeSeriesWindow::choose(*form.cbUnit, unit);
-    window_->search();
+        choose(*control<QComboBox>(form, "cbUnit"), unit);
+    program_->search();
 
     QVERIFY(dialogs_.boxes.isEmpty());
-    StringGrid& grid = *window_->grid();
+    StringGrid& grid = *program_->timeSeriesGrid();
     QCOMPARE(grid.cellText(cellColumn, cellRow), text);
     QCOMPARE(grid.comment(cellColumn, cellRow), comment);
     QCOMPARE(grid.cellText(0, 1), unitLabel);
@@ -224,41 +224,41 @@ void TimeSeriesSearchTest::values() {
 
 void TimeSeriesSearchTest::doubleClickOnAVariableSearches() {
     enterTimeSeries();
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->clickVariable(gasolineIef);
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(gasolineIef);
     // A double click on another variable profiles it, refills its units and searches.
-    QVERIFY(window_->data().qrVars.locate(u"ID"_s, {ch4Emissions}));
-    QTreeView& list = *window_->form().grVars->view();
+    QVERIFY(program_->dm().qrVars.locate(u"ID"_s, {ch4Emissions}));
+    QTreeView& list = *control<DataGrid>(program_->window(), "grVars")->view();
     const QRect row = list.visualRect(list.currentIndex());
     // As the platform delivers it: a click, then the double click.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QVERIFY(dialogs_.boxes.isEmpty());
-    QCOMPARE(window_->form().cbUnit->currentText(), u"kt"_s);
-    QCOMPARE(window_->grid()->cellText(0, 0), u"CH4 emissions"_s);
-    QCOMPARE(window_->grid()->cellText(column(1990), hungary), u"5.00"_s);
+    QCOMPARE(control<QComboBox>(program_->window(), "cbUnit")->currentText(), u"kt"_s);
+    QCOMPARE(program_->timeSeriesGrid()->cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(program_->timeSeriesGrid()->cellText(column(1990), hungary), u"5.00"_s);
 }
 
 void TimeSeriesSearchTest::grossToNetNeedsTheOption() {
     enterTimeSeries();
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->options().chkGCV2NCV->setChecked(false);
-    window_->clickVariable(gasolineIef);
-    window_->search();
-    QCOMPARE(window_->grid()->cellText(column(1990), bulgaria), u"95.00"_s);
-    QCOMPARE(window_->grid()->comment(column(1990), bulgaria), QString());
+    program_->typeDecimalPlaces(u"2"_s);
+    control<QCheckBox>(program_->options(), "chkGCV2NCV")->setChecked(false);
+    program_->clickVariable(gasolineIef);
+    program_->search();
+    QCOMPARE(program_->timeSeriesGrid()->cellText(column(1990), bulgaria), u"95.00"_s);
+    QCOMPARE(program_->timeSeriesGrid()->comment(column(1990), bulgaria), QString());
 }
 
 void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment() {
     enterTimeSeries();
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->clickVariable(gasolineIef);
-    window_->search();
-    StringGrid& grid = *window_->grid();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(gasolineIef);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
     QVERIFY(!grid.comment(column(1990), bulgaria).isEmpty());
 
-    window_->clickVariable(ch4Emissions);
-    window_->search();
+    program_->clickVariable(ch4Emissions);
+    program_->search();
     QCOMPARE(grid.cellText(column(1990), bulgaria), u"4.00"_s);
     QCOMPARE(grid.comment(column(1990), bulgaria), QString());
     QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
@@ -267,14 +267,14 @@ void TimeSeriesSearchTest::secondSearchLeavesNoStaleComment() {
 
 void TimeSeriesSearchTest::allIsRefused() {
     enterTimeSeries();
-    window_->clickVariable(ch4Emissions);
-    window_->search();
-    StringGrid& grid = *window_->grid();
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
     const QStringList before = dataCells(grid);
     QVERIFY(!before.isEmpty());
 
-    TimeSeriesWindow::choose(*window_->form().cbSubmYear, u"ALL"_s);
-    window_->search();
+    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), u"ALL"_s);
+    program_->search();
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Information);
     QCOMPARE(dialogs_.boxes[0].text, u"Please select a specific submission year"_s);
@@ -283,49 +283,49 @@ void TimeSeriesSearchTest::allIsRefused() {
 
 void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
     enterTimeSeries(u"2012"_s);
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->clickVariable(ch4Emissions);
-    TimeSeriesWindow::choose(*window_->form().cbSubmYear, u"2013"_s);
-    window_->search();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(ch4Emissions);
+    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), u"2013"_s);
+    program_->search();
     // Laid out for 2012: Austria's 2011 of the 2013 submission has no column.
-    QCOMPARE(dataCells(*window_->grid()), (QStringList{u"(2,3) 1.25"_s}));
+    QCOMPARE(dataCells(*program_->timeSeriesGrid()), (QStringList{u"(2,3) 1.25"_s}));
 
-    window_->form().Timeseries1->trigger();
-    StringGrid& grid = *window_->grid();
+    control<QAction>(program_->window(), "Timeseries1")->trigger();
+    StringGrid& grid = *program_->timeSeriesGrid();
     QCOMPARE(grid.colCount(), 24);
     QVERIFY(dataCells(grid).isEmpty());
     QCOMPARE(grid.cellText(0, 0), QString());
     QCOMPARE(grid.cellText(0, 1), QString());
-    window_->search();
+    program_->search();
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
 }
 
 void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     enterTimeSeries();
-    window_->clickVariable(ch4Emissions);
-    window_->search();
-    window_->clickVariable(brokenConversion);
-    TimeSeriesWindow::choose(*window_->form().cbUnit, u"t"_s);
-    window_->search();
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    program_->clickVariable(brokenConversion);
+    choose(*control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
+    program_->search();
 
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // The data area was cleared before the failing value; the labels stay as they were.
-    QVERIFY(dataCells(*window_->grid()).isEmpty());
-    QCOMPARE(window_->grid()->cellText(0, 0), u"CH4 emissions"_s);
+    QVERIFY(dataCells(*program_->timeSeriesGrid()).isEmpty());
+    QCOMPARE(program_->timeSeriesGrid()->cellText(0, 0), u"CH4 emissions"_s);
 }
 
 void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
-    TForm1& form = window_->form();
+    TForm1& form = program_->window();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     enterTimeSeries();
-    window_->typeDecimalPlaces(u"2"_s);
-    window_->clickVariable(ch4Emissions);
-    window_->search();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(ch4Emissions);
+    program_->search();
 
-    StringGrid& grid = *window_->grid();
+    StringGrid& grid = *program_->timeSeriesGrid();
     grid.setFocus();
     const QModelIndex topLeft = grid.model()->index(austria, baseYear);
     const QModelIndex bottomRight = grid.model()->index(bulgaria, column(1991));

@@ -1,9 +1,8 @@
 // The normal search as the user runs it in the main window: the Search button over a
 // selected variable and the filter lists, the result table it sets up and refreshes,
 // its error box, and sorting, grouping and copying in the table.
-#include "DataModuleFixture.h"
-
-#include "app/RecordingDialogs.h"
+#include "ProgramWindow.h"
+#include "RecordingDialogs.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
@@ -86,26 +85,24 @@ public:
 // the options dialog, created in the program's order.
 class Program {
 public:
-    explicit Program(const QString& fixture) : data_(fixture) {
-        window.FormCreate();
-        window.show();
+    explicit Program(const QString& fixture) : program_(readFixtureSql(fixture)) {
         // The window starts on the latest submission year; the tests start on "ALL".
-        window.cbSubmYear->setCurrentIndex(0);
+        control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
     }
 
-    Tdm& dm() { return data_.dm(); }
-    TfrDXGrid* frame() { return qobject_cast<TfrDXGrid*>(window.ResultView); }
+    Tdm& dm() { return program_.dm(); }
+    TfrDXGrid* frame() { return qobject_cast<TfrDXGrid*>(window.ResultView()); }
     DataGrid* grid() { return frame()->dxDBGrid1; }
     QString rows() { return shown(*grid()->groupingModel()); }
 
     // The centre of the variable's row in the variable list.
     QPoint variableRow(qint64 id) {
-        const GroupingModel& rows = *window.grVars->groupingModel();
+        const GroupingModel& rows = *control<DataGrid>(window, "grVars")->groupingModel();
         const int key = dm().qrVars.fieldIndex(u"ID"_s);
         for (int row = 0; row < rows.rowCount(); ++row) {
             const QModelIndex index = rows.index(row, 0);
             if (dm().qrVars.rows().at(rows.sourceRow(index), key).toLongLong() == id)
-                return window.grVars->view()->visualRect(index).center();
+                return control<DataGrid>(window, "grVars")->view()->visualRect(index).center();
         }
         return {};
     }
@@ -114,7 +111,8 @@ public:
     void clickVariable(qint64 id) {
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
-        QTest::mouseClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+                          {}, at);
         QCOMPARE(window.selectedVariableId(), std::optional<qint64>(id));
     }
 
@@ -122,25 +120,23 @@ public:
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
         // As the platform delivers it: a click, then the double click.
-        QTest::mouseClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(window.grVars->view()->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    void choose(QComboBox* list, const QString& item) {
-        const int index = list->findText(item);
-        QVERIFY2(index >= 0, qPrintable(item));
-        list->setCurrentIndex(index);
+        QTest::mouseClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+                          {}, at);
+        QTest::mouseDClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+                           {}, at);
     }
 
     void chooseDecimalPlaces(const QString& places) {
-        const int index = options.cbDecimal->findText(places);
+        const int index = control<QComboBox>(options, "cbDecimal")->findText(places);
         QVERIFY2(index >= 0, qPrintable(places));
-        options.cbDecimal->setCurrentIndex(index);
-        emit options.cbDecimal->textActivated(places);
+        control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
+        emit control<QComboBox>(options, "cbDecimal")->textActivated(places);
         QCOMPARE(options.decimalPlaces().text(), places);
     }
 
-    void clickSearch() { QTest::mouseClick(window.btSearch, Qt::LeftButton); }
+    void clickSearch() {
+        QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    }
 
     // The record ids of the rows in the order shown.
     QList<qint64> shownRecordIds() {
@@ -178,11 +174,11 @@ public:
     }
 
 private:
-    DataModuleFixture data_;
+    ProgramWindow program_;
 
 public:
-    TForm1 window;
-    TfrmOptions options{&window};
+    TForm1& window = program_.window();
+    TfrmOptions& options = program_.options();
 };
 
 } // namespace
@@ -341,9 +337,9 @@ void SearchWindowTest::choices() {
 
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    p.choose(p.window.cbParty, party);
-    p.choose(p.window.cbInvYear, inventoryYear);
-    p.choose(p.window.cbSubmYear, submissionYear);
+    choose(*control<QComboBox>(p.window, "cbParty"), party);
+    choose(*control<QComboBox>(p.window, "cbInvYear"), inventoryYear);
+    choose(*control<QComboBox>(p.window, "cbSubmYear"), submissionYear);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -351,9 +347,9 @@ void SearchWindowTest::choices() {
     QCOMPARE(p.grid()->visibleCaptions(), numericCaptions);
 
     // The choices did no harm: the data are all there for the next search.
-    p.choose(p.window.cbParty, u"ALL"_s);
-    p.choose(p.window.cbInvYear, u"ALL"_s);
-    p.choose(p.window.cbSubmYear, u"ALL"_s);
+    choose(*control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
+    choose(*control<QComboBox>(p.window, "cbInvYear"), u"ALL"_s);
+    choose(*control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
     p.clickSearch();
     QCOMPARE(p.shownRecordIds().size(), 10);
 }
@@ -518,7 +514,7 @@ void SearchWindowTest::failedFirstSearchLeavesTheTableUnconfigured() {
 void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    p.choose(p.window.cbParty, u"Austria"_s);
+    choose(*control<QComboBox>(p.window, "cbParty"), u"Austria"_s);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     p.groupBy(u"Year"_s);
@@ -529,7 +525,7 @@ void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths() {
     QVERIFY(p.grid()->view()->columnWidth(submission) >= metrics.horizontalAdvance(u"2012-v2"_s));
     QVERIFY(p.grid()->view()->columnWidth(party) < metrics.horizontalAdvance(u"Côte d'Ivoire"_s));
 
-    p.choose(p.window.cbParty, u"ALL"_s);
+    choose(*control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
     p.clickSearch();
     QCOMPARE(p.grid()->columns(), columns);
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Year"_s});
@@ -580,11 +576,11 @@ void SearchWindowTest::modeSwitchBringsANewTable() {
     p.clickSearch();
     p.groupBy(u"Party"_s);
 
-    p.window.Timeseries1->trigger();
-    p.window.Normal1->trigger();
+    control<QAction>(p.window, "Timeseries1")->trigger();
+    control<QAction>(p.window, "Normal1")->trigger();
     QVERIFY(!p.frame()->isSetUp());
     QVERIFY(p.grid()->columns().isEmpty());
-    p.choose(p.window.cbSubmYear, u"ALL"_s);
+    choose(*control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
 
     // The next search makes the table anew: the columns of this result, no grouping.
     p.clickVariable(co2Emissions);
@@ -616,7 +612,7 @@ void SearchWindowTest::sortAsAUser() {
 void SearchWindowTest::groupAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    p.choose(p.window.cbInvYear, u"1990"_s);
+    choose(*control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     p.groupBy(u"Party"_s);
@@ -646,7 +642,7 @@ void SearchWindowTest::groupAsAUser() {
 void SearchWindowTest::copyAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    p.choose(p.window.cbInvYear, u"1990"_s);
+    choose(*control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
     p.clickVariable(methodDescription);
     p.clickSearch();
     QCOMPARE(p.shownRecordIds(), (QList<qint64>{20, 21}));

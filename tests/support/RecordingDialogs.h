@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/ApplicationTitle.h"
 #include "app/Dialogs.h"
 
 #include <QList>
 #include <QString>
 
+// Header-only: it needs the app layer, which only the window tests link.
 // Dialogs that show nothing and remember every box asked for, in order, with the
 // application title at the time, which a real box shows as its caption.
 class RecordingDialogs : public Dialogs {

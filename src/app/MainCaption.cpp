@@ -1,5 +1,0 @@
-#include "app/MainCaption.h"
-
-QString mainWindowCaption(const QString& designCaption, const QString& dataSource) {
-    return designCaption + QStringLiteral(" -- Database: ") + dataSource;
-}
