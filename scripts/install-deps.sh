@@ -13,6 +13,7 @@ packages=(
     xvfb xauth x11-utils imagemagick
     nodejs npm
     clang libclang-rt-14-dev
+    desktop-file-utils
 )
 
 missing=()

@@ -3,6 +3,8 @@
 #include "app/DesignPanel.h"
 #include "app/ErrorReport.h"
 #include "app/TfrmOptions.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataTree.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -91,6 +93,7 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     buildFilterPanel();
     buildMenu();
     buildNavigation();
+    chainFocusOrder();
     // The designed client size, in the middle of the screen, until the window is
     // maximised; never smaller than its contents need in the current font.
     resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
@@ -198,12 +201,27 @@ void TForm1::buildFilterPanel() {
     grid->setRowStretch(4, 1);
     // The search column stands a little apart from the two lists.
     grid->setColumnMinimumWidth(1, filterListWidth + 8);
+}
 
-    setTabOrder(cbParty, cbInvYear);
-    setTabOrder(cbInvYear, cbSubmYear);
-    setTabOrder(cbSubmYear, cbUnit);
-    setTabOrder(cbUnit, btSearch);
-    setTabOrder(btSearch, chkCO2eq);
+namespace {
+
+QWidget* focusTargetOf(QWidget* widget) {
+    while (widget->focusProxy() != nullptr)
+        widget = widget->focusProxy();
+    return widget;
+}
+
+} // namespace
+
+void TForm1::chainFocusOrder() {
+    // One cycle both ways: tree, variable list, the filters, Search, the result view,
+    // and round to the tree. Hidden or disabled boxes are passed over by Tab itself.
+    QList<QWidget*> order{dxDBTreeList1, grVars->view(), cbParty,  cbInvYear,
+                          cbSubmYear,    cbUnit,         chkCO2eq, btSearch};
+    if (resultView_ != nullptr)
+        order << resultView_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(focusTargetOf(order[i - 1]), focusTargetOf(order[i]));
 }
 
 void TForm1::buildMenu() {
@@ -252,10 +270,6 @@ void TForm1::setResultView(QFrame* view) {
         return;
     view->setParent(resultPanel);
     resultPanel->layout()->addWidget(view);
-    // Tab goes on from the filter panel to the result, before it comes round to the tree.
-    QWidget* focusTarget = view;
-    while (focusTarget->focusProxy() != nullptr)
-        focusTarget = focusTarget->focusProxy();
-    setTabOrder(chkCO2eq, focusTarget);
+    chainFocusOrder();
     view->show();
 }

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
@@ -41,6 +42,9 @@ struct DisplayOptions;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
+    // How long the tree's focused node must stay put before the list follows it.
+    static constexpr int treeFocusPauseMs = 150;
+
     // The caption the window is designed with; also the application title once the
     // window is created.
     static QString designCaption();
@@ -114,6 +118,7 @@ private:
     void buildPanels();
     void buildFilterPanel();
     void buildMenu();
+    void chainFocusOrder();
 
     // Navigation and variables.
     void buildNavigation();
@@ -138,6 +143,11 @@ private:
     // The unit-conversion table, read once from the data module at the window's creation.
     UnitConversionTable unitConversions;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
+    // The tree's focused node is applied once it has stayed put for a moment, so that
+    // holding an arrow key runs one list query, not one per step.
+    void treeFocusSettled();
+    QTimer treeFocusPause_;
+    qsizetype appliedTreeRow_ = -1; // the node the variable list was last built for
 
     // The four panels: navigation tree, variable list, result area, filter panel.
     QFrame* navigationPanel = nullptr;

@@ -49,6 +49,13 @@ void TForm1::buildNavigation() {
 
     buildVariableList();
 
+    treeFocusPause_.setSingleShot(true);
+    treeFocusPause_.setInterval(treeFocusPauseMs);
+    connect(&treeFocusPause_, &QTimer::timeout, this, guarded([this] { treeFocusSettled(); }));
+    if (dataModule_)
+        connect(&dataModule_->qrNavigationTree, &Dataset::currentRowChanged, this,
+                [this] { treeFocusPause_.start(); });
+
     // A keyboard move in the list, or any other change of the current variable,
     // profiles the new one as a click would.
     if (dataModule_)
@@ -72,7 +79,13 @@ void TForm1::buildVariableList() {
     connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
 }
 
+void TForm1::treeFocusSettled() {
+    if (dataModule_ != nullptr && dataModule_->qrNavigationTree.currentRow() != appliedTreeRow_)
+        dxDBTreeList1Click();
+}
+
 void TForm1::dxDBTreeList1Click() {
+    treeFocusPause_.stop(); // a click applies its node at once
     CursorGuard cursor(crHourGlass);
     RefreshVariableList();
     FillUnitChoices();
@@ -91,6 +104,7 @@ void TForm1::RefreshVariableList() {
         // The list's reopening moves its current row; the new first variable is
         // profiled below, once, with any error reaching the caller.
         const QScopedValueRollback<bool> rebuilding(rebuildingVariableList_, true);
+        appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
     }

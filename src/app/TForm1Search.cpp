@@ -13,10 +13,18 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QShortcut>
+
+using namespace Qt::Literals::StringLiterals;
 
 // Wired once the data module and the first result view are there.
 void TForm1::connectSearch() {
     connect(btSearch, &QPushButton::clicked, this, guarded([this] { btSearchClick(); }));
+    // F5 searches from anywhere in the window.
+    auto* searchKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    searchKey->setContext(Qt::WindowShortcut);
+    connect(searchKey, &QShortcut::activated, this, guarded([this] { btSearchClick(); }));
+    btSearch->setToolTip(u"Search (%1)"_s.arg(searchKey->key().toString(QKeySequence::NativeText)));
     // The list raises its click, which profiles the variable, before the double click.
     connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
 }

@@ -44,6 +44,7 @@ void TForm1::TSsearch() {
     inputs.rules.convertGcvToNcv = profile.ConvertGcvToNcv;
     inputs.rules.ncvFactor = profile.NcvFactor;
     inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
+    inputs.rules.targetUnitName = cbUnit->currentText();
     inputs.rules.co2 =
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible, chkCO2eq->isChecked());
     inputs.rules.decimalPlaces = options_->decimalPlaces;

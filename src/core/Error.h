@@ -21,3 +21,9 @@ class DatabaseError : public Error {
 public:
     using Error::Error;
 };
+
+// The database refused the password it was given; the text is "Not a valid password.".
+class PasswordError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};

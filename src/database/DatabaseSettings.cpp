@@ -1,5 +1,7 @@
 #include "database/DatabaseSettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 QString readDatabasePassword(const QString& settingsFile) {
@@ -7,4 +9,16 @@ QString readDatabasePassword(const QString& settingsFile) {
     return settings
         .value(QString::fromUtf16(DatabasePasswordKey), QString::fromUtf16(DatabasePasswordDefault))
         .toString();
+}
+
+bool holdsDatabasePassword(const QString& settingsFile) {
+    if (!QFileInfo(settingsFile).isFile())
+        return false;
+    return QSettings(settingsFile, QSettings::IniFormat)
+        .contains(QString::fromUtf16(DatabasePasswordKey));
+}
+
+QString missingPasswordHint(const QString& settingsFile) {
+    return QStringLiteral("The settings file \"%1\" was read and holds no %2.")
+        .arg(QDir::toNativeSeparators(settingsFile), QString::fromUtf16(DatabasePasswordKey));
 }

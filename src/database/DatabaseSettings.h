@@ -12,3 +12,10 @@ inline constexpr char16_t DatabasePasswordDefault[] = u"";
 // holds ',', ';', '"' or '\\' is written in double quotes); the default when the file
 // or the key is missing.
 QString readDatabasePassword(const QString& settingsFile);
+
+// Whether the settings file holds the setting at all (a missing file holds none).
+bool holdsDatabasePassword(const QString& settingsFile);
+
+// The line added below "Not a valid password." when the settings file holds no
+// password, so that the user knows which file to mend.
+QString missingPasswordHint(const QString& settingsFile);

@@ -1,5 +1,6 @@
 #include "database/Tdm.h"
 
+#include "core/Error.h"
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
@@ -53,12 +54,19 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
+    const QString settingsFile = settingsPath(programFolder_);
     ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsPath(programFolder_))));
-    if (openConnection)
-        openConnection(ADOConnection1);
-    else
-        ADOConnection1.open();
+        databasePath(programFolder_), readDatabasePassword(settingsFile)));
+    try {
+        if (openConnection)
+            openConnection(ADOConnection1);
+        else
+            ADOConnection1.open();
+    } catch (const PasswordError& error) {
+        if (holdsDatabasePassword(settingsFile))
+            throw;
+        throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
+    }
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

@@ -86,7 +86,7 @@ QString storedPassword(const Header& header) {
 void checkPassword(const Header& header, const QString& password) {
     const QString stored = storedPassword(header);
     if (!stored.isEmpty() && stored != password)
-        throw DatabaseError(QStringLiteral("Not a valid password."));
+        throw PasswordError(QStringLiteral("Not a valid password."));
 }
 
 } // namespace jet

@@ -39,8 +39,14 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         return {record.stringValue.toString(), std::nullopt};
 
     const double stored = record.numValue.toDouble();
-    const double converted =
-        ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored, rules.co2);
+    const double converted = [&] {
+        try {
+            return ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored,
+                                    rules.co2);
+        } catch (const MissingMultiplier&) {
+            throw Error(MissingMultiplierText(record.unitName, rules.targetUnitName));
+        }
+    }();
     const bool failed = converted == 0.0 && stored != 0.0;
 
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
@@ -52,6 +58,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt};
+                std::nullopt, true};
     return TimeSeriesNumber(converted, rules);
 }

@@ -18,6 +18,7 @@ struct TimeSeriesValueRules {
     bool convertGcvToNcv = false; // the variable is an IEF of a main fuel type, option on
     double ncvFactor = 0.0;
     qint64 targetUnitId = 0; // the unit id of the chosen unit
+    QString targetUnitName;  // its name, for the text of a conversion without multiplier
     Co2Equivalence co2;
     DecimalPlaces decimalPlaces;
     QLocale locale; // the user's regional settings: decimal separator
@@ -26,12 +27,14 @@ struct TimeSeriesValueRules {
 struct TimeSeriesCellValue {
     QString text;
     std::optional<QString> comment; // set only by a gross-to-net conversion
+    bool conversionFailed = false;  // the stored value and its unit are shown instead
 };
 
 // The text (and comment) of a record's cell: a text value or notation key as it is; else
 // the value converted to the target unit, divided by the NCV factor for a GCV submission,
 // written by the number rule; or, when no conversion exists, the stored value and its
-// unit name in parentheses. A conversion row with a null multiplier raises Error.
+// unit name in parentheses. A conversion row with a null multiplier raises Error naming
+// the record's unit and the target unit.
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions);

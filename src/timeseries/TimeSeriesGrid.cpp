@@ -52,8 +52,9 @@ TimeSeriesGridIndex TimeSeriesGridIndexOf(const StringGrid& grid) {
     return TimeSeriesGridIndex(partyColumn, headers);
 }
 
-void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
-                         const UnitConversionTable& conversions) {
+TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
+                                      const TimeSeriesSearchInputs& inputs,
+                                      const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
     if (const std::optional<int> places = inputs.rules.decimalPlaces.digits())
@@ -61,22 +62,27 @@ void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSear
     forEachDataCell(grid, [&grid](int column, int row) {
         grid.setCellText(column, row, QString());
         grid.removeComment(column, row);
+        grid.setDimmed(column, row, false);
     });
+    // A selection made over the old values would stand over the new ones.
+    grid.clearSelection();
 
     OpenComposedQuery(search, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
                                               inputs.hasOwnUnit, inputs.submissionYear));
-    PlaceTimeSeriesRecords(search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
-                           [&grid](const TimeSeriesPlacement& placed) {
-                               // A number's text is already in the grid's float format.
-                               grid.setCellText(placed.column, placed.row, placed.value.text);
-                               if (placed.value.comment)
-                                   grid.setComment(placed.column, placed.row,
-                                                   *placed.value.comment);
-                           });
+    const TimeSeriesSummary summary = PlaceTimeSeriesRecords(
+        search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
+        [&grid](const TimeSeriesPlacement& placed) {
+            // A number's text is already in the grid's float format.
+            grid.setCellText(placed.column, placed.row, placed.value.text);
+            grid.setDimmed(placed.column, placed.row, placed.value.conversionFailed);
+            if (placed.value.comment)
+                grid.setComment(placed.column, placed.row, *placed.value.comment);
+        });
 
     grid.autoSizeColumns(1, 0);
     forEachDataCell(
         grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
     grid.setCellText(0, 0, inputs.variableName);
     grid.setCellText(0, 1, inputs.unitLabel);
+    return summary;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ValueKind.h"
 #include "timeseries/TimeSeriesCellValue.h"
+#include "timeseries/TimeSeriesSummary.h"
 
 #include <QString>
 
@@ -35,8 +36,10 @@ struct TimeSeriesSearchInputs {
 };
 
 // The search after its refusal check: float format, data area cleared (texts and
-// comments), the query opened on `search`, every record placed, columns from 1 sized,
-// the data area right-aligned, the two labels written. An error of the query or of a
-// conversion ends it with the cells written so far kept, and is raised.
-void RunTimeSeriesSearch(StringGrid& grid, Dataset& search, const TimeSeriesSearchInputs& inputs,
-                         const UnitConversionTable& conversions);
+// comments) with the cell selection, the query opened on `search`, every record placed, columns
+// from 1 sized, the data area right-aligned, the two labels written. An error of the query or of a
+// conversion ends it with the cells written so far kept, and is raised. A cell whose
+// conversion failed is dimmed. Returns what was placed and skipped.
+TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
+                                      const TimeSeriesSearchInputs& inputs,
+                                      const UnitConversionTable& conversions);

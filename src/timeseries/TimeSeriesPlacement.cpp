@@ -15,14 +15,23 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
     return TimeSeriesPlacement{column, row, TimeSeriesCellValueOf(record, rules, conversions)};
 }
 
-void PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
-                            const TimeSeriesValueRules& rules,
-                            const UnitConversionTable& conversions,
-                            const std::function<void(const TimeSeriesPlacement&)>& write) {
+TimeSeriesSummary
+PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                       const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
+                       const std::function<void(const TimeSeriesPlacement&)>& write) {
+    TimeSeriesSummary summary;
     const TimeSeriesRecordReader reader(rows);
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        if (const auto placement =
-                PlaceTimeSeriesRecord(reader.read(row), index, rules, conversions))
-            write(*placement);
+        const TimeSeriesRecord record = reader.read(row);
+        const auto placement = PlaceTimeSeriesRecord(record, index, rules, conversions);
+        if (!placement) {
+            CountSkippedRecord(summary, record, index);
+            continue;
+        }
+        ++summary.placed;
+        if (placement->value.conversionFailed)
+            ++summary.failedConversions;
+        write(*placement);
     }
+    return summary;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "timeseries/TimeSeriesCellValue.h"
+#include "timeseries/TimeSeriesSummary.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +27,8 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
 // to `write` at once, so that the cells written before an error (a null multiplier)
 // stay written. `write` sets the cell's text and, when there is one, its comment; a
 // cell written twice keeps the later text, and a comment of the earlier write stays.
-void PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
-                            const TimeSeriesValueRules& rules,
-                            const UnitConversionTable& conversions,
-                            const std::function<void(const TimeSeriesPlacement&)>& write);
+// Returns what was placed and skipped, by reason.
+TimeSeriesSummary
+PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                       const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
+                       const std::function<void(const TimeSeriesPlacement&)>& write);

@@ -14,6 +14,16 @@ int requiredColumn(const QueryResult& rows, const QString& name) {
 
 } // namespace
 
+MissingMultiplier::MissingMultiplier(qint64 fromUnitId, qint64 toUnitId)
+    : Error(QStringLiteral("The conversion from unit %1 to unit %2 has no multiplier.")
+                .arg(fromUnitId)
+                .arg(toUnitId)) {}
+
+QString MissingMultiplierText(const QString& fromUnitName, const QString& toUnitName) {
+    return QStringLiteral("The conversion from \"%1\" to \"%2\" has no multiplier.")
+        .arg(fromUnitName, toUnitName);
+}
+
 UnitConversionTable UnitConversionTable::fromRows(const QueryResult& rows) {
     const int from = requiredColumn(rows, QStringLiteral("UNIT_ID_FROM_UNIT"));
     const int to = requiredColumn(rows, QStringLiteral("UNIT_ID"));
@@ -46,8 +56,6 @@ std::optional<double> UnitConversionTable::multiplier(qint64 fromUnitId, qint64 
     if (row == rows_.end())
         return std::nullopt;
     if (!row->second)
-        throw Error(QStringLiteral("The conversion from unit %1 to unit %2 has no multiplier.")
-                        .arg(fromUnitId)
-                        .arg(toUnitId));
+        throw MissingMultiplier(fromUnitId, toUnitId);
     return row->second;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Error.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,6 +10,16 @@
 #include <utility>
 
 struct QueryResult;
+
+// A conversion row whose multiplier is null. Its text names the units by id; a caller
+// that knows their names raises MissingMultiplierText instead.
+class MissingMultiplier : public Error {
+public:
+    MissingMultiplier(qint64 fromUnitId, qint64 toUnitId);
+};
+
+// "The conversion from "TJ" to "Gg" has no multiplier."
+QString MissingMultiplierText(const QString& fromUnitName, const QString& toUnitName);
 
 // The unit-conversion table held in memory, keyed by (source unit id, target unit id),
 // so that converting a value never goes back to the database. Where several rows share
@@ -23,7 +35,7 @@ public:
     void add(qint64 fromUnitId, qint64 toUnitId, std::optional<double> multiplier);
 
     // The stored multiplier of the pair: nullopt for no row; a row with a null
-    // multiplier raises Error.
+    // multiplier raises MissingMultiplier.
     std::optional<double> multiplier(qint64 fromUnitId, qint64 toUnitId) const;
 
     bool isEmpty() const { return rows_.empty(); }

@@ -26,7 +26,7 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
                             event->key() == Qt::Key_Space) &&
                            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (activates && currentIndex().isValid()) {
-        emit keyActivated(currentIndex());
+        emit keyActivated(currentIndex(), event->key() != Qt::Key_Space);
         event->accept();
         return;
     }
@@ -122,14 +122,17 @@ void DataGrid::setUp(RowSource* source) {
         if (row >= 0)
             emit rowDoubleClicked(row);
     });
-    connect(view_, &DataGridView::keyActivated, this, [this](const QModelIndex& index) {
+    connect(view_, &DataGridView::keyActivated, this, [this](const QModelIndex& index, bool enter) {
         if (grouping_->isGroup(index)) {
             view_->setExpanded(index, !view_->isExpanded(index));
             return;
         }
         const qsizetype row = grouping_->sourceRow(index);
-        if (row >= 0)
-            emit rowClicked(row);
+        if (row < 0)
+            return;
+        emit rowClicked(row);
+        if (enter)
+            emit rowDoubleClicked(row);
     });
     connect(view_, &DataGridView::copyRequested, this, &DataGrid::copySelectedRows);
 

@@ -30,7 +30,7 @@ public:
 
 signals:
     void copyRequested();
-    void keyActivated(const QModelIndex& index); // Enter or Space
+    void keyActivated(const QModelIndex& index, bool enter); // Enter (true) or Space
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -44,8 +44,8 @@ protected:
 // a level dragged back to the header ungroups. Several rows can be selected with the
 // mouse and the keyboard; Ctrl+C copies them as tab-separated text with a header line,
 // each value as shown. The focused row and the rows' current row are kept the same.
-// A click on a row, and Enter or Space on it, raise rowClicked; a double click raises
-// rowClicked, then rowDoubleClicked.
+// A click on a row, and Space on it, raise rowClicked; a double click, and Enter on a
+// row, raise rowClicked, then rowDoubleClicked.
 class DataGrid : public QWidget {
     Q_OBJECT
 public:

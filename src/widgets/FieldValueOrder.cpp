@@ -1,8 +1,8 @@
 #include "widgets/FieldValueOrder.h"
 
 #include "database/FieldValue.h"
+#include "jet/Collation.h"
 
-#include <QCollator>
 #include <QDateTime>
 
 #include <cmath>
@@ -30,15 +30,6 @@ template <typename T> int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-const QCollator& textCollator() {
-    static const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
-
 } // namespace
 
 int compareFieldValues(const QVariant& a, const QVariant& b) {
@@ -63,7 +54,7 @@ int compareFieldValues(const QVariant& a, const QVariant& b) {
     case 2:
         return threeWay(a.toDateTime(), b.toDateTime());
     case 3:
-        return textCollator().compare(a.toString(), b.toString());
+        return jet::compareJetText(a.toString(), b.toString());
     default:
         return threeWay(a.toByteArray(), b.toByteArray());
     }

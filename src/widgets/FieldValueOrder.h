@@ -3,7 +3,7 @@
 #include <QVariant>
 
 // The order in which views sort field values: nulls first, numbers by value, texts
-// by the user's collation without regard to letter case (texts that differ only in
-// case are equal, as the database compares them), dates by time; values of
-// different kinds by kind. Returns <0, 0 or >0.
+// by the engine's collation whatever the locale (case ignored, accents kept,
+// punctuation counting; texts that differ only in case are equal, as the database
+// compares them), dates by time; values of different kinds by kind. Returns <0, 0 or >0.
 int compareFieldValues(const QVariant& a, const QVariant& b);

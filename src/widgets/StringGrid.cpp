@@ -148,6 +148,12 @@ void StringGrid::setComment(int column, int row, const QString& text) {
 void StringGrid::removeComment(int column, int row) {
     model_->removeComment(column, row);
 }
+bool StringGrid::isDimmed(int column, int row) const {
+    return model_->isDimmed(column, row);
+}
+void StringGrid::setDimmed(int column, int row, bool dimmed) {
+    model_->setDimmed(column, row, dimmed);
+}
 
 bool StringGrid::setFloatFormat(const QString& format) {
     const auto parsed = FloatFormat::parse(format);

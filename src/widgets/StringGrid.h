@@ -36,6 +36,8 @@ public:
     QString comment(int column, int row) const;
     void setComment(int column, int row, const QString& comment);
     void removeComment(int column, int row);
+    bool isDimmed(int column, int row) const; // drawn in grey italics
+    void setDimmed(int column, int row, bool dimmed);
 
     // The printf-style format of numeric cells, "%.2f" at first. A text that is no such
     // format is refused (false) and the format stays as it was.

@@ -5,6 +5,17 @@
 #include <QPainter>
 #include <QPainterPath>
 
+void StringGridDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                         const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(StringGridModel::DimmedRole).toBool())
+        return;
+    option->font.setItalic(true);
+    const QColor grey = option->palette.color(QPalette::Disabled, QPalette::Text);
+    option->palette.setColor(QPalette::Text, grey);
+    option->palette.setColor(QPalette::HighlightedText, grey);
+}
+
 void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;

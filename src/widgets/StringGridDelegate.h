@@ -4,7 +4,7 @@
 
 // Draws a string grid cell: the focused cell like the rest of the selection, without a
 // focus frame, and a small red triangle in the top right corner of a cell that has a
-// comment.
+// comment. A dimmed cell shows its text in grey italics.
 class StringGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -14,4 +14,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };

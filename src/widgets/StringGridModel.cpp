@@ -132,6 +132,21 @@ void StringGridModel::removeComment(int column, int row) {
     setComment(column, row, QString());
 }
 
+bool StringGridModel::isDimmed(int column, int row) const {
+    return contains(column, row) &&
+           rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].dimmed;
+}
+
+void StringGridModel::setDimmed(int column, int row, bool dimmed) {
+    if (!contains(column, row))
+        return;
+    Cell& cell = cellAt(column, row);
+    if (cell.dimmed == dimmed)
+        return;
+    cell.dimmed = dimmed;
+    changed(column, row, {DimmedRole});
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCountValue();
 }
@@ -159,6 +174,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
                               cell.comment.toHtmlEscaped() + QStringLiteral("</p>"));
     case CommentRole:
         return cell.comment;
+    case DimmedRole:
+        return cell.dimmed;
     default:
         return {};
     }

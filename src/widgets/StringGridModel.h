@@ -12,6 +12,7 @@ class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr int CommentRole = Qt::UserRole + 1; // the comment as stored
+    static constexpr int DimmedRole = Qt::UserRole + 2;  // drawn in grey italics
 
     explicit StringGridModel(QObject* parent = nullptr);
 
@@ -27,6 +28,10 @@ public:
     QString comment(int column, int row) const;
     void setComment(int column, int row, const QString& comment);
     void removeComment(int column, int row);
+    // A dimmed cell keeps its text but is drawn in grey italics (a value that is not
+    // what was asked for, such as one that could not be converted).
+    bool isDimmed(int column, int row) const;
+    void setDimmed(int column, int row, bool dimmed);
 
     // Between these, cell changes are collected and told once, as one changed range
     // (for filling many cells at once). Calls nest.
@@ -43,6 +48,7 @@ private:
         QString text;
         QString comment;
         Qt::Alignment alignment = Qt::AlignLeft;
+        bool dimmed = false;
     };
     bool contains(int column, int row) const;
     Cell& cellAt(int column, int row);

@@ -209,7 +209,7 @@ void MainWindowTest::filterPanelTabOrder() {
     const QList<QWidget*> expected{
         control<QComboBox>(window, "cbParty"),    control<QComboBox>(window, "cbInvYear"),
         control<QComboBox>(window, "cbSubmYear"), control<QComboBox>(window, "cbUnit"),
-        control<QPushButton>(window, "btSearch"), control<QCheckBox>(window, "chkCO2eq")};
+        control<QCheckBox>(window, "chkCO2eq"),   control<QPushButton>(window, "btSearch")};
     QCOMPARE(tabOrderOf(expected), expected);
 }
 

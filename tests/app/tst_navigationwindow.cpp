@@ -110,6 +110,8 @@ private slots:
     void co2EqBoxInEachMode();
     void keysActAsClicks();
     void treeAndListTakeTabFocus();
+    void arrowKeysRefreshTheListOnceAfterAPause();
+    void enterInTheListAndF5Search();
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
     void emptyListLeavesProfileAndWorkingDatasetAlone();
@@ -396,17 +398,69 @@ void NavigationWindowTest::keysActAsClicks() {
     QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
              (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
 
-    // Enter on a variable: its profile and, in time-series mode, its units.
+    // Space on a variable: its profile and, in time-series mode, its units.
     DataGridView* list = control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     list->setCurrentIndex(variableIndex(window, u"IEF mass of liquid"_s));
     control<QComboBox>(window, "cbUnit")->setCurrentIndex(1);
-    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(118));
     QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"t"_s});
     QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
     QVERIFY(!control<QCheckBox>(window, "chkCO2eq")->isHidden());
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::arrowKeysRefreshTheListOnceAfterAPause() {
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window();
+    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    tree->expandAll();
+    tree->setFocus();
+    tree->setCurrentIndex(nodeIndex(window, 3));
+    QTRY_COMPARE(shownVariables(window).first(), u"Activity data"_s);
+    int listQueries = 0;
+    connect(&dm->qrVars, &Dataset::opened, this, [&listQueries] { ++listQueries; });
+    // Steps in a row, as a held key makes them: one rebuild, for the last node.
+    for (int step = 0; step < 2; ++step)
+        QTest::keyClick(tree, Qt::Key_Up);
+    const qint64 last = dm->qrNavigationTree.asInteger(u"TreenodeID"_s);
+    QVERIFY(last != 3);
+    QCOMPARE(listQueries, 0);
+    QTRY_COMPARE(listQueries, 1);
+    QTest::qWait(2 * TForm1::treeFocusPauseMs);
+    QCOMPARE(listQueries, 1);
+    QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), last);
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::enterInTheListAndF5Search() {
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    QVERIFY(control<QPushButton>(window, "btSearch")->toolTip().contains(u"F5"_s));
+    int searches = 0;
+    connect(&dm->qSearch, &Dataset::opened, this, [&searches] { ++searches; });
+    const auto resultRows = [&] { return window.ResultView()->findChild<DataGrid*>(); };
+
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    list->setFocus();
+    list->setCurrentIndex(variableIndex(window, u"Activity data"_s));
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(resultRows() != nullptr);
+    QCOMPARE(resultRows()->keyField(), u"RecordID"_s); // the table was set up by a search
+    const int afterEnter = searches;
+    QVERIFY(afterEnter > 0);
+
+    // F5 from the party list, far from the button.
+    window.activateWindow();
+    QComboBox* party = control<QComboBox>(window, "cbParty");
+    party->setFocus();
+    QTest::keyClick(party, Qt::Key_F5);
+    QVERIFY(searches > afterEnter);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 

@@ -5,10 +5,13 @@
 
 #include "RecordingDialogs.h"
 #include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 
 #include <QAction>
 #include <QApplication>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +44,8 @@ private slots:
     void cleanup() { installed_.reset(); }
     void tabReachesTheResultTable();
     void tabReachesTheTimeSeriesGrid();
+    void oneCycleBothWays_data();
+    void oneCycleBothWays();
 
 private:
     RecordingDialogs dialogs_;
@@ -82,6 +87,53 @@ void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
     auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView());
     QVERIFY(frame != nullptr);
     QCOMPARE(tabsFromSearch(form, frame->dxDBGrid1->view()).last(), frame->dxDBGrid1->view());
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void ResultFocusTest::oneCycleBothWays_data() {
+    QTest::addColumn<bool>("timeSeries");
+    QTest::newRow("normal") << false;
+    QTest::newRow("time series, unit box shown") << true;
+}
+
+void ResultFocusTest::oneCycleBothWays() {
+    QFETCH(bool, timeSeries);
+    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program.window();
+    if (timeSeries) {
+        choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+        control<QAction>(form, "Timeseries1")->trigger();
+    }
+    const auto focusTarget = [](QWidget* widget) {
+        while (widget->focusProxy() != nullptr)
+            widget = widget->focusProxy();
+        return widget;
+    };
+    QWidget* tree = focusTarget(control<DataTree>(form, "dxDBTreeList1"));
+    QWidget* result = focusTarget(form.ResultView());
+    // The party and inventory-year lists are disabled in time-series mode, the unit box
+    // hidden in normal mode; the CO2-eq box is hidden for this variable.
+    QList<QWidget*> expected{tree, control<DataGrid>(form, "grVars")->view()};
+    if (timeSeries)
+        expected << control<QComboBox>(form, "cbSubmYear") << control<QComboBox>(form, "cbUnit");
+    else
+        expected << control<QComboBox>(form, "cbParty") << control<QComboBox>(form, "cbInvYear")
+                 << control<QComboBox>(form, "cbSubmYear");
+    expected << control<QPushButton>(form, "btSearch") << result << tree;
+
+    const auto walk = [&](Qt::Key key) {
+        form.activateWindow();
+        tree->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (qsizetype press = 1; press < expected.size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited << QApplication::focusWidget();
+        }
+        return visited;
+    };
+    QCOMPARE(walk(Qt::Key_Tab), expected);
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(walk(Qt::Key_Backtab), expected);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 

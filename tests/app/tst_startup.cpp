@@ -247,8 +247,8 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data() {
     QTest::addColumn<QString>("text"); // empty: any text the engine gives
     QTest::newRow("wrong password")
         << QStringLiteral("password") << QStringLiteral("Not a valid password.");
-    QTest::newRow("no settings file")
-        << QStringLiteral("no settings") << QStringLiteral("Not a valid password.");
+    QTest::newRow("no settings file") << QStringLiteral("no settings")
+                                      << QStringLiteral("Not a valid password.\nThe settings file");
     QTest::newRow("not a database") << QStringLiteral("garbage") << QString();
     QTest::newRow("empty file") << QStringLiteral("empty") << QString();
     QTest::newRow("a fixed query fails") << QStringLiteral("no unit table") << QString();
@@ -282,7 +282,9 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne() {
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QVERIFY(!dialogs_.boxes[0].text.isEmpty());
-    if (!text.isEmpty())
+    if (!text.isEmpty() && situation == u"no settings")
+        QVERIFY(dialogs_.boxes[0].text.startsWith(text));
+    else if (!text.isEmpty())
         QCOMPARE(dialogs_.boxes[0].text, text);
     QVERIFY(!dialogs_.boxes[0].text.contains(ProgramFolder::password()));
     // The error arose while the data module was made, when the program had no title.

@@ -310,6 +310,7 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
 
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QCOMPARE(dialogs_.boxes[0].text, u"The conversion from \"Mg\" to \"t\" has no multiplier."_s);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // The data area was cleared before the failing value; the labels stay as they were.
     QVERIFY(dataCells(*program_->timeSeriesGrid()).isEmpty());

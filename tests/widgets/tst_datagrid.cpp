@@ -2,6 +2,7 @@
 // the row font hook and the current row, driven as a user does on real widgets.
 #include "MemoryRowSource.h"
 
+#include "jet/Collation.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDragData.h"
 #include "widgets/GridHeader.h"
@@ -17,6 +18,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
+
+#include <clocale>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +68,7 @@ private slots:
     void fixedColumns();
     void noSortUntilHeaderClick();
     void headerClicksSort();
+    void headerClickAgreesWithTheEngineOrder();
     void groupByDroppingHeaders();
     void groupFieldThatIsAlsoASortKey();
     void dragHeaderWithTheMouse();
@@ -236,6 +242,63 @@ void DataGridTest::headerClicksSort() {
     clickHeader(0, Qt::ControlModifier);
     QVERIFY(keys().isEmpty());
     QCOMPARE(shown(*grid_->groupingModel()), u"b|2|\na|2|\nB|1|\na|1|\n"_s);
+}
+
+namespace {
+
+// The names as the engine's ORDER BY ... COLLATE JET gives them.
+QStringList engineOrder(const QStringList& names) {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);
+    jet::registerJetCollation(db);
+    sqlite3_exec(db, "CREATE TABLE t(name TEXT)", nullptr, nullptr, nullptr);
+    for (const QString& name : names) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?)", -1, &insert, nullptr);
+        const QByteArray utf8 = name.toUtf8();
+        sqlite3_bind_text(insert, 1, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_finalize(insert);
+    }
+    QStringList ordered;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM t ORDER BY name COLLATE JET", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+        ordered << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+    sqlite3_finalize(select);
+    return ordered;
+}
+
+} // namespace
+
+void DataGridTest::headerClickAgreesWithTheEngineOrder() {
+    // Under the C locale a locale-aware compare puts "Côte d'Ivoire" after "Czech
+    // Republic"; the engine keeps it beside "Cote".
+    std::setlocale(LC_ALL, "C");
+    const QStringList expected{u"Canada"_s,  u"Côte d'Ivoire"_s,  u"Croatia"_s,
+                               u"cyprus"_s,  u"Czech Republic"_s, u"Turkey"_s,
+                               u"Türkiye"_s, u"Turkmenistan"_s,   u"Tuvalu"_s};
+    QCOMPARE(engineOrder(expected), expected);
+    QList<QVariantList> rows;
+    for (qsizetype i = expected.size() - 1; i >= 0; --i)
+        rows.append({int(i), expected[i], u"1990"_s});
+    source_->setRows(MemoryRowSource::table(resultFields, rows));
+    show();
+    clickHeader(0);
+    QString sorted;
+    for (const QString& name : expected)
+        sorted += name + u"|1990|\n"_s;
+    QCOMPARE(shown(*grid_->groupingModel()), sorted);
+    // Grouping by the column orders its groups the same way.
+    grid_->setGroupFields({u"Party"_s});
+    QStringList groups;
+    for (int row = 0; row < grid_->groupingModel()->rowCount(); ++row)
+        groups << grid_->groupingModel()->index(row, 0).data().toString();
+    QCOMPARE(groups.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(groups[i].contains(expected[i]), qPrintable(groups[i]));
 }
 
 void DataGridTest::groupFieldThatIsAlsoASortKey() {

@@ -1,4 +1,4 @@
-// talvenor-mkdb [--password-file FILE] INPUT OUTPUT.mdb
+// talvenor-mkdb [--password-file FILE] INPUT OUTPUT.mdb | --help | --version
 // Turns a SQLite database file or a .sql script into a Jet 4 database. The password is read
 // from a file (its trailing newline dropped), never taken from the command line.
 #include "jetwriter/Convert.h"
@@ -18,6 +18,7 @@ constexpr int conversionError = 1;
 
 void printUsage(std::ostream& out) {
     out << "usage: talvenor-mkdb [--password-file FILE] INPUT OUTPUT.mdb\n"
+           "       talvenor-mkdb --help | --version\n"
            "  INPUT  a SQLite database file, or a SQL script whose name ends in .sql\n"
            "  FILE   holds the database password (UTF-8, at most 20 characters)\n"
            "Every table is copied with its rows in rowid order. Declared types:\n"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             printUsage(std::cout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "talvenor-mkdb " TALVENOR_VERSION "\n";
             return 0;
         }
         if (arg == "--password-file") {

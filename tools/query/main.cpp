@@ -5,6 +5,7 @@
 // fields separated by tabs. The password comes from FILE, else from Talvenor.ini
 // beside this tool. An error prints its message on standard error and exits with 1.
 #include "core/Error.h"
+#include "core/Version.h"
 #include "database/Connection.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
@@ -21,6 +22,7 @@ namespace {
 
 struct Arguments {
     bool help = false;
+    bool version = false;
     std::optional<QString> passwordFile;
     QueryParameters parameters;
     QString database;
@@ -29,7 +31,8 @@ struct Arguments {
 
 const QString Usage = QStringLiteral(
     "usage: talvenor-query [--password-file FILE] [--param NAME=VALUE]... DATABASE.mdb "
-    "STATEMENT");
+    "STATEMENT\n"
+    "       talvenor-query --help | --version");
 
 [[noreturn]] void fail(const QString& message) {
     throw Error(message);
@@ -43,6 +46,10 @@ Arguments parseArguments(const QStringList& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (argument == u"--help" || argument == u"-h") {
             parsed.help = true;
+            return parsed;
+        }
+        if (argument == u"--version") {
+            parsed.version = true;
             return parsed;
         }
         if (argument == u"--password-file") {
@@ -96,6 +103,10 @@ void write(std::FILE* stream, const QString& text) {
 
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
+    if (arguments.version) {
+        write(stdout, QStringLiteral("talvenor-query ") + programVersion() + u'\n');
+        return 0;
+    }
     if (arguments.help) {
         write(stdout, Usage + u'\n');
         return 0;

@@ -1,0 +1,5 @@
+#include "core/Version.h"
+
+QString programVersion() {
+    return QStringLiteral(TALVENOR_VERSION);
+}
