@@ -9,7 +9,7 @@ namespace jet {
 // The keys of one whole-number column, in the table's row order, as a list of chunks
 // that follow each other; a row without a key (null) is left out of the index.
 struct KeyChunk {
-    std::vector<std::int32_t> keys;      // one per row, 0 for a row without a key
+    std::span<const std::int32_t> keys;  // one per row, 0 for a row without a key
     std::vector<std::uint32_t> nullRows; // the rows of the chunk without a key, ascending
 };
 
