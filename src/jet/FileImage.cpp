@@ -75,7 +75,7 @@ FileImage FileImage::read(const QString& path, OpenProgress* progress) {
     FileImage image;
     image.data_ = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (progress != nullptr)
-        progress->pageCount.store(2 * static_cast<std::uint64_t>(size / pageSize));
+        progress->pageCount.store(2 * (static_cast<std::uint64_t>(size) / pageSize));
     const QString problem =
         readInParallel(file.handle(), image.data_.data(), static_cast<std::size_t>(size), progress);
     if (!problem.isEmpty())
