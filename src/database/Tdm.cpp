@@ -55,18 +55,23 @@ Tdm::~Tdm() {
 
 void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
     const QString settingsFile = settingsPath(programFolder_);
-    ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsFile)));
     try {
-        if (openConnection)
-            openConnection(ADOConnection1);
-        else
-            ADOConnection1.open();
+        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile),
+                         openConnection);
     } catch (const PasswordError& error) {
         if (holdsDatabasePassword(settingsFile))
             throw;
         throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
     }
+}
+
+void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
+                           const ConnectionOpening& openConnection) {
+    ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
+    if (openConnection)
+        openConnection(ADOConnection1);
+    else
+        ADOConnection1.open();
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

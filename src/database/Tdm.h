@@ -29,6 +29,9 @@ public:
     // thread of its own behind its progress window.
     using ConnectionOpening = std::function<void(Connection&)>;
     void DataModuleCreate(const ConnectionOpening& openConnection = {});
+    // The same on a database file elsewhere, with its password (the command-line tools).
+    void DataModuleCreate(const QString& databaseFile, const QString& password,
+                          const ConnectionOpening& openConnection = {});
 
     const QString& programFolder() const { return programFolder_; }
 
