@@ -4,6 +4,7 @@
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
+#include "database/ProgramTables.h"
 #include "database/QueryCatalogue.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,13 @@ void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
         openConnection(ADOConnection1);
     else
         ADOConnection1.open();
+    // A table lost from the catalog would otherwise show only in the first search that
+    // names it.
+    const QString missing = missingProgramTable(ADOConnection1.tableNames());
+    if (!missing.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("The database holds no table \"%1\", which this program reads.")
+                .arg(missing));
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

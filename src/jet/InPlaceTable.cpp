@@ -148,6 +148,10 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
             }
         }
 
+    // A page lost, zeroed, retyped or given to another owner shows here.
+    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rows.size(),
+                  table.rowCount);
+
     result->indexes.resize(layout.columns.size());
     for (std::size_t k = 0; k < indexed.size(); ++k) {
         std::vector<KeyChunk> chunks;

@@ -67,12 +67,15 @@ void bindValue(sqlite3_stmt* insert, int index, const FieldValue& value) {
     }
 }
 
-void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages, OpenProgress* progress) {
+// Returns the number of rows copied.
+std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& pages,
+                       OpenProgress* progress) {
     const TableLayout& layout = table.layout;
     StatementPtr insert = prepareInsert(db, layout);
 
     std::vector<FieldBytes> fields;
     std::vector<FieldValue> values(layout.columns.size());
+    std::uint64_t copied = 0;
     for (const std::uint32_t pageNumber : table.dataPages) {
         const Bytes page = pages.page(pageNumber);
         const std::uint16_t rows = PageFile::rowCount(page);
@@ -89,10 +92,12 @@ void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages, OpenPr
             if (sqlite3_step(insert.get()) != SQLITE_DONE)
                 throwSqliteError(db);
             sqlite3_reset(insert.get());
+            ++copied;
         }
         if (progress != nullptr)
             progress->pagesRead.fetch_add(1, std::memory_order_relaxed);
     }
+    return copied;
 }
 
 } // namespace
@@ -101,11 +106,14 @@ void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
                  OpenProgress* progress) {
     checkReadableTypes(table.layout);
     createTable(db, table.layout);
+    std::uint64_t copied = 0;
     try {
-        copyRows(db, table, pages, progress);
+        copied = copyRows(db, table, pages, progress);
     } catch (const DamagedFileError& error) {
         throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
     }
+    // A page lost, zeroed, retyped or given to another owner shows here.
+    checkRowCount(QStringLiteral("table \"%1\"").arg(table.layout.name), copied, table.rowCount);
 }
 
 } // namespace jet

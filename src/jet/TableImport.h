@@ -12,8 +12,9 @@ class PageFile;
 // Creates the table in db and copies every live row into it: deleted rows are left
 // out, a moved (overflow) row is read where its pointer leads. Names are quoted and
 // values bound. Throws DatabaseError naming the table and column of a type that
-// cannot be read exactly, and the "damaged" error on broken rows.
-// Adds each page read to progress (may be null).
+// cannot be read exactly, and the "damaged" error on broken rows and when the rows
+// copied are not as many as the table's definition counts. Adds each page read to
+// progress (may be null).
 void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
                  OpenProgress* progress);
 
