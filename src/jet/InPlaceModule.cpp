@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <span>
 
 namespace jet {
@@ -42,20 +43,28 @@ QString schemaOf(const TableLayout& layout) {
     return QStringLiteral("CREATE TABLE x (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
-int connect(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out, char** error) {
+int connectTable(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out,
+                 char** error) {
     const auto* data = static_cast<const InPlaceTable*>(aux);
-    const QByteArray schema = schemaOf(data->layout).toUtf8();
+    QByteArray schema;
+    try {
+        schema = schemaOf(data->layout).toUtf8();
+    } catch (const std::bad_alloc&) {
+        return SQLITE_NOMEM;
+    }
     if (const int code = sqlite3_declare_vtab(db, schema.constData()); code != SQLITE_OK) {
         *error = sqlite3_mprintf("%s", sqlite3_errmsg(db));
         return code;
     }
-    auto* table = new Table{};
+    auto* table = new (std::nothrow) Table{};
+    if (table == nullptr)
+        return SQLITE_NOMEM;
     table->data = data;
     *out = table;
     return SQLITE_OK;
 }
 
-int disconnect(sqlite3_vtab* table) {
+int disconnectTable(sqlite3_vtab* table) {
     delete static_cast<Table*>(table);
     return SQLITE_OK;
 }
@@ -141,14 +150,16 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     return SQLITE_OK;
 }
 
-int open(sqlite3_vtab* vtab, sqlite3_vtab_cursor** out) {
-    auto* cursor = new Cursor{};
+int openCursor(sqlite3_vtab* vtab, sqlite3_vtab_cursor** out) {
+    auto* cursor = new (std::nothrow) Cursor{};
+    if (cursor == nullptr)
+        return SQLITE_NOMEM;
     cursor->data = static_cast<Table*>(vtab)->data;
     *out = cursor;
     return SQLITE_OK;
 }
 
-int close(sqlite3_vtab_cursor* cursor) {
+int closeCursor(sqlite3_vtab_cursor* cursor) {
     delete static_cast<Cursor*>(cursor);
     return SQLITE_OK;
 }
@@ -291,13 +302,13 @@ int rowid(sqlite3_vtab_cursor* base, sqlite3_int64* out) {
 sqlite3_module makeModule() {
     sqlite3_module module{};
     module.iVersion = 1;
-    module.xCreate = connect;
-    module.xConnect = connect;
+    module.xCreate = connectTable;
+    module.xConnect = connectTable;
     module.xBestIndex = bestIndex;
-    module.xDisconnect = disconnect;
-    module.xDestroy = disconnect;
-    module.xOpen = open;
-    module.xClose = close;
+    module.xDisconnect = disconnectTable;
+    module.xDestroy = disconnectTable;
+    module.xOpen = openCursor;
+    module.xClose = closeCursor;
     module.xFilter = filter;
     module.xNext = next;
     module.xEof = eof;
