@@ -247,6 +247,9 @@ void TestJetInPlace::damageRefusedAlike_data() {
     const int firstRowEnd = jetedit::pageSize;
     cut[middle + firstRowEnd - 3] = static_cast<char>(0x7F);
     variant("row layout past its bytes", cut);
+    QByteArray retyped = good;
+    retyped[middle] = 0; // no longer a data page: its rows are missing from the count
+    variant("data page retyped", retyped);
 }
 
 void TestJetInPlace::damageRefusedAlike() {
