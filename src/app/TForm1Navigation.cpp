@@ -77,6 +77,8 @@ void TForm1::buildVariableList() {
     grVars->header()->setStretchLastSection(true);
     variablePanel->layout()->addWidget(grVars);
     connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
+    // A click below the rows, or on an empty list, is a click on the list all the same.
+    connect(grVars, &DataGrid::blankClicked, this, guarded([this] { grVarsClick(); }));
 }
 
 void TForm1::treeFocusSettled() {
@@ -93,9 +95,11 @@ void TForm1::dxDBTreeList1Click() {
 }
 
 void TForm1::grVarsClick() {
-    // The variable's own profile and, where the unit box shows, its own units. A click
-    // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
+    // The current variable's own profile and, where the unit box shows, its own units.
+    // On an empty list the profile takes the empty row's values (no unit, no factors)
+    // and the unit box keeps its items.
+    ProfileVariable();
+    if (searchMode_ == SearchMode::TimeSeries)
         FillUnitChoices();
 }
 
@@ -123,9 +127,10 @@ void TForm1::FillUnitChoices() {
 }
 
 void TForm1::currentVariableChanged() {
-    // A new variable is taken as a click on it would take it.
-    if (!rebuildingVariableList_)
-        grVarsClick();
+    // A new variable is taken as a click on it would take it; a move that leaves the
+    // list without one changes nothing.
+    if (!rebuildingVariableList_ && profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
+        FillUnitChoices();
 }
 
 bool TForm1::profileNewVariable() {

@@ -9,6 +9,7 @@
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
+#include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataGridDelegate.h"
 #include "widgets/DataTree.h"
@@ -69,6 +70,13 @@ QModelIndex variableIndex(TForm1& window, const QString& name) {
     return {};
 }
 
+// A point of the variable list below its last row (or anywhere on an empty list).
+QPoint belowTheRows(TForm1& window) {
+    DataGridView* view = control<DataGrid>(window, "grVars")->view();
+    const QPoint point(10, view->viewport()->height() - 4);
+    return view->indexAt(point).isValid() ? QPoint() : point;
+}
+
 void clickVariable(TForm1& window, const QString& name) {
     DataGridView* view = control<DataGrid>(window, "grVars")->view();
     const QModelIndex index = variableIndex(window, name);
@@ -115,6 +123,8 @@ private slots:
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
     void emptyListLeavesProfileAndWorkingDatasetAlone();
+    void clickOnAnEmptyListProfilesItsEmptyRow();
+    void clicksBelowTheRowsActOnTheCurrentVariable();
     void normalSearchAfterTreeClickAndKeyMove();
     void countrySpecificVariablesInItalics();
     void treeClickErrorReachesTheErrorReport_data();
@@ -569,6 +579,76 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
              (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::clickOnAnEmptyListProfilesItsEmptyRow() {
+    const auto session =
+        std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-empty-node"_s));
+    TForm1& window = session->window();
+    chooseSearchMode(window, SearchMode::TimeSeries);
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    auto* co2Eq = control<QCheckBox>(window, "chkCO2eq");
+    co2Eq->setChecked(true);
+
+    clickNode(window, 12);
+    QCOMPARE(window.selectedVariableId(), std::nullopt);
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    const QPoint blank = belowTheRows(window);
+    QVERIFY(!blank.isNull());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+
+    // The empty row's values: no value kind of numbers, no unit, no factors.
+    const VariableProfile& profile = window.variableProfile();
+    QCOMPARE(profile.ValueKind, std::optional<ValueKind>(ValueKind::String));
+    QVERIFY(!profile.HasOwnUnit);
+    QVERIFY(!profile.ConvertGcvToNcv);
+    QVERIFY(!profile.CanShowCo2Eq);
+    QCOMPARE(profile.Gwp, 1.0);
+    QVERIFY(!dm->qSearch.isOpen());
+    // The unit choices need a variable: the box and the check box stay as they were.
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+             (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
+    QVERIFY(co2Eq->isVisible() && co2Eq->isChecked());
+    QVERIFY(dialogs_.boxes.isEmpty());
+
+    // A double click searches, which asks for a variable.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes.first().text, u"Please select a variable first!"_s);
+}
+
+void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    clickVariable(window, u"Country notes"_s);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    auto* result = qobject_cast<TfrDXGrid*>(window.ResultView());
+    QVERIFY(result != nullptr);
+    QAbstractItemModel* shown = result->dxDBGrid1->view()->model();
+    QCOMPARE(shown->rowCount(), 3);
+
+    // A click below the rows profiles the current variable anew; its look-ups take the
+    // shared dataset, so the result table empties.
+    clickVariable(window, u"CH4 emissions"_s);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QCOMPARE(shown->rowCount(), 2);
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    const QPoint blank = belowTheRows(window);
+    QVERIFY(!blank.isNull());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QCOMPARE(window.variableProfile().Gwp, 21.0);
+    QCOMPARE(shown->rowCount(), 0);
+
+    // A double click there searches for the current variable.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(shown->rowCount(), 2);
+    QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 101"_s));
 }
 
 void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
