@@ -57,6 +57,7 @@ private slots:
     void allIsRefused();
     void laterSubmissionYearThenANewSwitch();
     void failingConversionReachesTheErrorReport();
+    void failingQueryReachesTheErrorReport();
     void rangeCopiedWithCtrlC();
 
 private:
@@ -315,6 +316,32 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     // The data area was cleared before the failing value; the labels stay as they were.
     QVERIFY(dataCells(*program_->timeSeriesGrid()).isEmpty());
     QCOMPARE(program_->timeSeriesGrid()->cellText(0, 0), u"CH4 emissions"_s);
+}
+
+void TimeSeriesSearchTest::failingQueryReachesTheErrorReport() {
+    // Without the text-value column the query of a text variable fails in the database.
+    program_ =
+        std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s) +
+                                        u"\nALTER TABLE Record DROP COLUMN String_value;\n"_s);
+    enterTimeSeries();
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    const QString unitLabel = grid.cellText(0, 1);
+    QVERIFY(!dataCells(grid).isEmpty());
+
+    program_->clickVariable(methodDescription);
+    program_->search();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY2(dialogs_.boxes[0].text.contains(u"String_value"_s, Qt::CaseInsensitive),
+             qPrintable(dialogs_.boxes[0].text));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The data area was cleared before the query; cleared it stays, and the labels keep
+    // the search before.
+    QVERIFY(dataCells(grid).isEmpty());
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(grid.cellText(0, 1), unitLabel);
 }
 
 void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
