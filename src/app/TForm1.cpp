@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 TForm1* Form1 = nullptr;
@@ -93,10 +94,12 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     buildFilterPanel();
     buildMenu();
     buildNavigation();
+    buildStatusBar();
     chainFocusOrder();
     // The designed client size, in the middle of the screen, until the window is
     // maximised; never smaller than its contents need in the current font.
-    resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    resize(QSize(820, 555 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height())
+               .expandedTo(minimumSizeHint()));
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -264,6 +267,7 @@ void TForm1::Options1Click() {
 }
 
 void TForm1::setResultView(QFrame* view) {
+    showStatus(QString()); // a new view shows no search yet
     delete resultView_;
     resultView_ = view;
     if (view == nullptr)

@@ -107,6 +107,11 @@ public:
     void TimeSeriesSearchBranch();
     void TSsearch();
 
+    // The status bar (TForm1Status.cpp): what the search on show found; in time-series
+    // mode perhaps the offer to lay the grid out for a later submission year.
+    QString statusText() const;
+    void relayoutForSearchedYear();
+
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
@@ -129,6 +134,10 @@ private:
     // Lays the new time-series grid out for the submission year chosen now; sets
     // PartyCount.
     void LayoutTimeSeriesGrid(StringGrid& grid);
+
+    void buildStatusBar();
+    void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
+    void showNormalSearchStatus();
 
     // What the window reads.
     Tdm* dataModule_;
@@ -176,6 +185,12 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
+
+    // The status bar.
+    QLabel* searchStatus = nullptr;
+    QPushButton* relayoutButton = nullptr;
+    QString layoutSubmissionYear_; // the year the time-series grid on show was laid out for
+    QString relayoutYear_;         // the year the status bar offers to lay out for
 
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree

@@ -62,6 +62,7 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
         names << parties.rows().at(row, nameField).toString();
     const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
     partyCount_ = layout.partyCount;
+    layoutSubmissionYear_ = cbSubmYear->currentText();
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -30,9 +31,11 @@ QString withoutMnemonic(QString text) {
     return text.remove(u'&');
 }
 
-// Sizes the window so that the area below the menu has the given size.
+// Sizes the window so that the area between the menu and the status bar has the given
+// size.
 void setClientSize(TForm1& window, QSize size) {
-    window.resize(size.width(), size.height() + window.menuBar()->height());
+    window.resize(size.width(),
+                  size.height() + window.menuBar()->height() + window.statusBar()->height());
     QCoreApplication::processEvents();
     QCOMPARE(window.centralWidget()->size(), size);
 }

@@ -56,6 +56,8 @@ private slots:
     void secondSearchLeavesNoStaleComment();
     void allIsRefused();
     void laterSubmissionYearThenANewSwitch();
+    void statusBarAccountsForEveryRecord();
+    void statusBarOffersTheLaterLayout();
     void failingConversionReachesTheErrorReport();
     void failingQueryReachesTheErrorReport();
     void rangeCopiedWithCtrlC();
@@ -299,6 +301,55 @@ void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
     QCOMPARE(grid.cellText(0, 1), QString());
     program_->search();
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
+}
+
+void TimeSeriesSearchTest::statusBarAccountsForEveryRecord() {
+    enterTimeSeries();
+    TForm1& form = program_->window();
+    auto* offer = control<QPushButton>(form, "relayoutButton");
+    QCOMPARE(form.statusText(), QString());
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    // Bulgaria's 1989 and Hungary's 1988 are neither a column nor their party's base year.
+    QCOMPARE(form.statusText(),
+             u"6 records placed. Not shown: 2 before 1990 outside the base-year rule."_s);
+    QVERIFY(offer->isHidden());
+
+    // Gg has no conversion to t: Bulgaria's 12.5 keeps its stored unit.
+    program_->clickVariable(activity);
+    choose(*control<QComboBox>(form, "cbUnit"), u"t"_s);
+    program_->search();
+    QCOMPARE(form.statusText(), u"6 records placed. 1 value could not be converted to t and "
+                                u"shows its stored unit."_s);
+    QVERIFY(offer->isHidden());
+}
+
+void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
+    enterTimeSeries(u"2012"_s);
+    TForm1& form = program_->window();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(ch4Emissions);
+    auto* submissionYear = control<QComboBox>(form, "cbSubmYear");
+    choose(*submissionYear, u"2013"_s);
+    program_->search();
+    QCOMPARE(form.statusText(),
+             u"1 record placed. Not shown: 1 of inventory years without a column."_s);
+    auto* offer = control<QPushButton>(form, "relayoutButton");
+    QVERIFY(!offer->isHidden());
+    QCOMPARE(offer->text(), u"Lay out for 2013"_s);
+
+    // The offer holds for the year searched, even after the list moved on.
+    choose(*submissionYear, u"2012"_s);
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(submissionYear->currentText(), u"2013"_s);
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QCOMPARE(grid.colCount(), 24);
+    QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
+    QCOMPARE(form.statusText(), u"2 records placed."_s);
+    QVERIFY(offer->isHidden());
 }
 
 void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
