@@ -13,15 +13,17 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -35,6 +37,7 @@ constexpr int minimumTreeWidth = 160;
 constexpr int variableListHeight = 185;
 constexpr int filterPanelHeight = 105;
 constexpr int resultAreaGap = 7;
+constexpr int treeHandleWidth = 4;
 constexpr int filterListWidth = 137;
 constexpr int filterListVisibleItems = 16;
 
@@ -100,7 +103,19 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     // maximised; never smaller than its contents need in the current font.
     resize(QSize(820, 555 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height())
                .expandedTo(minimumSizeHint()));
+    startSplittersAtDesignSizes();
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TForm1::startSplittersAtDesignSizes() {
+    // The tree at its designed width, the upper part as high as its panels ask; the
+    // rest of the window goes to the list and the result area.
+    const QSize client = centralWidget()->sizeHint().expandedTo(
+        size() - QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+    const int tree = navigationPanel->sizeHint().width();
+    treeSplitter->setSizes({tree, client.width() - tree - treeSplitter->handleWidth()});
+    const int upper = treeSplitter->sizeHint().height();
+    resultSplitter->setSizes({upper, client.height() - upper - resultSplitter->handleWidth()});
 }
 
 TForm1::~TForm1() {
@@ -109,46 +124,50 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildPanels() {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // Two splitters, so that the user can widen the tree for long captions and give the
+    // variable list or the result area more room: the tree | the list and the filter
+    // panel; and that upper part | the result area. Both start at the design sizes, and
+    // a larger window goes to the list and the result area.
+    resultSplitter = new QSplitter(Qt::Vertical, this);
+    resultSplitter->setObjectName(QStringLiteral("resultSplitter"));
+    resultSplitter->setChildrenCollapsible(false);
+    resultSplitter->setHandleWidth(resultAreaGap);
+    setCentralWidget(resultSplitter);
 
-    // The tree keeps its designed width; on a screen too narrow for the whole window it
-    // gives up some of it rather than push the filter panel off the screen.
-    navigationPanel = new DesignPanel(QSize(treeWidth, treeHeight), client);
+    treeSplitter = new QSplitter(Qt::Horizontal, resultSplitter);
+    treeSplitter->setObjectName(QStringLiteral("treeSplitter"));
+    treeSplitter->setChildrenCollapsible(false);
+    treeSplitter->setHandleWidth(treeHandleWidth);
+
+    // On a screen too narrow for the whole window the tree gives up some of its width
+    // rather than push the filter panel off the screen.
+    navigationPanel = new DesignPanel(QSize(treeWidth, treeHeight), treeSplitter);
     navigationPanel->setObjectName(QStringLiteral("Panel1"));
     navigationPanel->setMinimumSize(minimumTreeWidth, treeHeight);
-    navigationPanel->setMaximumWidth(treeWidth);
-    navigationPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     (new QVBoxLayout(navigationPanel))->setContentsMargins(0, 0, 0, 0);
 
-    variablePanel = makePanel(QStringLiteral("Panel2"), client);
+    auto* rightSide = new QWidget(treeSplitter);
+    variablePanel = makePanel(QStringLiteral("Panel2"), rightSide);
     variablePanel->setMinimumHeight(variableListHeight);
-    variablePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     (new QVBoxLayout(variablePanel))->setContentsMargins(0, 0, 0, 0);
 
-    filterPanel = makePanel(QStringLiteral("Panel4"), client);
+    filterPanel = makePanel(QStringLiteral("Panel4"), rightSide);
     filterPanel->setMinimumHeight(filterPanelHeight);
     filterPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    resultPanel = makePanel(QStringLiteral("Panel3"), client);
-    resultPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
-
-    auto* rightColumn = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout(rightSide);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    rightColumn->addWidget(variablePanel);
+    rightColumn->addWidget(variablePanel, 1);
     rightColumn->addWidget(filterPanel);
 
-    auto* topRow = new QHBoxLayout;
-    topRow->setSpacing(0);
-    topRow->addWidget(navigationPanel);
-    topRow->addLayout(rightColumn, 1);
+    resultPanel = makePanel(QStringLiteral("Panel3"), resultSplitter);
+    (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
 
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(resultAreaGap);
-    layout->addLayout(topRow, 0);
-    layout->addWidget(resultPanel, 1);
+    treeSplitter->setStretchFactor(0, 0);
+    treeSplitter->setStretchFactor(1, 1);
+    resultSplitter->setStretchFactor(0, 0);
+    resultSplitter->setStretchFactor(1, 1);
 }
 
 void TForm1::buildFilterPanel() {
@@ -199,9 +218,13 @@ void TForm1::buildFilterPanel() {
     grid->addWidget(cbUnit, 3, 1);
     grid->addWidget(chkCO2eq, 3, 2);
     grid->setRowMinimumHeight(2, 18);
-    grid->setColumnMinimumWidth(2, 129 + 8);
+    // The search column's slack makes room for the tree splitter's handle at the design
+    // width.
+    grid->setColumnMinimumWidth(2, 129 + 8 - treeHandleWidth);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(4, 1);
+    // Never lower than its controls need in the current font, whatever the splitter.
+    filterPanel->setMinimumHeight(std::max(filterPanelHeight, grid->minimumSize().height()));
     // The search column stands a little apart from the two lists.
     grid->setColumnMinimumWidth(1, filterListWidth + 8);
 }

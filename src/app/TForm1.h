@@ -22,6 +22,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class StringGrid;
 class Tdm;
 struct DisplayOptions;
@@ -121,6 +122,7 @@ private:
     void connectSearch();
 
     void buildPanels();
+    void startSplittersAtDesignSizes();
     void buildFilterPanel();
     void buildMenu();
     void chainFocusOrder();
@@ -158,7 +160,11 @@ private:
     QTimer treeFocusPause_;
     qsizetype appliedTreeRow_ = -1; // the node the variable list was last built for
 
-    // The four panels: navigation tree, variable list, result area, filter panel.
+    // The four panels: navigation tree, variable list, result area, filter panel; and
+    // the splitters between the tree and the right side, and the upper part and the
+    // result area.
+    QSplitter* treeSplitter = nullptr;
+    QSplitter* resultSplitter = nullptr;
     QFrame* navigationPanel = nullptr;
     QFrame* variablePanel = nullptr;
     QFrame* resultPanel = nullptr;

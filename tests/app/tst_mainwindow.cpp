@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 
@@ -38,6 +39,12 @@ void setClientSize(TForm1& window, QSize size) {
                   size.height() + window.menuBar()->height() + window.statusBar()->height());
     QCoreApplication::processEvents();
     QCOMPARE(window.centralWidget()->size(), size);
+}
+
+// Where a panel stands in the area between the menu and the status bar.
+QRect panelPlace(TForm1& window, const char* name) {
+    const QFrame* panel = control<QFrame>(window, name);
+    return {panel->mapTo(window.centralWidget(), QPoint(0, 0)), panel->size()};
 }
 
 // Every control of the filter panel gets at least the room its text needs.
@@ -78,6 +85,7 @@ private slots:
 
     void panelsAtDesignSize();
     void panelsFollowTheWindow();
+    void splittersGiveTheTreeAndTheListMoreRoom();
     void filterPanelControls_data();
     void filterPanelControls();
     void filterPanelTabOrder();
@@ -116,14 +124,16 @@ void MainWindowTest::panelsAtDesignSize() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     setClientSize(window, QSize(820, 555));
 
-    const QRect tree = control<QFrame>(window, "Panel1")->geometry();
-    const QRect variables = control<QFrame>(window, "Panel2")->geometry();
-    const QRect filter = control<QFrame>(window, "Panel4")->geometry();
-    const QRect result = control<QFrame>(window, "Panel3")->geometry();
+    const QRect tree = panelPlace(window, "Panel1");
+    const QRect variables = panelPlace(window, "Panel2");
+    const QRect filter = panelPlace(window, "Panel4");
+    const QRect result = panelPlace(window, "Panel3");
     QCOMPARE(tree.topLeft(), QPoint(0, 0));
     QCOMPARE(tree.width(), 369);
     QVERIFY(tree.height() >= 289);
-    QCOMPARE(variables.left(), tree.right() + 1);
+    // The splitter's handle stands between the tree and the list.
+    QVERIFY(variables.left() > tree.right());
+    QVERIFY(variables.left() <= tree.right() + 8);
     QCOMPARE(variables.top(), 0);
     QCOMPARE(variables.right(), 819);
     QVERIFY(variables.height() >= 185);
@@ -143,22 +153,46 @@ void MainWindowTest::panelsFollowTheWindow() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     setClientSize(window, QSize(820, 555));
-    const QRect tree = control<QFrame>(window, "Panel1")->geometry();
-    const QRect variables = control<QFrame>(window, "Panel2")->geometry();
-    const QRect filter = control<QFrame>(window, "Panel4")->geometry();
-    const QRect result = control<QFrame>(window, "Panel3")->geometry();
+    const QRect tree = panelPlace(window, "Panel1");
+    const QRect variables = panelPlace(window, "Panel2");
+    const QRect filter = panelPlace(window, "Panel4");
+    const QRect result = panelPlace(window, "Panel3");
     const QRect search = control<QPushButton>(window, "btSearch")->geometry();
 
     setClientSize(window, QSize(1220, 855));
     // The tree keeps its place and size.
-    QCOMPARE(control<QFrame>(window, "Panel1")->geometry(), tree);
+    QCOMPARE(panelPlace(window, "Panel1"), tree);
     // The variable list and the filter panel widen; they keep their height.
-    QCOMPARE(control<QFrame>(window, "Panel2")->geometry(), variables.adjusted(0, 0, 400, 0));
-    QCOMPARE(control<QFrame>(window, "Panel4")->geometry(), filter.adjusted(0, 0, 400, 0));
+    QCOMPARE(panelPlace(window, "Panel2"), variables.adjusted(0, 0, 400, 0));
+    QCOMPARE(panelPlace(window, "Panel4"), filter.adjusted(0, 0, 400, 0));
     // The result area widens and grows downwards.
-    QCOMPARE(control<QFrame>(window, "Panel3")->geometry(), result.adjusted(0, 0, 400, 300));
+    QCOMPARE(panelPlace(window, "Panel3"), result.adjusted(0, 0, 400, 300));
     // The filter controls stay where they are in their panel.
     QCOMPARE(control<QPushButton>(window, "btSearch")->geometry(), search);
+}
+
+void MainWindowTest::splittersGiveTheTreeAndTheListMoreRoom() {
+    TForm1 window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setClientSize(window, QSize(1220, 855));
+    const QRect filter = panelPlace(window, "Panel4");
+
+    auto* treeSplitter = control<QSplitter>(window, "treeSplitter");
+    const int handle = treeSplitter->handleWidth();
+    treeSplitter->setSizes({600, 1220 - 600 - handle});
+    QCOMPARE(panelPlace(window, "Panel1").width(), 600);
+    QCOMPARE(panelPlace(window, "Panel2").left(), 600 + handle);
+
+    // A taller upper part goes to the variable list; the filter panel keeps its height.
+    auto* resultSplitter = control<QSplitter>(window, "resultSplitter");
+    const QList<int> heights = resultSplitter->sizes();
+    resultSplitter->setSizes({heights[0] + 100, heights[1] - 100});
+    QCOMPARE(panelPlace(window, "Panel4").height(), filter.height());
+    QCOMPARE(panelPlace(window, "Panel4").top(), filter.top() + 100);
+    QCOMPARE(panelPlace(window, "Panel3").top(),
+             panelPlace(window, "Panel4").bottom() + 1 + resultSplitter->handleWidth());
+    verifyNothingClipped(window);
 }
 
 void MainWindowTest::filterPanelControls_data() {
