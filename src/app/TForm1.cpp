@@ -15,6 +15,8 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -240,10 +242,12 @@ QWidget* focusTargetOf(QWidget* widget) {
 } // namespace
 
 void TForm1::chainFocusOrder() {
-    // One cycle both ways: tree, variable list, the filters, Search, the result view,
-    // and round to the tree. Hidden or disabled boxes are passed over by Tab itself.
-    QList<QWidget*> order{dxDBTreeList1, grVars->view(), cbParty,  cbInvYear,
-                          cbSubmYear,    cbUnit,         chkCO2eq, btSearch};
+    // One cycle both ways: tree, the variable filter box, variable list (or the
+    // catalogue's matches), the filters, Search, the result view, and round to the tree.
+    // Hidden or disabled boxes are passed over by Tab itself.
+    QList<QWidget*> order{dxDBTreeList1,   edVariableFilter, chkAllVariables, grVars->view(),
+                          lstAllVariables, cbParty,          cbInvYear,       cbSubmYear,
+                          cbUnit,          chkCO2eq,         btSearch};
     if (resultView_ != nullptr)
         order << resultView_;
     for (qsizetype i = 1; i < order.size(); ++i)

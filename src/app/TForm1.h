@@ -6,11 +6,13 @@
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 class DataGrid;
 class DataTree;
@@ -20,6 +22,12 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QStringListModel;
+class Dataset;
+class VariableNameFilter;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -137,6 +145,16 @@ private:
     // PartyCount.
     void LayoutTimeSeriesGrid(StringGrid& grid);
 
+    // The filter box above the variable list (TForm1VariableFilter.cpp): the list shows
+    // the names that hold every word typed; with "All variables" the whole catalogue's
+    // matches show instead, and choosing one goes to its node and selects it.
+    void buildVariableFilter();
+    void applyVariableFilter();
+    void showFirstMatchingVariable();
+    const QString& foldedVariableName(qsizetype row);
+    void fillCatalogueMatches(const VariableNameFilter& filter);
+    void chooseCatalogueMatch(const QModelIndex& match);
+
     void buildStatusBar();
     void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
     void showNormalSearchStatus();
@@ -191,6 +209,16 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
+
+    // The filter box.
+    QLineEdit* edVariableFilter = nullptr;
+    QCheckBox* chkAllVariables = nullptr;
+    QListView* lstAllVariables = nullptr;
+    QStringListModel* catalogueMatchNames = nullptr;
+    Dataset* variableCatalogue_ = nullptr;          // read at the first "All variables" search
+    QStringList catalogueFolded_;                   // its names folded for the filter, in its order
+    std::vector<qsizetype> catalogueMatches_;       // the catalogue rows the match list shows
+    QHash<qsizetype, QString> foldedVariableNames_; // of the list's rows, as the filter reads them
 
     // The status bar.
     QLabel* searchStatus = nullptr;

@@ -48,6 +48,7 @@ void TForm1::buildNavigation() {
     connect(dxDBTreeList1, &DataTree::nodeClicked, this, guarded([this] { dxDBTreeList1Click(); }));
 
     buildVariableList();
+    buildVariableFilter();
 
     treeFocusPause_.setSingleShot(true);
     treeFocusPause_.setInterval(treeFocusPauseMs);
@@ -111,6 +112,7 @@ void TForm1::RefreshVariableList() {
         appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
+        showFirstMatchingVariable(); // the filter box's words hold for the new list too
     }
     profileNewVariable();
 }

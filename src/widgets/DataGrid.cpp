@@ -217,6 +217,10 @@ QMenu* DataGrid::columnMenu(int column, QWidget* parent) {
     return menu;
 }
 
+void DataGrid::setRowFilter(GroupingModel::RowFilter filter) {
+    grouping_->setRowFilter(std::move(filter));
+}
+
 void DataGrid::setColumns(const QList<DataGridColumn>& columns) {
     table_->setColumns(columns);
 }

@@ -105,6 +105,8 @@ public:
     GroupPanel* groupPanel() const { return groupPanel_; }
     RowTableModel* tableModel() const { return table_; }
     GroupingModel* groupingModel() const { return grouping_; }
+    // Shows only the rows the filter keeps (see GroupingModel::setRowFilter).
+    void setRowFilter(GroupingModel::RowFilter filter);
 
 signals:
     void rowClicked(qsizetype row);

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -177,7 +178,13 @@ void NavigationWindowTest::treeAndListAsBuilt() {
 
     DataGrid* list = control<DataGrid>(window, "grVars");
     QCOMPARE(list->parentWidget(), control<QFrame>(window, "Panel2"));
-    QCOMPARE(list->geometry(), control<QFrame>(window, "Panel2")->contentsRect());
+    // Below the filter box, the rest of the panel.
+    const QRect panel = control<QFrame>(window, "Panel2")->contentsRect();
+    QCOMPARE(list->geometry().left(), panel.left());
+    QCOMPARE(list->geometry().right(), panel.right());
+    QCOMPARE(list->geometry().bottom(), panel.bottom());
+    QVERIFY(list->geometry().top() >
+            control<QLineEdit>(window, "edVariableFilter")->geometry().bottom());
     QCOMPARE(list->keyField(), u"ID"_s);
     const QList<DataGridColumn> columns{{u"ID"_s, QString(), false},
                                         {u"Name"_s, u"Variable Name"_s, true},
