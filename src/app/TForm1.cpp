@@ -257,6 +257,11 @@ void TForm1::chainFocusOrder() {
 void TForm1::buildMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
+    RepeatLastSearch1 = File1->addAction(QStringLiteral("&Repeat last search"));
+    RepeatLastSearch1->setObjectName(QStringLiteral("RepeatLastSearch1"));
+    RepeatLastSearch1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(RepeatLastSearch1, &QAction::triggered, this,
+            guarded([this] { RepeatLastSearch1Click(); }));
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);

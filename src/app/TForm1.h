@@ -121,6 +121,9 @@ public:
     QString statusText() const;
     void relayoutForSearchedYear();
 
+    // File, Repeat last search (TForm1LastSearch.cpp).
+    void RepeatLastSearch1Click();
+
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
@@ -154,6 +157,8 @@ private:
     const QString& foldedVariableName(qsizetype row);
     void fillCatalogueMatches(const VariableNameFilter& filter);
     void chooseCatalogueMatch(const QModelIndex& match);
+
+    void rememberSearch(); // a search that ran to its end, for Repeat last search
 
     void buildStatusBar();
     void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
@@ -202,6 +207,7 @@ private:
 
     // The menu.
     QMenu* File1 = nullptr;
+    QAction* RepeatLastSearch1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Searchmode1 = nullptr;
     QActionGroup* searchModeGroup = nullptr;

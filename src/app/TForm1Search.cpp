@@ -73,4 +73,5 @@ void TForm1::NormalSearch(qint64 variableId) {
     if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
         frame->showSearchResult(dataModule_->dsSearch);
     showNormalSearchStatus();
+    rememberSearch();
 }

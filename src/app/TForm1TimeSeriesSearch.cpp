@@ -62,4 +62,5 @@ void TForm1::TSsearch() {
     relayoutYear_ = inputs.submissionYear;
     showStatus(TimeSeriesStatusText(summary, inputs.rules.targetUnitName),
                TimeSeriesRelayoutOffer(summary, layoutSubmissionYear_, inputs.submissionYear));
+    rememberSearch();
 }

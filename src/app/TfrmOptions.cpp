@@ -118,6 +118,11 @@ void TfrmOptions::showOptions() {
     activateWindow();
 }
 
+void TfrmOptions::restoreOptions(DecimalPlaces decimalPlaces, bool convertGcvToNcv) {
+    acceptDecimalEntry(decimalPlaces.text());
+    chkGCV2NCV->setChecked(convertGcvToNcv);
+}
+
 void TfrmOptions::btCloseClick() {
     close();
 }

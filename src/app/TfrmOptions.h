@@ -43,6 +43,9 @@ public:
     bool convertGcvToNcv() const { return options_->convertGcvToNcv; }
     bool openExcelFileOnDoubleClick() const { return options_->openExcelFileOnDoubleClick; }
 
+    // Puts options kept from an earlier search back, as if the user had chosen them.
+    void restoreOptions(DecimalPlaces decimalPlaces, bool convertGcvToNcv);
+
     // Shows the dialog without blocking, or brings it to the front when it is shown.
     void showOptions();
     void btCloseClick();

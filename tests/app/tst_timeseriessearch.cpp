@@ -5,11 +5,15 @@
 #include "ProgramWindow.h"
 
 #include "RecordingDialogs.h"
+#include "app/LastSearch.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QSettings>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,6 +65,7 @@ private slots:
     void failingConversionReachesTheErrorReport();
     void failingQueryReachesTheErrorReport();
     void rangeCopiedWithCtrlC();
+    void repeatLastSearchInALaterSession();
 
 private:
     void enterTimeSeries(const QString& submissionYear = u"2012"_s);
@@ -68,14 +73,17 @@ private:
     RecordingDialogs dialogs_;
     std::unique_ptr<ScopedDialogs> installed_;
     std::unique_ptr<ProgramWindow> program_;
+    QTemporaryDir userFolder_; // the user's settings folder of these tests
 };
 
 void TimeSeriesSearchTest::initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userFolder_.path());
     // The numbers of the cases are written with a decimal point.
     QLocale::setDefault(QLocale::c());
 }
 
 void TimeSeriesSearchTest::init() {
+    userChoices()->clear();
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
@@ -416,6 +424,44 @@ void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
     QCOMPARE(QGuiApplication::clipboard()->text(), u"\t1.50\tNE\n2.00\t4.00\t\n"_s);
     // Copying changes nothing in the grid.
     QCOMPARE(grid.cellText(column(1991), austria), u"NE"_s);
+}
+
+void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
+    auto* repeat = control<QAction>(program_->window(), "RepeatLastSearch1");
+    QCOMPARE(repeat->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
+    repeat->trigger();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].text, u"No search has been run yet."_s);
+    dialogs_.boxes.clear();
+
+    enterTimeSeries(u"2012"_s);
+    program_->typeDecimalPlaces(u"4"_s);
+    program_->clickVariable(activity);
+    choose(*control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
+    program_->search();
+    const QStringList searched = dataCells(*program_->timeSeriesGrid());
+    QVERIFY(!searched.isEmpty());
+
+    // The next session starts as every session does; the command brings the search back.
+    program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program_->window();
+    QCOMPARE(form.SearchMode(), SearchMode::Normal);
+    form.activateWindow();
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(form.SearchMode(), SearchMode::TimeSeries);
+    QCOMPARE(form.selectedVariableId(), std::optional<qint64>(activity));
+    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2012"_s);
+    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"t"_s);
+    QCOMPARE(program_->options().decimalPlaces().text(), u"4"_s);
+    QCOMPARE(dataCells(*program_->timeSeriesGrid()), searched);
+
+    // The user's settings hold the choices, never the database password.
+    QFile kept(userChoices()->fileName());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray text = kept.readAll();
+    QVERIFY(text.contains("Variable=12"));
+    QVERIFY(!text.contains(ProgramFolder::password().toUtf8()));
 }
 
 QTEST_MAIN(TimeSeriesSearchTest)
