@@ -71,6 +71,7 @@ public:
 
     void Exit1Click();
     void Options1Click();
+    void About1Click(); // TForm1About.cpp
 
     // Replaces the view of the result area: `view` becomes the child of the result
     // panel that fills it, and the one before is destroyed.
@@ -215,6 +216,8 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About1 = nullptr;
 
     // The filter box.
     QLineEdit* edVariableFilter = nullptr;

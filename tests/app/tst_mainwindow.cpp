@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +27,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -95,6 +99,7 @@ private slots:
     void nothingClipsUnderALargerFont();
     void menu();
     void searchModeItemsFormARadioGroup();
+    void aboutTellsProgramDatabaseAndLibraries();
     void exitClosesTheWindow();
     void optionsShowsTheDialogWithoutBlocking();
     void stateAtStart();
@@ -317,15 +322,20 @@ void MainWindowTest::nothingClipsUnderALargerFont() {
 void MainWindowTest::menu() {
     TForm1 window(nullptr);
     const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus.size(), 4);
     QCOMPARE(withoutMnemonic(menus[0]->text()), QStringLiteral("File"));
     QCOMPARE(withoutMnemonic(menus[1]->text()), QStringLiteral("Search mode"));
     QCOMPARE(withoutMnemonic(menus[2]->text()), QStringLiteral("Tools"));
     QCOMPARE(menus[0]->menu(), control<QMenu>(window, "File1"));
     QCOMPARE(menus[1]->menu(), control<QMenu>(window, "Searchmode1"));
     QCOMPARE(menus[2]->menu(), control<QMenu>(window, "ools1"));
+    QCOMPARE(withoutMnemonic(menus[3]->text()), QStringLiteral("Help"));
+    QCOMPARE(menus[3]->menu(), control<QMenu>(window, "Help1"));
     QCOMPARE(control<QMenu>(window, "File1")->actions(),
-             QList<QAction*>{control<QAction>(window, "Exit1")});
+             (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
+                              control<QAction>(window, "Exit1")}));
+    QCOMPARE(control<QMenu>(window, "Help1")->actions(),
+             QList<QAction*>{control<QAction>(window, "About1")});
     QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
              (QList<QAction*>{control<QAction>(window, "Normal1"),
                               control<QAction>(window, "Timeseries1")}));
@@ -338,6 +348,23 @@ void MainWindowTest::menu() {
              QStringLiteral("Time series"));
     QCOMPARE(withoutMnemonic(control<QAction>(window, "Options1")->text()),
              QStringLiteral("Options"));
+}
+
+void MainWindowTest::aboutTellsProgramDatabaseAndLibraries() {
+    // Three records, one of them with a text value.
+    ProgramWindow program(
+        readFixtureSql(u"startup_catalogue"_s) +
+        u"\nINSERT INTO Record (id, variable_id) VALUES (1, 1), (2, 1), (3, 2);\n"_s);
+    control<QAction>(program.window(), "About1")->trigger();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Message);
+    const QString text = dialogs_.boxes[0].text;
+    const QFileInfo file(program.folder().databaseFile());
+    for (const QString& fact :
+         {u"Talvenor 3.1"_s, file.absoluteFilePath(), QLocale().formattedDataSize(file.size()),
+          QLocale().toString(file.lastModified(), QLocale::ShortFormat), u"3 records"_s,
+          u"Qt "_s + QString::fromLatin1(qVersion()), u"SQLite 3."_s, u"libmdb "_s})
+        QVERIFY2(text.contains(fact), qPrintable(fact + u" in: "_s + text));
 }
 
 void MainWindowTest::searchModeItemsFormARadioGroup() {
