@@ -20,6 +20,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr int timeSeriesHeaderRows = 3; // the variable's name, its unit, the years
+
+} // namespace
+
 void TForm1::connectSearchModes() {
     connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
     connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
@@ -70,4 +76,6 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
     if (grid.colCount() > 1)
         for (int row : {0, 1})
             grid.setSpan(row, 0, 1, grid.colCount());
+    // The party column and the label and header rows stay in sight while it scrolls.
+    grid.freezePanes(1, timeSeriesHeaderRows);
 }

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+class FrozenPanes;
 class StringGridModel;
 class TextWidthCache;
 
@@ -71,6 +72,11 @@ public:
 
     StringGridModel* gridModel() const { return model_; }
 
+    // Keeps the first columns and rows in sight while the grid scrolls; only their
+    // drawing is frozen. Call again after changing spans in them.
+    void freezePanes(int columns, int rows);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -79,6 +85,9 @@ private:
     void sizeColumn(int column, int extraWidth, TextWidthCache& widths);
 
     StringGridModel* model_;
+    FrozenPanes* frozenPanes_ = nullptr;
+    int frozenColumns_ = 0;
+    int frozenRows_ = 0;
     QString floatFormatText_;
     FloatFormat floatFormat_;
 };

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,6 +68,7 @@ private slots:
     void failingQueryReachesTheErrorReport();
     void rangeCopiedWithCtrlC();
     void repeatLastSearchInALaterSession();
+    void partyColumnAndHeaderRowsStayInSight();
 
 private:
     void enterTimeSeries(const QString& submissionYear = u"2012"_s);
@@ -462,6 +465,50 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     const QByteArray text = kept.readAll();
     QVERIFY(text.contains("Variable=12"));
     QVERIFY(!text.contains(ProgramFolder::password().toUtf8()));
+}
+
+void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
+    TForm1& form = program_->window();
+    form.showNormal();
+    // Small enough to scroll both ways, with room for some rows below the frozen ones.
+    form.resize(form.minimumSizeHint() + QSize(0, 80));
+    enterTimeSeries(u"2013"_s);
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QVERIFY(grid.verticalScrollBar()->value() > 0 && grid.horizontalScrollBar()->value() > 0);
+
+    // Drawn on top of the grid: the party column, the three label and header rows, and
+    // their corner, showing the same cells at their own addresses.
+    const QList<QTableView*> panes = grid.findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(panes.size(), 3);
+    QTableView& parties = *panes[0];
+    QTableView& headers = *panes[1];
+    QTableView& corner = *panes[2];
+    const int headerHeight = 3 * StringGrid::fixedRowHeight;
+    const QPoint partyCell(5, headerHeight + 5);
+    const QModelIndex shownParty = parties.indexAt(partyCell);
+    QCOMPARE(shownParty.column(), 0);
+    QCOMPARE(shownParty.row(), grid.indexAt(partyCell).row()); // the row scrolled there
+    QVERIFY(shownParty.row() > 3);
+    const QPoint yearCell(grid.columnWidth(0) + 5, 2 * StringGrid::fixedRowHeight + 5);
+    const QModelIndex shownYear = headers.indexAt(yearCell);
+    QCOMPARE(shownYear.row(), 2);
+    QCOMPARE(shownYear.column(), grid.indexAt(yearCell).column());
+    QCOMPARE(shownYear.data().toString(), grid.cellText(shownYear.column(), 2));
+    QVERIFY(!shownYear.data().toString().isEmpty());
+    QCOMPARE(corner.indexAt(QPoint(5, 5)), grid.model()->index(0, 0));
+
+    // A frozen cell is selected and copied as any other.
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, {}, partyCell);
+    QCOMPARE(grid.selectionModel()->currentIndex(), shownParty);
+    QVERIFY(grid.hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), grid.cellText(0, shownParty.row()));
 }
 
 QTEST_MAIN(TimeSeriesSearchTest)
