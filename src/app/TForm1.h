@@ -2,6 +2,7 @@
 
 #include "core/DecimalPlaces.h"
 #include "core/SearchMode.h"
+#include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,6 +126,16 @@ public:
 
     // File, Repeat last search (TForm1LastSearch.cpp).
     void RepeatLastSearch1Click();
+    // Export, saved searches and copy with context (TForm1Export.cpp): File > Export...
+    // (Ctrl+E), Save search..., Open search... and Copy with context (Ctrl+Shift+C).
+    void Export1Click();
+    void SaveSearch1Click();
+    void OpenSearch1Click();
+    void CopyWithContext1Click();
+    // The window's choices as a saved search.
+    SavedSearch currentSearch();
+    // Export is offered while the result view shows a search's rows.
+    bool hasExportableResult() const;
 
 signals:
     // Tools, Options: the options dialog is to be shown.
@@ -138,6 +150,14 @@ private:
     void buildFilterPanel();
     void buildMenu();
     void chainFocusOrder();
+    void buildExportMenu();
+    void restoreSearch(const SavedSearch& search);
+    // Checks the search that `read` gives against the database, restores it and runs it;
+    // an error (of reading or checking) is shown and nothing runs.
+    void runSavedSearch(const std::function<SavedSearch()>& read);
+    // After a search has shown its result: keeps its choices for the export's context.
+    void searchShown();
+    std::optional<SavedSearch> shownSearch_; // the choices of the search the view shows
 
     // Navigation and variables.
     void buildNavigation();
@@ -234,6 +254,10 @@ private:
     QPushButton* relayoutButton = nullptr;
     QString layoutSubmissionYear_; // the year the time-series grid on show was laid out for
     QString relayoutYear_;         // the year the status bar offers to lay out for
+    QAction* Export1 = nullptr;
+    QAction* SaveSearch1 = nullptr;
+    QAction* OpenSearch1 = nullptr;
+    QAction* CopyWithContext1 = nullptr;
 
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree

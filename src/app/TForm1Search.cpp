@@ -73,5 +73,6 @@ void TForm1::NormalSearch(qint64 variableId) {
     if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
         frame->showSearchResult(dataModule_->dsSearch);
     showNormalSearchStatus();
+    searchShown();
     rememberSearch();
 }

@@ -57,10 +57,12 @@ void TForm1::TSsearch() {
     // account of the one before.
     CursorGuard cursor(crSQLWait);
     showStatus(QString());
-    const TimeSeriesSummary summary =
+    frame->lastSearch =
         RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
     relayoutYear_ = inputs.submissionYear;
-    showStatus(TimeSeriesStatusText(summary, inputs.rules.targetUnitName),
-               TimeSeriesRelayoutOffer(summary, layoutSubmissionYear_, inputs.submissionYear));
+    showStatus(
+        TimeSeriesStatusText(*frame->lastSearch, inputs.rules.targetUnitName),
+        TimeSeriesRelayoutOffer(*frame->lastSearch, layoutSubmissionYear_, inputs.submissionYear));
+    searchShown();
     rememberSearch();
 }

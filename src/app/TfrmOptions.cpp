@@ -112,15 +112,15 @@ TfrmOptions::~TfrmOptions() {
         frmOptions = nullptr;
 }
 
+void TfrmOptions::setOptions(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv) {
+    acceptDecimalEntry(decimalPlaces.text());
+    chkGCV2NCV->setChecked(convertGcvToNcv);
+}
+
 void TfrmOptions::showOptions() {
     show();
     raise();
     activateWindow();
-}
-
-void TfrmOptions::restoreOptions(DecimalPlaces decimalPlaces, bool convertGcvToNcv) {
-    acceptDecimalEntry(decimalPlaces.text());
-    chkGCV2NCV->setChecked(convertGcvToNcv);
 }
 
 void TfrmOptions::btCloseClick() {

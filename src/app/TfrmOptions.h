@@ -43,8 +43,8 @@ public:
     bool convertGcvToNcv() const { return options_->convertGcvToNcv; }
     bool openExcelFileOnDoubleClick() const { return options_->openExcelFileOnDoubleClick; }
 
-    // Puts options kept from an earlier search back, as if the user had chosen them.
-    void restoreOptions(DecimalPlaces decimalPlaces, bool convertGcvToNcv);
+    // Sets both options as a saved search gives them.
+    void setOptions(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv);
 
     // Shows the dialog without blocking, or brings it to the front when it is shown.
     void showOptions();

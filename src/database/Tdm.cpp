@@ -4,6 +4,7 @@
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
+#include "database/ProgramTables.h"
 #include "database/QueryCatalogue.h"
 
 #include <QCoreApplication>
@@ -55,15 +56,25 @@ Tdm::~Tdm() {
 
 void Tdm::DataModuleCreate() {
     const QString settingsFile = settingsPath(programFolder_);
-    ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsFile)));
     try {
-        ADOConnection1.open();
+        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile));
     } catch (const PasswordError& error) {
         if (holdsDatabasePassword(settingsFile))
             throw;
         throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
     }
+}
+
+void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {
+    ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
+    ADOConnection1.open();
+    // A table lost from the catalog would otherwise show only in the first search that
+    // names it.
+    const QString missing = missingProgramTable(ADOConnection1.tableNames());
+    if (!missing.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("The database holds no table \"%1\", which this program reads.")
+                .arg(missing));
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

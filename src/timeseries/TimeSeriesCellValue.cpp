@@ -26,17 +26,18 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
+    const double number = static_cast<double>(value);
     const std::optional<int> places = rules.decimalPlaces.digits();
     if (!places)
-        return {generalNumberText(value, rules.locale), std::nullopt};
-    return {floatFormatFor(*places).format(static_cast<double>(value), rules.locale), std::nullopt};
+        return {generalNumberText(value, rules.locale), std::nullopt, false, number};
+    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions) {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt};
+        return {record.stringValue.toString(), std::nullopt, false, std::nullopt};
 
     const double stored = record.numValue.toDouble();
     const double converted = [&] {
@@ -58,6 +59,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt, true};
+                std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

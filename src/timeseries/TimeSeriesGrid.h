@@ -3,6 +3,7 @@
 #include "core/ValueKind.h"
 #include "timeseries/TimeSeriesCellValue.h"
 #include "timeseries/TimeSeriesSummary.h"
+#include "timeseries/TimeSeriesTable.h"
 
 #include <QString>
 
@@ -43,3 +44,7 @@ struct TimeSeriesSearchInputs {
 TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                       const TimeSeriesSearchInputs& inputs,
                                       const UnitConversionTable& conversions);
+
+// The grid's cells as they stand (texts, comments, the numbers behind number cells), for
+// an export; partyCount is the number of party rows the layout made.
+TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount);

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The cells of a string grid: text, horizontal alignment and comment per cell, with
@@ -22,7 +23,10 @@ public:
     void setRowCount(int count); // a count below 0 becomes 0
 
     QString cellText(int column, int row) const;
-    void setCellText(int column, int row, const QString& text);
+    void setCellText(int column, int row, const QString& text); // the cell holds no number
+    // A number's cell: its text as shown, and the number it shows, kept for exports.
+    void setCellNumber(int column, int row, const QString& text, double number);
+    std::optional<double> cellNumber(int column, int row) const;
     Qt::Alignment alignment(int column, int row) const;
     void setAlignment(int column, int row, Qt::Alignment horizontal);
     QString comment(int column, int row) const;
@@ -47,6 +51,7 @@ private:
     struct Cell {
         QString text;
         QString comment;
+        std::optional<double> number;
         Qt::Alignment alignment = Qt::AlignLeft;
         bool dimmed = false;
     };

@@ -331,11 +331,19 @@ void MainWindowTest::menu() {
     QCOMPARE(menus[2]->menu(), control<QMenu>(window, "ools1"));
     QCOMPARE(withoutMnemonic(menus[3]->text()), QStringLiteral("Help"));
     QCOMPARE(menus[3]->menu(), control<QMenu>(window, "Help1"));
-    QCOMPARE(control<QMenu>(window, "File1")->actions(),
-             (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
-                              control<QAction>(window, "Exit1")}));
     QCOMPARE(control<QMenu>(window, "Help1")->actions(),
              QList<QAction*>{control<QAction>(window, "About1")});
+    // Repeat last search, Export, the saved searches and Copy with context, a separator,
+    // then Exit.
+    const QList<QAction*> fileItems = control<QMenu>(window, "File1")->actions();
+    QCOMPARE(fileItems.size(), 7);
+    QCOMPARE(fileItems.mid(0, 5), (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
+                                                   control<QAction>(window, "Export1"),
+                                                   control<QAction>(window, "SaveSearch1"),
+                                                   control<QAction>(window, "OpenSearch1"),
+                                                   control<QAction>(window, "CopyWithContext1")}));
+    QVERIFY(fileItems[5]->isSeparator());
+    QCOMPARE(fileItems[6], control<QAction>(window, "Exit1"));
     QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
              (QList<QAction*>{control<QAction>(window, "Normal1"),
                               control<QAction>(window, "Timeseries1")}));

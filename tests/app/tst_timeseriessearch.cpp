@@ -382,9 +382,13 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
 
 void TimeSeriesSearchTest::failingQueryReachesTheErrorReport() {
     // Without the text-value column the query of a text variable fails in the database.
-    program_ =
-        std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s) +
-                                        u"\nALTER TABLE Record DROP COLUMN String_value;\n"_s);
+    program_ = std::make_unique<ProgramWindow>(
+        readFixtureSql(u"timeseries-window"_s) +
+        u"\nDROP TABLE Record;\n"
+        u"CREATE TABLE Record (id INTEGER, infosource_id INTEGER, inv_year_id INTEGER, "
+        u"variable_id INTEGER, unit_id INTEGER, num_value DOUBLE, NK VARCHAR(20), "
+        u"Method VARCHAR(20), EF_used VARCHAR(20));\n"
+        u"INSERT INTO Record VALUES (1, 1, 3, 10, 1, 1.5, NULL, NULL, NULL);\n"_s);
     enterTimeSeries();
     program_->clickVariable(ch4Emissions);
     program_->search();
@@ -463,7 +467,7 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     QFile kept(userChoices()->fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     const QByteArray text = kept.readAll();
-    QVERIFY(text.contains("Variable=12"));
+    QVERIFY(text.contains("LastSearch="));
     QVERIFY(!text.contains(ProgramFolder::password().toUtf8()));
 }
 

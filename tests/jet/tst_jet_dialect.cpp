@@ -1,5 +1,6 @@
 // The Jet semantics of the engine: text order and equality, '+', round, parameters,
 // UNION order, names without regard to case, and refusal of everything but reading.
+#include "RowTexts.h"
 #include "core/Error.h"
 #include "jet/Dialect.h"
 #include "jet/JetRound.h"
@@ -32,14 +33,6 @@ std::unique_ptr<jet::SqliteEngine> partyEngine() {
     });
 }
 
-QStringList column(const QueryResult& result, int c = 0) {
-    QStringList values;
-    for (qsizetype r = 0; r < result.rowCount(); ++r)
-        values << (result.at(r, c).isNull() ? QStringLiteral("<null>")
-                                            : result.at(r, c).toString());
-    return values;
-}
-
 } // namespace
 
 class TestJetDialect : public QObject {
@@ -68,12 +61,12 @@ private slots:
 
 void TestJetDialect::textOrder() {
     const auto engine = partyEngine();
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT name FROM Party ORDER BY name"))),
+    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT name FROM Party ORDER BY name"))),
              (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
                           QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
                           QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
     // Punctuation counts: "t/TJ" sorts before "TJ".
-    QCOMPARE(column(engine->query(
+    QCOMPARE(columnTexts(engine->query(
                  QStringLiteral("SELECT code FROM Party WHERE code LIKE 't%' ORDER BY code"))),
              (QStringList{QStringLiteral("t/TJ"), QStringLiteral("TJ"), QStringLiteral("TR"),
                           QStringLiteral("tr")}));
@@ -96,8 +89,8 @@ void TestJetDialect::textEquality() {
     QFETCH(QString, condition);
     QFETCH(QStringList, names);
     const auto engine = partyEngine();
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition +
-                                  QStringLiteral(" ORDER BY id"))),
+    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition +
+                                       QStringLiteral(" ORDER BY id"))),
              names);
 }
 
@@ -135,8 +128,8 @@ void TestJetDialect::plusJoinsTexts() {
     QFETCH(QString, expression);
     QFETCH(QStringList, values);
     const auto engine = partyEngine();
-    QCOMPARE(column(engine->query(QStringLiteral("SELECT ") + expression +
-                                  QStringLiteral(" FROM Party WHERE id <= 3 ORDER BY id"))),
+    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT ") + expression +
+                                       QStringLiteral(" FROM Party WHERE id <= 3 ORDER BY id"))),
              values);
 }
 
@@ -202,7 +195,7 @@ void TestJetDialect::parameters() {
                                      {QStringLiteral("Other"), QStringLiteral("x' OR '1'='1")}};
     const QueryResult result = engine->query(
         QStringLiteral("SELECT id FROM Party WHERE name = :name OR name = :OTHER"), parameters);
-    QCOMPARE(column(result), QStringList{QStringLiteral("1")});
+    QCOMPARE(columnTexts(result), QStringList{QStringLiteral("1")});
 }
 
 void TestJetDialect::missingParameter() {
@@ -251,15 +244,16 @@ void TestJetDialect::unionRowsSorted() {
     const QueryResult result =
         engine->query(QStringLiteral("SELECT name, id FROM Party WHERE id > 3\n\nUNION\n\nSELECT "
                                      "name, id FROM Party WHERE id <= 3"));
-    QCOMPARE(column(result), (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
-                                          QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
-                                          QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
+    QCOMPARE(columnTexts(result),
+             (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
+                          QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
+                          QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
     // An ORDER BY of its own is kept.
     const QueryResult ordered =
         engine->query(QStringLiteral("SELECT id FROM Party WHERE id > 4 UNION SELECT id FROM Party "
                                      "WHERE id < 3 ORDER BY id DESC"));
-    QCOMPARE(column(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"),
-                                           QStringLiteral("2"), QStringLiteral("1")}));
+    QCOMPARE(columnTexts(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"),
+                                                QStringLiteral("2"), QStringLiteral("1")}));
     // UNION ALL is not sorted; a UNION inside parentheses does not sort the whole.
     QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT 2 UNION ALL SELECT 1")).needsUnionOrder);
     QVERIFY(
