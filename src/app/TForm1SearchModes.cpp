@@ -20,6 +20,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr int timeSeriesHeaderRows = 3; // the variable's name, its unit, the years
+
+} // namespace
+
 void TForm1::connectSearchModes() {
     connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
     connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
@@ -62,6 +68,7 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
         names << parties.rows().at(row, nameField).toString();
     const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
     partyCount_ = layout.partyCount;
+    layoutSubmissionYear_ = cbSubmYear->currentText();
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows
@@ -69,4 +76,6 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
     if (grid.colCount() > 1)
         for (int row : {0, 1})
             grid.setSpan(row, 0, 1, grid.colCount());
+    // The party column and the label and header rows stay in sight while it scrolls.
+    grid.freezePanes(1, timeSeriesHeaderRows);
 }

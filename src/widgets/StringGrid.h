@@ -4,6 +4,7 @@
 
 #include <QTableView>
 
+class FrozenPanes;
 #include <optional>
 
 class StringGridModel;
@@ -76,6 +77,11 @@ public:
 
     StringGridModel* gridModel() const { return model_; }
 
+    // Keeps the first columns and rows in sight while the grid scrolls; only their
+    // drawing is frozen. Call again after changing spans in them.
+    void freezePanes(int columns, int rows);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -84,6 +90,9 @@ private:
     void sizeColumn(int column, int extraWidth, TextWidthCache& widths);
 
     StringGridModel* model_;
+    FrozenPanes* frozenPanes_ = nullptr;
+    int frozenColumns_ = 0;
+    int frozenRows_ = 0;
     QString floatFormatText_;
     FloatFormat floatFormat_;
 };

@@ -113,7 +113,9 @@ void ResultFocusTest::oneCycleBothWays() {
     QWidget* result = focusTarget(form.ResultView());
     // The party and inventory-year lists are disabled in time-series mode, the unit box
     // hidden in normal mode; the CO2-eq box is hidden for this variable.
-    QList<QWidget*> expected{tree, control<DataGrid>(form, "grVars")->view()};
+    QList<QWidget*> expected{tree, control<QLineEdit>(form, "edVariableFilter"),
+                             control<QCheckBox>(form, "chkAllVariables"),
+                             control<DataGrid>(form, "grVars")->view()};
     if (timeSeries)
         expected << control<QComboBox>(form, "cbSubmYear") << control<QComboBox>(form, "cbUnit");
     else
