@@ -147,6 +147,10 @@ bool TForm1::profileNewVariable() {
 std::optional<qint64> TForm1::selectedVariableId() const {
     if (!dataModule_ || dataModule_->qrVars.isNull(u"ID"_s))
         return std::nullopt;
+    // The list keeps its current row when the filter box hides every row; a variable the
+    // user cannot see is not one they chose.
+    if (!grVars->groupingModel()->indexOfSourceRow(dataModule_->qrVars.currentRow()).isValid())
+        return std::nullopt;
     return dataModule_->qrVars.asInteger(u"ID"_s);
 }
 

@@ -694,9 +694,12 @@ void NavigationWindowTest::filterBoxNarrowsTheList() {
     auto* box = control<QLineEdit>(window, "edVariableFilter");
     box->insert(typed); // as typed; the test keyboard knows no accented keys
     QCOMPARE(shownVariables(window), shown);
-    // The selected variable is one the list shows.
+    // The selected variable is one the list shows; with no match none is selected, so a
+    // search asks for one instead of running on a hidden variable.
     if (!shown.isEmpty())
         QCOMPARE(dm->qrVars.asString(u"Name"_s), shown.first());
+    else
+        QCOMPARE(window.selectedVariableId(), std::nullopt);
     // The words hold for the next node's list too.
     clickNode(window, 2);
     for (const QString& name : shownVariables(window))
