@@ -27,16 +27,18 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
     const std::optional<int> places = rules.decimalPlaces.digits();
-    if (!places)
-        return {generalNumberText(value, rules.locale), std::nullopt};
-    return {floatFormatFor(*places).format(static_cast<double>(value), rules.locale), std::nullopt};
+    TimeSeriesCellValue cell;
+    cell.text = places ? floatFormatFor(*places).format(static_cast<double>(value), rules.locale)
+                       : generalNumberText(value, rules.locale);
+    cell.number = static_cast<double>(value);
+    return cell;
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions) {
     if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt};
+        return {record.stringValue.toString(), std::nullopt, false, std::nullopt};
 
     const double stored = record.numValue.toDouble();
     const double converted = [&] {
@@ -58,6 +60,6 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
-                std::nullopt, true};
+                std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

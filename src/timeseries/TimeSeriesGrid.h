@@ -43,3 +43,11 @@ struct TimeSeriesSearchInputs {
 TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                       const TimeSeriesSearchInputs& inputs,
                                       const UnitConversionTable& conversions);
+
+// The start of every search: the float format set, the data area cleared (texts,
+// comments, dimming, tints and hints) with the cell selection.
+void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules);
+
+// The end of every search: columns from 1 sized, the data area right-aligned, the two
+// label cells written.
+void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel);
