@@ -65,8 +65,8 @@ ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSide
     cell.change = ChangeOf(chosen, compared);
     if (cell.change == CellChange::Empty)
         return cell;
-    cell.hint = sideHint(chosenLabel, chosen, rules) + u'\n' +
-                sideHint(comparedLabel, compared, rules);
+    cell.hint =
+        sideHint(chosenLabel, chosen, rules) + u'\n' + sideHint(comparedLabel, compared, rules);
     if (isNumber(chosen) && isNumber(compared)) {
         const double from = *compared->value.number;
         const double to = *chosen->value.number;
@@ -113,8 +113,8 @@ ComparedCell TimeSeriesComparison::cell(int column, int row, ComparisonView view
 
 ComparisonSummary SummarizeComparison(const TimeSeriesComparison& comparison) {
     ComparisonSummary summary;
-    const int columns = std::max(comparison.chosenCells.columnCount(),
-                                 comparison.comparedCells.columnCount());
+    const int columns =
+        std::max(comparison.chosenCells.columnCount(), comparison.comparedCells.columnCount());
     const int rows =
         std::max(comparison.chosenCells.rowCount(), comparison.comparedCells.rowCount());
     for (int row = 0; row < rows; ++row) {

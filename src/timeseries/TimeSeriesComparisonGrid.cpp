@@ -13,11 +13,10 @@ namespace {
 TimeSeriesSideCells placeSide(const StringGrid& grid, Dataset& search,
                               const TimeSeriesSearchInputs& inputs, const ComparisonSide& side,
                               const TimeSeriesGridIndex& index,
-                              const UnitConversionTable& conversions,
-                              TimeSeriesSummary& summary) {
+                              const UnitConversionTable& conversions, TimeSeriesSummary& summary) {
     TimeSeriesSideCells cells(grid.colCount(), grid.rowCountValue());
-    OpenComposedQuery(search, ComparisonSideQuery(inputs.variableId, inputs.valueKind,
-                                                  inputs.hasOwnUnit, side));
+    OpenComposedQuery(
+        search, ComparisonSideQuery(inputs.variableId, inputs.valueKind, inputs.hasOwnUnit, side));
     summary = PlaceTimeSeriesSide(search.rows(), index, inputs.rules, conversions, cells);
     return cells;
 }
@@ -35,8 +34,8 @@ TimeSeriesComparison RunTimeSeriesComparison(StringGrid& grid, Dataset& search,
     comparison.chosen = {inputs.submissionYear, LatestSubmissionValue()};
     comparison.compared = compared;
     const TimeSeriesGridIndex index = TimeSeriesGridIndexOf(grid);
-    comparison.chosenCells = placeSide(grid, search, inputs, comparison.chosen, index,
-                                       conversions, comparison.chosenPlaced);
+    comparison.chosenCells = placeSide(grid, search, inputs, comparison.chosen, index, conversions,
+                                       comparison.chosenPlaced);
     comparison.comparedCells = placeSide(grid, search, inputs, comparison.compared, index,
                                          conversions, comparison.comparedPlaced);
     ShowTimeSeriesComparison(grid, comparison, view, inputs);
@@ -58,7 +57,8 @@ void ShowTimeSeriesComparison(StringGrid& grid, const TimeSeriesComparison& comp
             const TimeSeriesSideCell* shown = view == ComparisonView::Compared
                                                   ? comparison.comparedCells.at(column, row)
                                                   : comparison.chosenCells.at(column, row);
-            const bool sideShown = view == ComparisonView::Chosen || view == ComparisonView::Compared;
+            const bool sideShown =
+                view == ComparisonView::Chosen || view == ComparisonView::Compared;
             grid.setComment(column, row,
                             sideShown && shown != nullptr && shown->value.comment
                                 ? *shown->value.comment

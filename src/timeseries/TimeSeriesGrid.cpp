@@ -89,8 +89,7 @@ void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules
     grid.clearSelection();
 }
 
-void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName,
-                          const QString& unitLabel) {
+void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel) {
     grid.autoSizeColumns(1, 0);
     forEachDataCell(
         grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
