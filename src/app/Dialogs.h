@@ -14,6 +14,12 @@ public:
     virtual void error(const QString& text) = 0;
     // A box with no icon and an OK button.
     virtual void message(const QString& text) = 0;
+    // A file dialog choosing a file to write, proposing a name, or one to read; an
+    // empty text when the user cancels. The filter is a Qt name filter
+    // ("Excel workbook (*.xlsx);;CSV file (*.csv)").
+    virtual QString saveFileName(const QString& caption, const QString& proposed,
+                                 const QString& filter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& filter) = 0;
 
     // The dialogs in use: the installed ones, or the real message boxes.
     static Dialogs& current();

@@ -1,6 +1,7 @@
 #include "app/MessageBoxDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 QString boxText(const QString& text) {
@@ -33,4 +34,13 @@ void MessageBoxDialogs::error(const QString& text) {
 
 void MessageBoxDialogs::message(const QString& text) {
     showBox(QMessageBox::NoIcon, text);
+}
+
+QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& proposed,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+}
+
+QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
 }

@@ -8,6 +8,9 @@ public:
     void information(const QString& text) override;
     void error(const QString& text) override;
     void message(const QString& text) override;
+    QString saveFileName(const QString& caption, const QString& proposed,
+                         const QString& filter) override;
+    QString openFileName(const QString& caption, const QString& filter) override;
 };
 
 // A message's text as a box shows it: a carriage return without a line feed after it

@@ -230,6 +230,7 @@ void TForm1::buildMenu() {
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
+    buildExportMenu();
 
     Searchmode1 = menuBar()->addMenu(QStringLiteral("&Search mode"));
     Searchmode1->setObjectName(QStringLiteral("Searchmode1"));

@@ -2,6 +2,7 @@
 
 #include "core/DecimalPlaces.h"
 #include "core/SearchMode.h"
+#include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
 #include "timeseries/UnitConversionTable.h"
@@ -107,6 +108,17 @@ public:
     void TimeSeriesSearchBranch();
     void TSsearch();
 
+    // Export, saved searches and copy with context (TForm1Export.cpp): File > Export...
+    // (Ctrl+E), Save search..., Open search... and Copy with context (Ctrl+Shift+C).
+    void Export1Click();
+    void SaveSearch1Click();
+    void OpenSearch1Click();
+    void CopyWithContext1Click();
+    // The window's choices as a saved search.
+    SavedSearch currentSearch();
+    // Export is offered while the result view shows a search's rows.
+    bool hasExportableResult() const;
+
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
@@ -119,6 +131,11 @@ private:
     void buildFilterPanel();
     void buildMenu();
     void chainFocusOrder();
+    void buildExportMenu();
+    void restoreSearch(const SavedSearch& search);
+    // After a search has shown its result: keeps its choices for the export's context.
+    void searchShown();
+    std::optional<SavedSearch> shownSearch_; // the choices of the search the view shows
 
     // Navigation and variables.
     void buildNavigation();
@@ -176,6 +193,10 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
+    QAction* Export1 = nullptr;
+    QAction* SaveSearch1 = nullptr;
+    QAction* OpenSearch1 = nullptr;
+    QAction* CopyWithContext1 = nullptr;
 
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree

@@ -71,4 +71,5 @@ void TForm1::NormalSearch(qint64 variableId) {
     // In normal mode the result view is the result-table frame.
     if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
         frame->showSearchResult(dataModule_->dsSearch);
+    searchShown();
 }

@@ -54,5 +54,7 @@ void TForm1::TSsearch() {
 
     // Back to the default cursor however the search ends.
     CursorGuard cursor(crSQLWait);
-    RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
+    frame->lastSearch =
+        RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
+    searchShown();
 }

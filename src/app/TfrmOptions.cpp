@@ -112,6 +112,11 @@ TfrmOptions::~TfrmOptions() {
         frmOptions = nullptr;
 }
 
+void TfrmOptions::setOptions(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv) {
+    acceptDecimalEntry(decimalPlaces.text());
+    chkGCV2NCV->setChecked(convertGcvToNcv);
+}
+
 void TfrmOptions::showOptions() {
     show();
     raise();

@@ -43,6 +43,9 @@ public:
     bool convertGcvToNcv() const { return options_->convertGcvToNcv; }
     bool openExcelFileOnDoubleClick() const { return options_->openExcelFileOnDoubleClick; }
 
+    // Sets both options as a saved search gives them.
+    void setOptions(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv);
+
     // Shows the dialog without blocking, or brings it to the front when it is shown.
     void showOptions();
     void btCloseClick();

@@ -1,6 +1,10 @@
 #include "database/DatabaseSettings.h"
 
+#include "core/Error.h"
+#include "database/DatabaseFile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -9,6 +13,24 @@ QString readDatabasePassword(const QString& settingsFile) {
     return settings
         .value(QString::fromUtf16(DatabasePasswordKey), QString::fromUtf16(DatabasePasswordDefault))
         .toString();
+}
+
+QString readPasswordFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(
+            QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString()));
+    QString password = QString::fromUtf8(file.readAll());
+    if (password.endsWith(u'\n'))
+        password.chop(1);
+    if (password.endsWith(u'\r'))
+        password.chop(1);
+    return password;
+}
+
+QString commandLinePassword(const QString& passwordFile, const QString& toolFolder) {
+    return passwordFile.isEmpty() ? readDatabasePassword(settingsPath(toolFolder))
+                                  : readPasswordFile(passwordFile);
 }
 
 bool holdsDatabasePassword(const QString& settingsFile) {

@@ -13,6 +13,14 @@ inline constexpr char16_t DatabasePasswordDefault[] = u"";
 // or the key is missing.
 QString readDatabasePassword(const QString& settingsFile);
 
+// The password of a command-line tool: the file's text, a line break at its end not part
+// of it. Raises Error when the file cannot be read.
+QString readPasswordFile(const QString& path);
+
+// The password a command-line tool uses: from the password file when one is given,
+// otherwise the setting in Talvenor.ini in toolFolder.
+QString commandLinePassword(const QString& passwordFile, const QString& toolFolder);
+
 // Whether the settings file holds the setting at all (a missing file holds none).
 bool holdsDatabasePassword(const QString& settingsFile);
 

@@ -55,15 +55,18 @@ Tdm::~Tdm() {
 
 void Tdm::DataModuleCreate() {
     const QString settingsFile = settingsPath(programFolder_);
-    ADOConnection1.setConnectionString(dataModuleConnectionString(
-        databasePath(programFolder_), readDatabasePassword(settingsFile)));
     try {
-        ADOConnection1.open();
+        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile));
     } catch (const PasswordError& error) {
         if (holdsDatabasePassword(settingsFile))
             throw;
         throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
     }
+}
+
+void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {
+    ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
+    ADOConnection1.open();
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

@@ -24,6 +24,8 @@ public:
     ~Tdm() override; // closes every dataset, then the connection
 
     void DataModuleCreate();
+    // The same on a database file elsewhere, with its password (the command-line tools).
+    void DataModuleCreate(const QString& databaseFile, const QString& password);
 
     const QString& programFolder() const { return programFolder_; }
 

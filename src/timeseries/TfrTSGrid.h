@@ -1,6 +1,10 @@
 #pragma once
 
+#include "timeseries/TimeSeriesSummary.h"
+
 #include <QFrame>
+
+#include <optional>
 
 class StringGrid;
 
@@ -13,4 +17,6 @@ public:
     explicit TfrTSGrid(QWidget* parent = nullptr);
 
     StringGrid* AdvStringGrid1 = nullptr;
+    // The counts of the last search on this grid; nullopt before the first.
+    std::optional<TimeSeriesSummary> lastSearch;
 };

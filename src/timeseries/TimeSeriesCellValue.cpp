@@ -26,12 +26,11 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
+    const double number = static_cast<double>(value);
     const std::optional<int> places = rules.decimalPlaces.digits();
-    TimeSeriesCellValue cell;
-    cell.text = places ? floatFormatFor(*places).format(static_cast<double>(value), rules.locale)
-                       : generalNumberText(value, rules.locale);
-    cell.number = static_cast<double>(value);
-    return cell;
+    if (!places)
+        return {generalNumberText(value, rules.locale), std::nullopt, false, number};
+    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,

@@ -28,7 +28,9 @@ struct TimeSeriesCellValue {
     QString text;
     std::optional<QString> comment; // set only by a gross-to-net conversion
     bool conversionFailed = false;  // the stored value and its unit are shown instead
-    std::optional<double> number;   // the number shown, when the cell shows one
+    // The number the text shows, as a double (for exports at full precision); nullopt
+    // for a text value, a notation key or a failed conversion.
+    std::optional<double> number;
 };
 
 // The text (and comment) of a record's cell: a text value or notation key as it is; else

@@ -82,6 +82,7 @@ ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSide
         if (shown != nullptr) {
             cell.text = shown->value.text;
             cell.dimmed = shown->value.conversionFailed;
+            cell.number = shown->value.number;
         }
         return cell;
     }
@@ -95,8 +96,10 @@ ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSide
     } else if (cell.difference) {
         const std::optional<double> shown =
             view == ComparisonView::Difference ? cell.difference : cell.percent;
-        if (shown)
+        if (shown) {
             cell.text = TimeSeriesNumber(*shown, rules).text;
+            cell.number = shown;
+        }
     } else if (cell.change == CellChange::Same) {
         cell.text = chosen->value.text;
     } else {

@@ -25,6 +25,7 @@ struct ComparedCell {
     QString text;
     QString hint;                     // both sides as stored and converted
     bool dimmed = false;              // the text is a failed conversion's
+    std::optional<double> number;     // the number the text shows, if it shows one
     std::optional<double> difference; // chosen - compared, when both are numbers
     std::optional<double> percent;    // the change in percent, unless compared is 0
 };

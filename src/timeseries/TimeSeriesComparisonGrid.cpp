@@ -49,7 +49,10 @@ void ShowTimeSeriesComparison(StringGrid& grid, const TimeSeriesComparison& comp
     for (int row = area.firstRow; row <= area.lastRow; ++row) {
         for (int column = area.firstColumn; column <= area.lastColumn; ++column) {
             const ComparedCell cell = comparison.cell(column, row, view, inputs.rules);
-            grid.setCellText(column, row, cell.text);
+            if (cell.number)
+                grid.setCellNumber(column, row, cell.text, *cell.number);
+            else
+                grid.setCellText(column, row, cell.text);
             grid.setHint(column, row, cell.hint);
             grid.setDimmed(column, row, cell.dimmed);
             grid.setBackground(column, row, ChangeTint(cell).value_or(QColor()));

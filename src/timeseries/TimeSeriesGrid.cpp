@@ -65,7 +65,11 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
         search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
         [&grid](const TimeSeriesPlacement& placed) {
             // A number's text is already in the grid's float format.
-            grid.setCellText(placed.column, placed.row, placed.value.text);
+            if (placed.value.number)
+                grid.setCellNumber(placed.column, placed.row, placed.value.text,
+                                   *placed.value.number);
+            else
+                grid.setCellText(placed.column, placed.row, placed.value.text);
             grid.setDimmed(placed.column, placed.row, placed.value.conversionFailed);
             if (placed.value.comment)
                 grid.setComment(placed.column, placed.row, *placed.value.comment);
@@ -95,4 +99,18 @@ void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const Q
         grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
     grid.setCellText(0, 0, variableName);
     grid.setCellText(0, 1, unitLabel);
+}
+
+TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount) {
+    TimeSeriesTable table(grid.colCount(), grid.rowCountValue(), partyCount);
+    for (int row = 0; row < grid.rowCountValue(); ++row) {
+        for (int column = 0; column < grid.colCount(); ++column) {
+            if (const std::optional<double> number = grid.cellNumber(column, row))
+                table.setNumber(column, row, grid.cellText(column, row), *number);
+            else
+                table.setText(column, row, grid.cellText(column, row));
+            table.setComment(column, row, grid.comment(column, row));
+        }
+    }
+    return table;
 }

@@ -3,6 +3,7 @@
 #include "core/ValueKind.h"
 #include "timeseries/TimeSeriesCellValue.h"
 #include "timeseries/TimeSeriesSummary.h"
+#include "timeseries/TimeSeriesTable.h"
 
 #include <QString>
 
@@ -51,3 +52,7 @@ void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules
 // The end of every search: columns from 1 sized, the data area right-aligned, the two
 // label cells written.
 void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel);
+
+// The grid's cells as they stand (texts, comments, the numbers behind number cells), for
+// an export; partyCount is the number of party rows the layout made.
+TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount);

@@ -133,6 +133,12 @@ QString StringGrid::cellText(int column, int row) const {
 void StringGrid::setCellText(int column, int row, const QString& text) {
     model_->setCellText(column, row, text);
 }
+void StringGrid::setCellNumber(int column, int row, const QString& text, double number) {
+    model_->setCellNumber(column, row, text, number);
+}
+std::optional<double> StringGrid::cellNumber(int column, int row) const {
+    return model_->cellNumber(column, row);
+}
 Qt::Alignment StringGrid::alignment(int column, int row) const {
     return model_->alignment(column, row);
 }
@@ -189,7 +195,7 @@ QString StringGrid::formatFloat(double value) const {
 }
 
 void StringGrid::setFloat(int column, int row, double value) {
-    setCellText(column, row, formatFloat(value));
+    setCellNumber(column, row, formatFloat(value), value);
 }
 
 int StringGrid::contentWidth(int column, TextWidthCache& widths) const {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QTableView>
 
+#include <optional>
+
 class StringGridModel;
 class TextWidthCache;
 
@@ -32,6 +34,9 @@ public:
 
     QString cellText(int column, int row) const;
     void setCellText(int column, int row, const QString& text);
+    // A cell showing a number: the text as shown, the number kept beside it for exports.
+    void setCellNumber(int column, int row, const QString& text, double number);
+    std::optional<double> cellNumber(int column, int row) const;
     Qt::Alignment alignment(int column, int row) const;
     void setAlignment(int column, int row, Qt::Alignment horizontal);
     QString comment(int column, int row) const;

@@ -91,10 +91,24 @@ void StringGridModel::setCellText(int column, int row, const QString& text) {
     if (!contains(column, row))
         return;
     Cell& cell = cellAt(column, row);
+    cell.number.reset();
     if (cell.text == text)
         return;
     cell.text = text;
     changed(column, row, {Qt::DisplayRole});
+}
+
+void StringGridModel::setCellNumber(int column, int row, const QString& text, double number) {
+    if (!contains(column, row))
+        return;
+    setCellText(column, row, text);
+    cellAt(column, row).number = number;
+}
+
+std::optional<double> StringGridModel::cellNumber(int column, int row) const {
+    if (!contains(column, row))
+        return std::nullopt;
+    return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].number;
 }
 
 Qt::Alignment StringGridModel::alignment(int column, int row) const {

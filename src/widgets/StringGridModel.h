@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The cells of a string grid: text, horizontal alignment and comment per cell, with
@@ -23,7 +24,10 @@ public:
     void setRowCount(int count); // a count below 0 becomes 0
 
     QString cellText(int column, int row) const;
-    void setCellText(int column, int row, const QString& text);
+    void setCellText(int column, int row, const QString& text); // the cell holds no number
+    // A number's cell: its text as shown, and the number it shows, kept for exports.
+    void setCellNumber(int column, int row, const QString& text, double number);
+    std::optional<double> cellNumber(int column, int row) const;
     Qt::Alignment alignment(int column, int row) const;
     void setAlignment(int column, int row, Qt::Alignment horizontal);
     QString comment(int column, int row) const;
@@ -58,6 +62,7 @@ private:
         QString comment;
         QString hint;
         QColor background;
+        std::optional<double> number;
         Qt::Alignment alignment = Qt::AlignLeft;
         bool dimmed = false;
     };

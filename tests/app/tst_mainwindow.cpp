@@ -287,8 +287,15 @@ void MainWindowTest::menu() {
     QCOMPARE(menus[0]->menu(), control<QMenu>(window, "File1"));
     QCOMPARE(menus[1]->menu(), control<QMenu>(window, "Searchmode1"));
     QCOMPARE(menus[2]->menu(), control<QMenu>(window, "ools1"));
-    QCOMPARE(control<QMenu>(window, "File1")->actions(),
-             QList<QAction*>{control<QAction>(window, "Exit1")});
+    // Export, the saved searches and Copy with context, a separator, then Exit.
+    const QList<QAction*> fileItems = control<QMenu>(window, "File1")->actions();
+    QCOMPARE(fileItems.size(), 6);
+    QCOMPARE(fileItems.mid(0, 4), (QList<QAction*>{control<QAction>(window, "Export1"),
+                                                   control<QAction>(window, "SaveSearch1"),
+                                                   control<QAction>(window, "OpenSearch1"),
+                                                   control<QAction>(window, "CopyWithContext1")}));
+    QVERIFY(fileItems[4]->isSeparator());
+    QCOMPARE(fileItems[5], control<QAction>(window, "Exit1"));
     QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
              (QList<QAction*>{control<QAction>(window, "Normal1"),
                               control<QAction>(window, "Timeseries1")}));

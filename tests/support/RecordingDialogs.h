@@ -4,13 +4,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Header-only: it needs the app layer, which only the window tests link.
 // Dialogs that show nothing and remember every box asked for, in order, with the
 // application title at the time, which a real box shows as its caption.
 class RecordingDialogs : public Dialogs {
 public:
-    enum class Kind { Information, Error, Message };
+    enum class Kind { Information, Error, Message, SaveFile, OpenFile };
     struct Box {
         Kind kind;
         QString text;
@@ -27,5 +28,17 @@ public:
         boxes.append({Kind::Message, text, applicationTitle()});
     }
 
+    // A file dialog is recorded with its caption and proposed name (text), and answered
+    // with the next of fileAnswers (an empty text, as a cancel, when none is left).
+    QString saveFileName(const QString& caption, const QString& proposed, const QString&) override {
+        boxes.append({Kind::SaveFile, proposed, caption});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString openFileName(const QString& caption, const QString&) override {
+        boxes.append({Kind::OpenFile, QString(), caption});
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+
     QList<Box> boxes;
+    QStringList fileAnswers;
 };

@@ -4,6 +4,7 @@
 // with its named text parameters, and prints a header line and one line per row, the
 // fields separated by tabs. The password comes from FILE, else from Talvenor.ini
 // beside this tool. An error prints its message on standard error and exits with 1.
+#include "../ToolMain.h"
 #include "core/Error.h"
 #include "core/Version.h"
 #include "database/Connection.h"
@@ -13,7 +14,6 @@
 #include "database/Tdm.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 #include <optional>
@@ -83,47 +83,27 @@ Arguments parseArguments(const QStringList& arguments) {
     return parsed;
 }
 
-// The file holds the password; a line break at its end is not part of it.
-QString readPasswordFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read the password file %1: %2").arg(path, file.errorString()));
-    QString password = QString::fromUtf8(file.readAll());
-    if (password.endsWith(u'\n'))
-        password.chop(1);
-    if (password.endsWith(u'\r'))
-        password.chop(1);
-    return password;
-}
-
-void write(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-}
-
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.version) {
-        write(stdout, QStringLiteral("talvenor-query ") + programVersion() + u'\n');
+        writeText(stdout, QStringLiteral("talvenor-query ") + programVersion() + u'\n');
         return 0;
     }
     if (arguments.help) {
-        write(stdout, Usage + u'\n');
+        writeText(stdout, Usage + u'\n');
         return 0;
     }
-    const QString password =
-        arguments.passwordFile
-            ? readPasswordFile(*arguments.passwordFile)
-            : readDatabasePassword(settingsPath(QCoreApplication::applicationDirPath()));
+    const QString password = commandLinePassword(arguments.passwordFile.value_or(QString()),
+                                                 QCoreApplication::applicationDirPath());
 
     Connection connection;
     connection.setConnectionString(dataModuleConnectionString(arguments.database, password));
     connection.open();
     const QueryResult result = connection.query(arguments.statement, arguments.parameters);
 
-    write(stdout, headerLine(result));
+    writeText(stdout, headerLine(result));
     for (qsizetype row = 0; row < result.rowCount(); ++row)
-        write(stdout, rowLine(result, row));
+        writeText(stdout, rowLine(result, row));
     if (std::fflush(stdout) != 0)
         fail(QStringLiteral("Cannot write the result"));
     return 0;
@@ -132,13 +112,5 @@ int run(const QStringList& commandLine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    try {
-        return run(QCoreApplication::arguments());
-    } catch (const Error& error) {
-        write(stderr, error.text() + u'\n');
-    } catch (const std::exception& error) {
-        write(stderr, QString::fromLocal8Bit(error.what()) + u'\n');
-    }
-    return 1;
+    return runToolMain(argc, argv, run);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class ExportTable;
+struct ExportContext;
+
+enum class ExportFormat { Xlsx, Csv };
+
+// The format a file name asks for by its suffix (".xlsx" or ".csv", any case); nullopt
+// for any other name.
+std::optional<ExportFormat> ExportFormatOf(const QString& path);
+
+// The name an export proposes: the variable's name and the submission year, with the
+// characters file systems refuse replaced ("CO2 emissions 2012.xlsx").
+QString ProposedExportName(const QString& variableName, const QString& submissionYear,
+                           ExportFormat format);
+
+// Writes the table in the format of the path's suffix. The file is written beside its
+// place under another name and renamed into place once whole, so a failure leaves no
+// half file and an existing file is replaced only by a whole one. Raises Error.
+void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context);

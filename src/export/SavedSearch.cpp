@@ -1,0 +1,179 @@
+#include "export/SavedSearch.h"
+
+#include "core/Error.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+[[noreturn]] void refuse(const QString& reason) {
+    throw Error(u"This is not a saved search Talvenor can open: %1"_s.arg(reason));
+}
+
+QJsonObject namedIdJson(const NamedId& named) {
+    return {{u"id"_s, static_cast<double>(named.id)}, {u"name"_s, named.name}};
+}
+
+QString stringKey(const QJsonObject& object, const QString& key, const QString& fallback) {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isString())
+        refuse(u"\"%1\" must be a text."_s.arg(key));
+    return value.toString();
+}
+
+bool boolKey(const QJsonObject& object, const QString& key, bool fallback) {
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isBool())
+        refuse(u"\"%1\" must be true or false."_s.arg(key));
+    return value.toBool();
+}
+
+NamedId namedIdKey(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isObject())
+        refuse(u"\"%1\" must be an object with \"id\" and \"name\"."_s.arg(key));
+    const QJsonObject named = value.toObject();
+    NamedId result;
+    const QJsonValue id = named.value(u"id"_s);
+    if (!id.isUndefined()) {
+        const double number = id.toDouble(-1);
+        if (!id.isDouble() || number < 1 || number > 9.0e15 || number != std::floor(number))
+            refuse(u"\"%1\" needs a whole positive \"id\"."_s.arg(key));
+        result.id = static_cast<qint64>(number);
+    }
+    result.name = stringKey(named, u"name"_s, QString());
+    if (result.id == 0 && result.name.isEmpty())
+        refuse(u"\"%1\" names neither an id nor a name."_s.arg(key));
+    return result;
+}
+
+DecimalPlaces decimalPlacesKey(const QJsonObject& object) {
+    const QJsonValue value = object.value(u"decimalPlaces"_s);
+    if (value.isUndefined())
+        return DecimalPlaces::asIs();
+    if (value.isString() && value.toString() == DecimalPlaces::asIs().text())
+        return DecimalPlaces::asIs();
+    const double places = value.toDouble(-1);
+    if (value.isDouble() && places >= 0 && places <= DecimalPlaces::maximum &&
+        places == std::floor(places))
+        return DecimalPlaces::digits(static_cast<int>(places));
+    refuse(u"\"decimalPlaces\" must be \"As is\" or a whole number from 0 to %1."_s.arg(
+        DecimalPlaces::maximum));
+}
+
+// NAME=VALUE onto the file's keys: texts stay texts; "true"/"false" and numbers take the
+// type the key needs.
+void applySetting(QJsonObject& root, const QString& setting) {
+    const qsizetype equals = setting.indexOf(u'=');
+    if (equals <= 0)
+        throw Error(u"--set needs NAME=VALUE, not: %1"_s.arg(setting));
+    const QString name = setting.left(equals);
+    const QString text = setting.mid(equals + 1);
+    static const QStringList textKeys{u"mode"_s, u"party"_s, u"inventoryYear"_s,
+                                      u"submissionYear"_s};
+    static const QStringList boolKeys{u"co2eq"_s, u"gcvToNcv"_s};
+    const auto number = [&](const QString& what) {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok)
+            throw Error(u"--set %1 needs a number, not: %2"_s.arg(what, text));
+        return value;
+    };
+    if (textKeys.contains(name)) {
+        root.insert(name, text);
+    } else if (boolKeys.contains(name)) {
+        if (text != u"true" && text != u"false")
+            throw Error(u"--set %1 needs true or false, not: %2"_s.arg(name, text));
+        root.insert(name, text == u"true");
+    } else if (name == u"decimalPlaces") {
+        root.insert(name, text == DecimalPlaces::asIs().text() ? QJsonValue(text) : number(name));
+    } else if (name == u"format") {
+        root.insert(name, number(name));
+    } else if (name == u"variable.id" || name == u"variable.name" || name == u"unit.id" ||
+               name == u"unit.name") {
+        const QString key = name.section(u'.', 0, 0);
+        const QString part = name.section(u'.', 1);
+        QJsonObject named = root.value(key).toObject();
+        // The other half names the old choice: a new id or a new name stands alone.
+        named =
+            part == u"id" ? QJsonObject{{u"id"_s, number(name)}} : QJsonObject{{u"name"_s, text}};
+        root.insert(key, named);
+    } else {
+        throw Error(u"--set: a saved search has no key \"%1\""_s.arg(name));
+    }
+}
+
+} // namespace
+
+QString savedSearchModeText(SearchMode mode) {
+    return mode == SearchMode::TimeSeries ? u"time series"_s : u"normal"_s;
+}
+
+QByteArray SavedSearchJson(const SavedSearch& search) {
+    QJsonObject root{
+        {u"format"_s, savedSearchFormat},
+        {u"mode"_s, savedSearchModeText(search.mode)},
+        {u"variable"_s, namedIdJson(search.variable)},
+        {u"party"_s, search.party},
+        {u"inventoryYear"_s, search.inventoryYear},
+        {u"submissionYear"_s, search.submissionYear},
+        {u"co2eq"_s, search.co2eq},
+        {u"gcvToNcv"_s, search.gcvToNcv},
+    };
+    if (search.unit)
+        root.insert(u"unit"_s, namedIdJson(*search.unit));
+    const std::optional<int> places = search.decimalPlaces.digits();
+    root.insert(u"decimalPlaces"_s,
+                places ? QJsonValue(*places) : QJsonValue(search.decimalPlaces.text()));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        refuse(u"it is not JSON (%1 at byte %2)."_s.arg(parseError.errorString())
+                   .arg(parseError.offset));
+    if (!document.isObject())
+        refuse(u"it is JSON but not an object."_s);
+    QJsonObject root = document.object();
+    for (const QString& setting : settings)
+        applySetting(root, setting);
+
+    const QJsonValue format = root.value(u"format"_s);
+    if (!format.isDouble())
+        refuse(u"it has no \"format\" number."_s);
+    if (format.toDouble() != savedSearchFormat)
+        refuse(u"it is of format %1; this version reads format %2."_s.arg(format.toDouble())
+                   .arg(savedSearchFormat));
+
+    SavedSearch search;
+    const QString mode = stringKey(root, u"mode"_s, QString());
+    if (mode == u"normal")
+        search.mode = SearchMode::Normal;
+    else if (mode == u"time series")
+        search.mode = SearchMode::TimeSeries;
+    else
+        refuse(u"\"mode\" must be \"normal\" or \"time series\", not \"%1\"."_s.arg(mode));
+    search.variable = namedIdKey(root, u"variable"_s);
+    search.party = stringKey(root, u"party"_s, allEntry());
+    search.inventoryYear = stringKey(root, u"inventoryYear"_s, allEntry());
+    search.submissionYear = stringKey(root, u"submissionYear"_s, allEntry());
+    if (search.mode == SearchMode::TimeSeries)
+        search.unit = namedIdKey(root, u"unit"_s);
+    search.co2eq = boolKey(root, u"co2eq"_s, false);
+    search.decimalPlaces = decimalPlacesKey(root);
+    search.gcvToNcv = boolKey(root, u"gcvToNcv"_s, true);
+    return search;
+}

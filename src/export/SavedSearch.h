@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/DecimalPlaces.h"
+#include "core/FilterEntries.h"
+#include "core/SearchMode.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The mode's text in a saved search: "normal" or "time series".
+QString savedSearchModeText(SearchMode mode);
+
+// A variable or unit as a saved search names it: its id, and its name for people and
+// for messages. An id of 0 means "look it up by name".
+struct NamedId {
+    qint64 id = 0;
+    QString name;
+};
+
+// Every choice of a search, as the .talvenor-search file holds it (format 1). The texts
+// are the filter lists' own entries ("ALL", "Base year", "2012"). Keys this version does
+// not know are left alone when a file is read, so that later additions within format 1
+// (another view, charts) still open here.
+struct SavedSearch {
+    SearchMode mode = SearchMode::Normal;
+    NamedId variable;
+    QString party = allEntry();
+    QString inventoryYear = allEntry();
+    QString submissionYear = allEntry();
+    std::optional<NamedId> unit; // time series only
+    bool co2eq = false;
+    DecimalPlaces decimalPlaces;
+    bool gcvToNcv = true;
+};
+
+inline constexpr int savedSearchFormat = 1;
+inline constexpr const char* savedSearchSuffix = "talvenor-search";
+
+// The file's JSON text.
+QByteArray SavedSearchJson(const SavedSearch& search);
+
+// Reads a file's text. Raises Error with the reason when the text is not JSON, is of
+// another format version, or a key holds no allowed value. `settings` (NAME=VALUE, NAME
+// a key of the file, "variable.id" and the like for the nested ones) override the
+// file's keys before it is checked.
+SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings = {});

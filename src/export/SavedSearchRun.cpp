@@ -1,0 +1,132 @@
+#include "export/SavedSearchRun.h"
+
+#include "core/Error.h"
+#include "database/ComposedQuery.h"
+#include "database/Tdm.h"
+#include "export/ResultTableExport.h"
+#include "export/TimeSeriesExport.h"
+#include "navigation/UnitChoices.h"
+#include "navigation/VariableList.h"
+#include "search/RecordQuery.h"
+#include "timeseries/TimeSeriesCellValue.h"
+#include "timeseries/TimeSeriesLayout.h"
+#include "timeseries/TimeSeriesQuery.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/TimeSeriesTableSearch.h"
+#include "timeseries/UnitConversionTable.h"
+
+#include <QDateTime>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList columnTexts(const Dataset& list, const QString& field) {
+    QStringList texts;
+    const int column = list.fieldIndex(field);
+    for (qsizetype row = 0; column >= 0 && row < list.rows().rowCount(); ++row)
+        texts << list.rows().at(row, column).toString();
+    return texts;
+}
+
+void checkEntry(const Dataset& list, const QString& field, const QString& entry,
+                const QStringList& fixedEntries, const QString& what) {
+    if (fixedEntries.contains(entry) || columnTexts(list, field).contains(entry))
+        return;
+    throw Error(u"The database holds no %1 \"%2\"."_s.arg(what, entry));
+}
+
+void locateVariable(Tdm& data, NamedId& variable) {
+    OpenComposedQuery(data.qrVars, {VariableListQuery(DimensionFilter{}), {}});
+    const bool found = variable.id != 0 ? data.qrVars.locate(u"ID"_s, {variable.id})
+                                        : data.qrVars.locate(u"Name"_s, {variable.name});
+    if (!found)
+        throw Error(
+            variable.id != 0
+                ? u"The database holds no variable %1 \"%2\"."_s.arg(variable.id).arg(variable.name)
+                : u"The database holds no variable \"%1\"."_s.arg(variable.name));
+    variable.id = data.qrVars.asInteger(u"ID"_s);
+    variable.name = data.qrVars.asString(u"Name"_s);
+}
+
+NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit) {
+    const auto choices = FillUnitChoices(data.qrVars, data.qUnits, hasOwnUnit);
+    for (const UnitChoice& choice : choices.value_or(std::vector<UnitChoice>{}))
+        if (unit.id != 0 ? choice.id == unit.id : choice.name == unit.name)
+            return {choice.id, choice.name};
+    throw Error(u"The variable cannot be shown in the unit \"%1\"."_s.arg(
+        unit.name.isEmpty() ? QString::number(unit.id) : unit.name));
+}
+
+} // namespace
+
+CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
+    CheckedSearch checked;
+    checked.search = search;
+    const bool timeSeries = search.mode == SearchMode::TimeSeries;
+    if (!timeSeries) {
+        checkEntry(data.qrParty, u"name"_s, search.party, {allEntry()}, u"party"_s);
+        checkEntry(data.qrInvYear, u"year"_s, search.inventoryYear, {allEntry(), baseYearEntry()},
+                   u"inventory year"_s);
+    }
+    if (timeSeries)
+        if (const std::optional<QString> refusal = TimeSeriesSearchRefusal(search.submissionYear))
+            throw Error(*refusal);
+    checkEntry(data.qrSubmYear, u"submission_year"_s, search.submissionYear,
+               timeSeries ? QStringList() : QStringList{allEntry()}, u"submission year"_s);
+
+    locateVariable(data, checked.search.variable);
+    ProfileVariable(checked.profile, data.qrVars, data.qSearch, search.gcvToNcv);
+    checked.co2Allowed = timeSeries && checked.profile.CanShowCo2Eq;
+    checked.search.co2eq = search.co2eq && checked.co2Allowed;
+    if (timeSeries)
+        checked.search.unit =
+            checkUnit(data, search.unit.value_or(NamedId{}), checked.profile.HasOwnUnit);
+    return checked;
+}
+
+SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
+    const SavedSearch& search = checked.search;
+    const VariableProfile& profile = checked.profile;
+    const ValueKind valueKind = profile.ValueKind.value_or(ValueKind::String);
+    SearchExport result;
+    result.context.search = search;
+    result.context.exportedAt = QDateTime::currentDateTimeUtc();
+
+    if (search.mode == SearchMode::Normal) {
+        RecordQueryChoices choices;
+        choices.variableId = search.variable.id;
+        choices.valueKind = valueKind;
+        choices.hasOwnUnit = profile.HasOwnUnit;
+        choices.decimalPlaces = search.decimalPlaces;
+        choices.party = search.party;
+        choices.inventoryYear = search.inventoryYear;
+        choices.submissionYear = search.submissionYear;
+        OpenComposedQuery(data.qSearch, RecordQuery(choices));
+        const QueryResult& rows = data.qSearch.rows();
+        result.table = std::make_unique<ResultTableExport>(rows, ResultExportColumns(rows));
+        return result;
+    }
+
+    TimeSeriesValueRules rules;
+    rules.numeric = valueKind == ValueKind::Double;
+    rules.convertGcvToNcv = profile.ConvertGcvToNcv;
+    rules.ncvFactor = profile.NcvFactor;
+    rules.targetUnitId = search.unit->id;
+    rules.co2 =
+        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
+    rules.decimalPlaces = search.decimalPlaces;
+    rules.locale = QLocale();
+    const TimeSeriesLayout layout =
+        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
+    OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
+                                                    profile.HasOwnUnit, search.submissionYear));
+    TimeSeriesSummary counts;
+    result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
+        layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
+        search.variable.name,
+        TimeSeriesUnitLabel(search.unit->name, checked.co2Allowed, search.co2eq), counts));
+    result.context.counts = counts;
+    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
+    return result;
+}

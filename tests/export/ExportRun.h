@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DataModuleFixture.h"
+#include "database/DatabaseFile.h"
+#include "export/ExportFile.h"
+#include "export/SavedSearchRun.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+// The saved searches of the export tests, on the export fixture.
+inline SavedSearch normalSearchOf(qint64 variableId) {
+    SavedSearch search;
+    search.variable = {variableId, QString()};
+    search.submissionYear = QStringLiteral("ALL");
+    return search;
+}
+
+inline SavedSearch timeSeriesSearchOf(qint64 variableId, qint64 unitId) {
+    SavedSearch search;
+    search.mode = SearchMode::TimeSeries;
+    search.variable = {variableId, QString()};
+    search.submissionYear = QStringLiteral("2012");
+    search.unit = NamedId{unitId, QString()};
+    return search;
+}
+
+// Runs the search on the data module and writes it to path, as talvenor-export does.
+inline void exportSearch(Tdm& data, const SavedSearch& search, const QString& path) {
+    SearchExport result = RunCheckedSearch(data, CheckSavedSearch(data, search));
+    SetDatabaseFile(result.context, databasePath(data.programFolder()));
+    WriteExportFile(path, *result.table, result.context);
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file as the independent readers see it; an empty object when Python or openpyxl
+// is missing.
+inline QJsonObject readBack(const QString& path) {
+    const QString python = QStringLiteral(TALVENOR_PYTHON3);
+    if (python.isEmpty() || python.endsWith(QStringLiteral("NOTFOUND")))
+        return {};
+    QProcess reader;
+    reader.start(python, {QStringLiteral(TALVENOR_READ_EXPORT), path});
+    reader.waitForFinished(60000);
+    if (reader.exitCode() != 0)
+        return {};
+    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}

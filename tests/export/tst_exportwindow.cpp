@@ -1,0 +1,199 @@
+// The window's Export, Save search, Open search and Copy with context, on the export
+// fixture, with the recording dialogs answering the file dialogs.
+#include "ProgramWindow.h"
+
+#include "database/Dataset.h"
+#include "search/TfrDXGrid.h"
+#include "widgets/DataGrid.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The choices the window shows, on one line.
+QString choicesOf(ProgramWindow& window) {
+    const auto box = [&](const char* name) { return window.control<QComboBox>(name); };
+    return QStringList{
+        searchModeText(window.window().SearchMode()),
+        window.dm().qrVars.asString(QStringLiteral("ID")),
+        box("cbParty")->currentText(),
+        box("cbInvYear")->currentText(),
+        box("cbSubmYear")->currentText(),
+        box("cbUnit")->isHidden() ? QStringLiteral("-") : box("cbUnit")->currentText(),
+        window.control<QCheckBox>("chkCO2eq")->isChecked() ? QStringLiteral("co2")
+                                                           : QStringLiteral("-"),
+        window.options().decimalPlaces().text(),
+        window.options().convertGcvToNcv() ? QStringLiteral("gcv") : QStringLiteral("-")}
+        .join(u'|');
+}
+
+} // namespace
+
+class ExportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        window_ = std::make_unique<ProgramWindow>(readFixtureSql(QStringLiteral("export")));
+        dialogs_ = RecordingDialogs();
+        installed_ = std::make_unique<ScopedDialogs>(dialogs_);
+        QVERIFY(folder_.isValid());
+    }
+    void cleanup() {
+        installed_.reset();
+        window_.reset();
+    }
+
+    void exportIsOfferedOnceASearchHasShownRows() {
+        QVERIFY(!action("Export1")->isEnabled());
+        window_->clickVariable(13);
+        window_->search();
+        QVERIFY(action("Export1")->isEnabled());
+        QCOMPARE(action("Export1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    }
+
+    void theWindowAndTheToolWriteTheSameFile_data() {
+        QTest::addColumn<bool>("timeSeries");
+        QTest::newRow("normal") << false;
+        QTest::newRow("time series") << true;
+    }
+    void theWindowAndTheToolWriteTheSameFile() {
+        QFETCH(bool, timeSeries);
+        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
+        if (timeSeries)
+            action("Timeseries1")->trigger();
+        window_->clickVariable(timeSeries ? 10 : 13);
+        window_->search();
+
+        const QString byWindow = folder_.filePath(QStringLiteral("window.csv"));
+        const QString search = folder_.filePath(QStringLiteral("s.talvenor-search"));
+        dialogs_.fileAnswers = {byWindow, search};
+        action("Export1")->trigger();
+        action("SaveSearch1")->trigger();
+        QCOMPARE(dialogs_.boxes.size(), 2);
+        QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::SaveFile);
+        QVERIFY2(dialogs_.boxes[0].text.endsWith(QStringLiteral(" 2012.xlsx")),
+                 qPrintable(dialogs_.boxes[0].text));
+
+        const QString byTool = folder_.filePath(QStringLiteral("tool.csv"));
+        QProcess tool;
+        const QString passwordFile = folder_.filePath(QStringLiteral("password"));
+        QFile password(passwordFile);
+        QVERIFY(password.open(QIODevice::WriteOnly));
+        password.write(ProgramFolder::password().toUtf8());
+        password.close();
+        tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL),
+                   {QStringLiteral("--password-file"), passwordFile,
+                    window_->folder().databaseFile(), search, byTool});
+        QVERIFY(tool.waitForFinished(120000));
+        QCOMPARE(tool.readAllStandardError(), QByteArray());
+        QVERIFY(!fileBytes(byWindow).isEmpty());
+        QCOMPARE(fileBytes(byWindow), fileBytes(byTool));
+    }
+
+    void theTableIsWrittenInTheOrderShown() {
+        window_->clickVariable(13);
+        window_->search();
+        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        frame->dxDBGrid1->setSortKeys({SortKey{QStringLiteral("Party"), Qt::DescendingOrder}});
+        const QString path = folder_.filePath(QStringLiteral("sorted.csv"));
+        dialogs_.fileAnswers = {path};
+        action("Export1")->trigger();
+        const QList<QByteArray> lines = fileBytes(path).split('\n');
+        QVERIFY2(lines.value(1).startsWith("Hungary,"), lines.value(1).constData());
+        QVERIFY(!lines.value(0).contains("RecordID"));
+    }
+
+    void openingASavedSearchRestoresEveryChoiceAndRuns() {
+        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
+        action("Timeseries1")->trigger();
+        window_->clickVariable(10);
+        choose(*window_->control<QComboBox>("cbUnit"), QStringLiteral("t"));
+        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(false);
+        window_->typeDecimalPlaces(QStringLiteral("3"));
+        const QString saved = choicesOf(*window_);
+        const QString path = folder_.filePath(QStringLiteral("round.talvenor-search"));
+        dialogs_.fileAnswers = {path};
+        action("SaveSearch1")->trigger();
+
+        action("Normal1")->trigger();
+        window_->clickVariable(12);
+        choose(*window_->control<QComboBox>("cbParty"), QStringLiteral("Hungary"));
+        window_->typeDecimalPlaces(QStringLiteral("As is"));
+        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(true);
+        QVERIFY(choicesOf(*window_) != saved);
+
+        dialogs_.fileAnswers = {path};
+        action("OpenSearch1")->trigger();
+        QCOMPARE(choicesOf(*window_), saved);
+        QCOMPARE(dialogs_.boxes.size(), 2); // the two file dialogs, no message
+        QCOMPARE(window_->timeSeriesGrid()->cellText(0, 0), QStringLiteral("CO2 emissions"));
+        QCOMPARE(window_->timeSeriesGrid()->cellText(2, 3),
+                 QStringLiteral("1234.560")); // 1.23456 kt in t
+    }
+
+    void badSavedSearchesAreRefusedInOneBoxAndNothingRuns_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown variable")
+            << QByteArray(
+                   R"({"format": 1, "mode": "normal", "variable": {"id": 999, "name": "Gone"}})")
+            << QStringLiteral("variable 999 \"Gone\"");
+        QTest::newRow("unknown party")
+            << QByteArray(
+                   R"({"format": 1, "mode": "normal", "variable": {"id": 10}, "party": "Narnia"})")
+            << QStringLiteral("party \"Narnia\"");
+        QTest::newRow("not JSON") << QByteArray("hello") << QStringLiteral("not JSON");
+        QTest::newRow("format 9") << QByteArray(R"({"format": 9})") << QStringLiteral("format 9");
+    }
+    void badSavedSearchesAreRefusedInOneBoxAndNothingRuns() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, named);
+        const QString path = folder_.filePath(QStringLiteral("bad.talvenor-search"));
+        QFile bad(path);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(file);
+        bad.close();
+        window_->clickVariable(12);
+        const QString before = choicesOf(*window_);
+        dialogs_.fileAnswers = {path};
+        action("OpenSearch1")->trigger();
+        QCOMPARE(dialogs_.boxes.size(), 2);
+        QCOMPARE(dialogs_.boxes[1].kind, RecordingDialogs::Kind::Error);
+        QVERIFY2(dialogs_.boxes[1].text.contains(named), qPrintable(dialogs_.boxes[1].text));
+        QCOMPARE(choicesOf(*window_), before);
+        QVERIFY(!action("Export1")->isEnabled());
+    }
+
+    void copyWithContextNamesTheSearch() {
+        window_->clickVariable(13);
+        window_->search();
+        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        frame->dxDBGrid1->view()->selectAll();
+        action("CopyWithContext1")->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("Variable: Émissions, «total» (13)\n")),
+                 qPrintable(copied));
+        QVERIFY(copied.contains(QStringLiteral("Database: Talvenor.mdb\n")));
+        QVERIFY(copied.contains(QStringLiteral("Côte d'Ivoire")));
+    }
+
+private:
+    QAction* action(const char* name) { return window_->control<QAction>(name); }
+
+    std::unique_ptr<ProgramWindow> window_;
+    RecordingDialogs dialogs_;
+    std::unique_ptr<ScopedDialogs> installed_;
+    QTemporaryDir folder_;
+};
+
+QTEST_MAIN(ExportWindowTest)
+#include "tst_exportwindow.moc"

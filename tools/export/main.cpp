@@ -1,0 +1,119 @@
+// talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb
+//                 SEARCH.talvenor-search OUTPUT.xlsx|OUTPUT.csv
+//
+// Runs a saved search on a database the way the program does and writes the file the
+// program's Export writes. --set overrides a key of the saved search (submissionYear=2013,
+// variable.id=12). The password comes from FILE, else from Talvenor.ini beside this tool.
+// Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
+#include "../ToolMain.h"
+#include "core/Error.h"
+#include "core/Version.h"
+#include "database/DatabaseSettings.h"
+#include "database/Tdm.h"
+#include "export/ExportFile.h"
+#include "export/SavedSearch.h"
+#include "export/SavedSearchRun.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    QString passwordFile;
+    QStringList settings;
+    QString database;
+    QString search;
+    QString output;
+};
+
+// A wrong command line is told in the first line alone.
+const QString Usage = QStringLiteral(
+    "usage: talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb "
+    "SEARCH.talvenor-search OUTPUT.xlsx|OUTPUT.csv");
+const QString Help = Usage + QStringLiteral("\n       talvenor-export --help | --version");
+
+[[noreturn]] void fail(const QString& message) {
+    throw Error(message);
+}
+
+Arguments parseArguments(const QStringList& arguments) {
+    Arguments parsed;
+    QStringList positional;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == u"--help" || argument == u"-h") {
+            parsed.help = true;
+            return parsed;
+        }
+        if (argument == u"--version") {
+            parsed.version = true;
+            return parsed;
+        }
+        if (argument == u"--password-file" || argument == u"--set") {
+            if (!hasValue)
+                fail(Usage);
+            (argument == u"--set" ? parsed.settings.emplaceBack() : parsed.passwordFile) =
+                arguments.at(++i);
+        } else if (argument == u"--") {
+            positional.append(arguments.mid(i + 1));
+            break;
+        } else if (argument.startsWith(u"--")) {
+            fail(Usage);
+        } else {
+            positional.append(argument);
+        }
+    }
+    if (positional.size() != 3)
+        fail(Usage);
+    parsed.database = positional.at(0);
+    parsed.search = positional.at(1);
+    parsed.output = positional.at(2);
+    return parsed;
+}
+
+QByteArray readSearchFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Cannot read the saved search %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+int run(const QStringList& commandLine) {
+    const Arguments arguments = parseArguments(commandLine);
+    if (arguments.help) {
+        writeText(stdout, Help + u'\n');
+        return 0;
+    }
+    if (arguments.version) {
+        writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(programVersion()));
+        return 0;
+    }
+    if (!ExportFormatOf(arguments.output))
+        fail(QStringLiteral("%1: the output is written as .xlsx or .csv.").arg(arguments.output));
+    const SavedSearch search =
+        ParseSavedSearch(readSearchFile(arguments.search), arguments.settings);
+    if (!QFile::exists(arguments.database))
+        fail(QStringLiteral("No database at %1").arg(arguments.database));
+    const QString password =
+        commandLinePassword(arguments.passwordFile, QCoreApplication::applicationDirPath());
+
+    Tdm data(QCoreApplication::applicationDirPath());
+    data.DataModuleCreate(arguments.database, password);
+    const CheckedSearch checked = CheckSavedSearch(data, search);
+    SearchExport result = RunCheckedSearch(data, checked);
+    SetDatabaseFile(result.context, arguments.database);
+    WriteExportFile(arguments.output, *result.table, result.context);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    return runToolMain(argc, argv, run);
+}
