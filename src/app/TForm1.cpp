@@ -91,6 +91,7 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     setWindowTitle(designCaption());
     buildPanels();
     buildFilterPanel();
+    buildComparisonControls();
     buildMenu();
     buildNavigation();
     chainFocusOrder();
@@ -216,8 +217,8 @@ QWidget* focusTargetOf(QWidget* widget) {
 void TForm1::chainFocusOrder() {
     // One cycle both ways: tree, variable list, the filters, Search, the result view,
     // and round to the tree. Hidden or disabled boxes are passed over by Tab itself.
-    QList<QWidget*> order{dxDBTreeList1, grVars->view(), cbParty,  cbInvYear,
-                          cbSubmYear,    cbUnit,         chkCO2eq, btSearch};
+    QList<QWidget*> order{dxDBTreeList1, grVars->view(), cbParty,       cbInvYear, cbSubmYear,
+                          cbUnit,        chkCO2eq,       cbCompareWith, cbShow,    btSearch};
     if (resultView_ != nullptr)
         order << resultView_;
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -54,6 +54,14 @@ void TForm1::TSsearch() {
 
     // Back to the default cursor however the search ends.
     CursorGuard cursor(crSQLWait);
+    if (const std::optional<ComparisonSide> compared = comparedSide()) {
+        runComparison(*frame, inputs, *compared);
+        frame->lastSearch = frame->comparison->comparison.chosenPlaced;
+        searchShown();
+        return;
+    }
+    frame->comparison.reset();
+    showComparisonStatus(nullptr);
     frame->lastSearch =
         RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
     searchShown();

@@ -7,6 +7,13 @@ class Dataset;
 class StringGrid;
 class UnitConversionTable;
 
+// A comparison a grid shows: both sides, the search they were made for and the view.
+struct ShownComparison {
+    TimeSeriesComparison comparison;
+    TimeSeriesSearchInputs inputs;
+    ComparisonView view = ComparisonView::Chosen;
+};
+
 // A comparison search over the grid as it is laid out: the data area cleared, the
 // time-series query of each side opened on `search` in turn (the chosen side is the
 // latest values of inputs.submissionYear) and placed by the rules of the search, then the
