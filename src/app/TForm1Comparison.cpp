@@ -139,6 +139,9 @@ void TForm1::showComparisonStatus(const TfrTSGrid* frame) {
     const bool shown = frame != nullptr && frame->comparison;
     comparisonStatus->setVisible(shown);
     changeLegend->setVisible(shown);
+    // The bar holds nothing else yet: it takes no room from the result area without a
+    // comparison to report.
+    statusBar()->setVisible(shown);
     if (!shown) {
         comparisonStatus->clear();
         return;
