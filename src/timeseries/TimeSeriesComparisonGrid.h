@@ -5,7 +5,19 @@
 
 class Dataset;
 class StringGrid;
+class TimeSeriesGridIndex;
+class TimeSeriesTable;
 class UnitConversionTable;
+
+// Both sides placed over a grid of the given size whose party column and header row the
+// index reads: the time-series query of each side opened on `search` in turn (the chosen
+// side is the latest values of inputs.submissionYear). An error of a query or conversion
+// is raised.
+TimeSeriesComparison CompareTimeSeries(const TimeSeriesGridIndex& index, int columnCount,
+                                       int rowCount, Dataset& search,
+                                       const TimeSeriesSearchInputs& inputs,
+                                       const ComparisonSide& compared,
+                                       const UnitConversionTable& conversions);
 
 // A comparison a grid shows: both sides, the search they were made for and the view.
 struct ShownComparison {
@@ -34,3 +46,9 @@ void ShowTimeSeriesComparison(StringGrid& grid, const TimeSeriesComparison& comp
 // "Unit: t; difference 2013 − 2012", "Unit: %; change from 2012 to 2013".
 QString ComparisonUnitLabel(const QString& unitLabel, const TimeSeriesComparison& comparison,
                             ComparisonView view);
+
+// A table laid out like `laidOut` (labels, headers, parties) whose data cells hold one view
+// of the comparison, numbers as numbers, and whose unit label names the view.
+TimeSeriesTable ComparisonViewTable(const TimeSeriesTable& laidOut,
+                                    const TimeSeriesComparison& comparison, ComparisonView view,
+                                    const TimeSeriesSearchInputs& inputs);
