@@ -1,7 +1,6 @@
 #include "timeseries/TimeSeriesSideCells.h"
 
 #include "core/NumberText.h"
-#include "core/QueryResult.h"
 #include "timeseries/TimeSeriesPlacement.h"
 #include "timeseries/TimeSeriesRecord.h"
 
@@ -41,20 +40,9 @@ TimeSeriesSummary PlaceTimeSeriesSide(const QueryResult& rows, const TimeSeriesG
                                       const TimeSeriesValueRules& rules,
                                       const UnitConversionTable& conversions,
                                       TimeSeriesSideCells& cells) {
-    TimeSeriesSummary summary;
-    const TimeSeriesRecordReader reader(rows);
-    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        const TimeSeriesRecord record = reader.read(row);
-        auto placement = PlaceTimeSeriesRecord(record, index, rules, conversions);
-        if (!placement) {
-            CountSkippedRecord(summary, record, index);
-            continue;
-        }
-        ++summary.placed;
-        if (placement->value.conversionFailed)
-            ++summary.failedConversions;
-        cells.set(placement->column, placement->row,
-                  {StoredValueText(record, rules), std::move(placement->value)});
-    }
-    return summary;
+    return PlaceTimeSeriesRecords(
+        rows, index, rules, conversions,
+        [&](const TimeSeriesRecord& record, const TimeSeriesPlacement& placed) {
+            cells.set(placed.column, placed.row, {StoredValueText(record, rules), placed.value});
+        });
 }
