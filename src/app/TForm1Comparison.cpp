@@ -33,12 +33,15 @@ void TForm1::buildComparisonControls() {
     cbCompareWith->setObjectName(u"cbCompareWith"_s);
     cbCompareWith->setMinimumWidth(compareWithWidth);
     cbCompareWith->addItem(NoComparisonEntry());
+    cbCompareWith->setToolTip(u"Another submission year, or another kind of value of the chosen "
+                              u"one, to compare the chosen submission with"_s);
     lblCompareWith->setBuddy(cbCompareWith);
     lblShow = new QLabel(u"Show"_s, filterPanel);
     lblShow->setObjectName(u"lblShow"_s);
     cbShow = new QComboBox(filterPanel);
     cbShow->setObjectName(u"cbShow"_s);
     cbShow->addItems(ComparisonViewCaptions());
+    cbShow->setToolTip(u"What the cells of a comparison show"_s);
     lblShow->setBuddy(cbShow);
 
     auto* grid = qobject_cast<QGridLayout*>(filterPanel->layout());
@@ -67,6 +70,9 @@ void TForm1::connectComparison() {
     connect(cbSubmYear, &QComboBox::currentTextChanged, this,
             guarded([this] { FillCompareWithChoices(); }));
     connect(cbShow, &QComboBox::currentIndexChanged, this, guarded([this] { cbShowChange(); }));
+    // "Show" has nothing to choose from without a comparison.
+    connect(cbCompareWith, &QComboBox::currentTextChanged, this,
+            [this] { cbShow->setEnabled(comparedSide().has_value()); });
     connect(comparisonStatus, &QLabel::linkActivated, this,
             guarded([this] { selectLargestChange(); }));
 }
@@ -102,6 +108,7 @@ void TForm1::FillCompareWithChoices() {
     cbCompareWith->clear();
     cbCompareWith->addItems(choices);
     cbCompareWith->setCurrentIndex(std::max<int>(0, static_cast<int>(choices.indexOf(kept))));
+    cbShow->setEnabled(comparedSide().has_value());
 }
 
 std::optional<ComparisonSide> TForm1::comparedSide() const {

@@ -97,10 +97,16 @@ void ComparisonWindowTest::compareWithChoicesFollowTheSubmissionYear() {
         items << compareWith->itemText(item);
     QCOMPARE(items, (QStringList{u"(none)"_s, u"2012"_s, u"Previous submission value"_s}));
     QCOMPARE(compareWith->currentText(), u"(none)"_s);
+    QVERIFY(!program_->control<QComboBox>("cbShow")->isEnabled());
+    choose(*compareWith, u"2012"_s);
+    QVERIFY(program_->control<QComboBox>("cbShow")->isEnabled());
 
+    // Another submission year: its own choices; a choice it does not offer falls back
+    // to "(none)".
     choose(*program_->control<QComboBox>("cbSubmYear"), u"2012"_s);
     QCOMPARE(compareWith->count(), 2);
     QCOMPARE(compareWith->itemText(1), u"2013"_s);
+    QCOMPARE(compareWith->currentText(), u"(none)"_s);
 
     chooseSearchMode(program_->window(), SearchMode::Normal);
     QVERIFY(compareWith->isHidden());
@@ -142,9 +148,14 @@ void ComparisonWindowTest::showSwitchesTheViewAndCopyTakesItAsShown() {
     grid.copySelection();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"12.5 → IE\tNO → 12.5\n"_s);
 
-    // A new search keeps the view chosen.
+    // A new search keeps the view chosen; a saved search carries both choices.
     program_->search();
     QCOMPARE(grid.cellText(3, bulgaria), u"NO → 12.5"_s);
+    const SavedSearch saved = program_->window().currentSearch();
+    QCOMPARE(saved.compareWith, u"2012"_s);
+    QCOMPARE(saved.show, ComparisonView::Difference);
+    choose(*program_->control<QComboBox>("cbCompareWith"), u"(none)"_s);
+    QCOMPARE(program_->window().currentSearch().compareWith, QString());
 }
 
 void ComparisonWindowTest::largestChangeLinkSelectsItsCell() {

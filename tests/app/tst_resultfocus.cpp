@@ -112,12 +112,12 @@ void ResultFocusTest::oneCycleBothWays() {
     QWidget* tree = focusTarget(control<DataTree>(form, "dxDBTreeList1"));
     QWidget* result = focusTarget(form.ResultView());
     // The party and inventory-year lists are disabled in time-series mode, the unit box
-    // and the comparison's boxes hidden in normal mode; the CO2-eq box is hidden for this
-    // variable.
+    // and the comparison's boxes hidden in normal mode ("Show" disabled while there is
+    // no comparison); the CO2-eq box is hidden for this variable.
     QList<QWidget*> expected{tree, control<DataGrid>(form, "grVars")->view()};
     if (timeSeries)
         expected << control<QComboBox>(form, "cbSubmYear") << control<QComboBox>(form, "cbUnit")
-                 << control<QComboBox>(form, "cbCompareWith") << control<QComboBox>(form, "cbShow");
+                 << control<QComboBox>(form, "cbCompareWith");
     else
         expected << control<QComboBox>(form, "cbParty") << control<QComboBox>(form, "cbInvYear")
                  << control<QComboBox>(form, "cbSubmYear");
