@@ -43,8 +43,25 @@ void Connection::close() {
     engine_.reset();
 }
 
+namespace {
+[[noreturn]] void throwClosed() {
+    throw DatabaseError(QStringLiteral("Operation is not allowed when the object is closed."));
+}
+} // namespace
+
 QueryResult Connection::query(const QString& statement, const QueryParameters& parameters) const {
     if (!isOpen())
-        throw DatabaseError(QStringLiteral("Operation is not allowed when the object is closed."));
+        throwClosed();
     return engine_->query(statement, parameters);
+}
+
+QStringList Connection::tableNames() const {
+    if (!isOpen())
+        throwClosed();
+    return engine_->tableNames();
+}
+
+void Connection::interrupt() const {
+    if (isOpen())
+        engine_->interrupt();
 }

@@ -34,6 +34,11 @@ public:
     // Runs one statement; throws DatabaseError, also when the connection is closed.
     QueryResult query(const QString& statement, const QueryParameters& parameters) const;
 
+    // The tables the open database holds; throws DatabaseError when it is closed.
+    QStringList tableNames() const;
+    // Stops the statement running now (from another thread); nothing when closed.
+    void interrupt() const;
+
 private:
     QString connectionString_;
     std::unique_ptr<jet::Engine> engine_;

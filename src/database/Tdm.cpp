@@ -4,6 +4,7 @@
 #include "database/ConnectionString.h"
 #include "database/DatabaseFile.h"
 #include "database/DatabaseSettings.h"
+#include "database/ProgramTables.h"
 #include "database/QueryCatalogue.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,13 @@ void Tdm::DataModuleCreate() {
 void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {
     ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
     ADOConnection1.open();
+    // A table lost from the catalog would otherwise show only in the first search that
+    // names it.
+    const QString missing = missingProgramTable(ADOConnection1.tableNames());
+    if (!missing.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("The database holds no table \"%1\", which this program reads.")
+                .arg(missing));
     for (Dataset* dataset :
          {&qrInvYear, &qrNavigationTree, &qrParty, &qrSubmYear, &qrVars, &qryghgunit})
         dataset->open();

@@ -13,8 +13,9 @@
 //
 // Two steps, so that a failed connection still leaves the module in place with its
 // datasets closed: the constructor makes the members and gives the fixed queries their
-// texts; DataModuleCreate() then connects and opens the fixed queries, and throws
-// DatabaseError at the step that fails.
+// texts; DataModuleCreate() then connects, checks that the database holds every table
+// the program reads, and opens the fixed queries; it throws DatabaseError at the step
+// that fails.
 class Tdm : public QObject {
     Q_OBJECT
 public:

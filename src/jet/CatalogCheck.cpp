@@ -43,6 +43,7 @@ std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages) {
 void checkCatalog(const PageFile& pages) {
     const TableDefinition definition = readTableDefinition(pages, catalogPage);
     std::vector<FieldBytes> fields;
+    std::uint64_t liveRows = 0;
     for (std::uint32_t number = 1; number < pages.pageCount(); ++number) {
         const Bytes page = pages.page(number);
         if (page[0] != DataPage || readU32(page.data() + 4) != catalogPage)
@@ -50,6 +51,8 @@ void checkCatalog(const PageFile& pages) {
         const std::uint16_t rows = PageFile::rowCount(page);
         for (std::uint16_t row = 0; row < rows; ++row) {
             const PageFile::RowPlace place = PageFile::rowPlace(page, row);
+            if ((place.flags & 0x8000) == 0)
+                ++liveRows; // counted as in every other table: moved rows once, by their pointer
             // libmdb passes over rows flagged 0x4000 and rows whose bounds are wrong.
             if ((place.flags & 0x4000) != 0 || !place.inPage || place.start == place.end)
                 continue;
@@ -65,6 +68,8 @@ void checkCatalog(const PageFile& pages) {
             }
         }
     }
+    // A lowered count makes libmdb stop early and lose tables; a page lost loses them too.
+    checkRowCount(QStringLiteral("the catalog"), liveRows, definition.rowCount);
 }
 
 } // namespace jet

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace jet {
 
 // The error for a file whose structures are broken; detail says which, and where.
@@ -17,5 +19,9 @@ private:
 };
 
 [[noreturn]] void throwDamaged(const QString& detail);
+
+// Every table definition keeps the number of its live rows; what holds fewer or more
+// than that has lost pages or had them changed. what names the table ("table "Party"").
+void checkRowCount(const QString& what, std::uint64_t read, std::uint64_t kept);
 
 } // namespace jet

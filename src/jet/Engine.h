@@ -3,6 +3,7 @@
 #include "core/QueryResult.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +25,13 @@ public:
     // returns all of its rows. Throws DatabaseError with the engine's message.
     virtual QueryResult query(const QString& statement,
                               const QueryParameters& parameters = {}) const = 0;
+
+    // The names of the tables the database holds, as the file spells them.
+    virtual QStringList tableNames() const = 0;
+
+    // Stops the statement that runs now, which then fails with a message that says so.
+    // Safe to call from another thread while query() runs.
+    virtual void interrupt() const = 0;
 
 protected:
     Engine() = default;

@@ -4,6 +4,7 @@
 #include "jet/Bytes.h"
 #include "jet/Damaged.h"
 #include "jet/Header.h"
+#include "jet/LibmdbQuiet.h"
 #include "jet/PageFile.h"
 #include "jet/TableDefinition.h"
 
@@ -13,19 +14,28 @@
 
 namespace jet {
 
+namespace {
+constexpr std::uint32_t catalogPage = 2;
+}
+
 struct MdbDatabase::Handle {
     MdbHandlePtr mdb;
 };
 
 MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages)
     : file_(file), pages_(pages), handle_(std::make_unique<Handle>()) {
+    const LibmdbQuiet quiet;
     // fmemopen in read mode: libmdb never writes through this pointer.
     handle_->mdb.reset(
         mdb_open_buffer(const_cast<std::uint8_t*>(file.data()), file.size(), MDB_NOFLAGS));
     if (!handle_->mdb)
         throw DatabaseError(QStringLiteral("The database file cannot be opened by the reader."));
-    if (mdb_read_catalog(handle_->mdb.get(), MDB_TABLE) == nullptr)
+    // Every object, not only the tables, so that the count can be held to the catalog's own.
+    GPtrArray* catalog = mdb_read_catalog(handle_->mdb.get(), MDB_ANY);
+    if (catalog == nullptr)
         throwDamaged(QStringLiteral("its catalog cannot be read"));
+    checkRowCount(QStringLiteral("the catalog"), catalog->len,
+                  readTableDefinition(pages_, catalogPage).rowCount);
 }
 
 MdbDatabase::~MdbDatabase() = default;
@@ -57,6 +67,7 @@ TableLayout layoutOf(const MdbTableDef& table) {
 } // namespace
 
 std::vector<UserTable> MdbDatabase::userTables() const {
+    const LibmdbQuiet quiet;
     std::vector<UserTable> tables;
     GPtrArray* catalog = handle_->mdb->catalog;
     for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
@@ -77,6 +88,7 @@ std::vector<UserTable> MdbDatabase::userTables() const {
         UserTable user;
         user.layout = layoutOf(*table);
         user.definitionPage = definitionPage;
+        user.rowCount = checked.rowCount;
         user.dataPages = dataPagesOf(*table, definitionPage);
         tables.push_back(std::move(user));
     }
@@ -104,8 +116,12 @@ std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table,
             return pages;
         }
         const auto number = static_cast<std::uint32_t>(next);
-        if (number == 0 || number >= pages_.pageCount())
+        if (number == 0)
             return pages;
+        if (number >= pages_.pageCount()) // a file cut short, not the end of the list
+            throwDamaged(QStringLiteral("table \"%1\" has page %2, beyond the end of the file")
+                             .arg(QString::fromUtf8(table.name))
+                             .arg(number));
         if (number <= previous)
             throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order")
                              .arg(QString::fromUtf8(table.name)));

@@ -16,6 +16,7 @@ namespace jet {
 struct UserTable {
     TableLayout layout;
     std::uint32_t definitionPage = 0;
+    std::uint32_t rowCount = 0; // as the definition keeps it
     std::vector<std::uint32_t> dataPages;
 };
 

@@ -5,7 +5,15 @@
 namespace jet {
 
 void throwSqliteError(sqlite3* db) {
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    switch (sqlite3_errcode(db)) {
+    case SQLITE_NOMEM:
+        throw DatabaseError(QStringLiteral(
+            "The statement needs more memory than the query engine may use; it was stopped."));
+    case SQLITE_INTERRUPT:
+        throw DatabaseError(QStringLiteral("The statement was stopped before it finished."));
+    default:
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
 }
 
 StatementPtr prepareOne(sqlite3* db, std::string_view utf8) {

@@ -18,7 +18,8 @@ struct StatementFinalizer {
 using SqlitePtr = std::unique_ptr<sqlite3, SqliteCloser>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Throws DatabaseError with the engine's message.
+// Throws DatabaseError with the engine's message; running out of the engine's memory and
+// being stopped by interrupt() get messages of their own.
 [[noreturn]] void throwSqliteError(sqlite3* db);
 
 // Prepares exactly one statement; text after it (other than blanks, comments and a

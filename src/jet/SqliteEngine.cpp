@@ -4,8 +4,11 @@
 #include "jet/Collation.h"
 #include "jet/Dialect.h"
 #include "jet/JetRound.h"
+#include "jet/MemoryLimit.h"
 
 #include <QDateTime>
+
+#include <utility>
 
 namespace jet {
 
@@ -105,6 +108,13 @@ SqlitePtr createJetDatabase() {
         throw DatabaseError(QStringLiteral("The query engine cannot be started: %1")
                                 .arg(QString::fromUtf8(sqlite3_errstr(code))));
     sqlite3_limit(db.get(), SQLITE_LIMIT_ATTACHED, 0);
+    for (const auto& [option, value] :
+         {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1}, std::pair{SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+          std::pair{SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
+          std::pair{SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}})
+        if (sqlite3_db_config(db.get(), option, value, nullptr) != SQLITE_OK)
+            throwSqliteError(db.get());
+    allowImportMemory();
     // Building the indexes after the load sorts 5 million keys and more: let the sorter
     // use a few worker threads.
     execute(db.get(), "PRAGMA threads = 4");
@@ -118,6 +128,24 @@ SqliteEngine::SqliteEngine(SqlitePtr db) : db_(std::move(db)) {}
 void SqliteEngine::makeReadOnly() {
     execute(db_.get(), "PRAGMA query_only = 1");
     sqlite3_set_authorizer(db_.get(), readOnlyAuthorizer, nullptr);
+    limitToStatementMemory();
+}
+
+QStringList SqliteEngine::tableNames() const {
+    StatementPtr statement =
+        prepareOne(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+    QStringList names;
+    int code;
+    while ((code = sqlite3_step(statement.get())) == SQLITE_ROW)
+        names << QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    if (code != SQLITE_DONE)
+        throwSqliteError(db_.get());
+    return names;
+}
+
+void SqliteEngine::interrupt() const {
+    sqlite3_interrupt(db_.get());
 }
 
 QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const {

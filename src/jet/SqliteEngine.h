@@ -19,12 +19,16 @@ public:
 
     QueryResult query(const QString& statement,
                       const QueryParameters& parameters = {}) const override;
+    QStringList tableNames() const override;
+    void interrupt() const override;
 
 private:
     SqlitePtr db_;
 };
 
-// A fresh in-memory database with the Jet collation and functions registered.
+// A fresh in-memory database with the Jet collation and functions registered, set up
+// for statements that come from outside: no trusted schema, the defensive mode on, the
+// two-argument fts3_tokenizer (which hands out native addresses) off.
 SqlitePtr createJetDatabase();
 
 } // namespace jet

@@ -87,6 +87,7 @@ TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPa
     definition.layout.varColumnCount = readU16(d + 0x2B);
     definition.ownedPagesMap = readU32(d + 0x37);
     definition.freePagesMap = readU32(d + 0x3B);
+    definition.rowCount = readU32(d + 0x10);
     if (columnCount == 0 || columnCount > maxColumns || readU16(d + 0x29) > maxColumns + maxColumns)
         badDefinition(firstPage, QStringLiteral("has %1 columns").arg(columnCount));
     if (logicalIndexes > maxIndexes || realIndexes > maxIndexes)

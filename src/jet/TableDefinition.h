@@ -16,6 +16,7 @@ struct TableDefinition {
     TableLayout layout;              // without the table's name, which lives in the catalog
     std::uint32_t ownedPagesMap = 0; // row pointers
     std::uint32_t freePagesMap = 0;
+    std::uint32_t rowCount = 0; // live rows, as the file keeps the count
 };
 
 TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPage);

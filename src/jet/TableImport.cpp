@@ -78,12 +78,14 @@ Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t d
     return pages.rowAt(pointer);
 }
 
-void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
+// Returns the number of rows copied.
+std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
     const TableLayout& layout = table.layout;
     StatementPtr insert = prepareInsert(db, layout);
 
     std::vector<FieldBytes> fields;
     std::vector<FieldValue> values(layout.columns.size());
+    std::uint64_t copied = 0;
     for (const std::uint32_t pageNumber : table.dataPages) {
         const Bytes page = pages.page(pageNumber);
         const std::uint16_t rows = PageFile::rowCount(page);
@@ -99,8 +101,10 @@ void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
             if (sqlite3_step(insert.get()) != SQLITE_DONE)
                 throwSqliteError(db);
             sqlite3_reset(insert.get());
+            ++copied;
         }
     }
+    return copied;
 }
 
 } // namespace
@@ -108,11 +112,14 @@ void copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
 void importTable(sqlite3* db, const UserTable& table, const PageFile& pages) {
     checkTypes(table.layout);
     createTable(db, table.layout);
+    std::uint64_t copied = 0;
     try {
-        copyRows(db, table, pages);
+        copied = copyRows(db, table, pages);
     } catch (const DamagedFileError& error) {
         throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
     }
+    // A page lost, zeroed, retyped or given to another owner shows here.
+    checkRowCount(QStringLiteral("table \"%1\"").arg(table.layout.name), copied, table.rowCount);
 }
 
 } // namespace jet

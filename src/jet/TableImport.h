@@ -11,7 +11,8 @@ class PageFile;
 // Creates the table in db and copies every live row into it: deleted rows are left
 // out, a moved (overflow) row is read where its pointer leads. Names are quoted and
 // values bound. Throws DatabaseError naming the table and column of a type that
-// cannot be read exactly, and the "damaged" error on broken rows.
+// cannot be read exactly, and the "damaged" error on broken rows and when the rows
+// copied are not as many as the table's definition counts.
 void importTable(sqlite3* db, const UserTable& table, const PageFile& pages);
 
 } // namespace jet

@@ -244,7 +244,8 @@ private slots:
         QCOMPARE(module.qrParty.asString(u"name"_s), QString());
     }
 
-    void stopsAtTheFixedQueryThatFails() {
+    // A table the program reads that the file lacks is named before any query runs.
+    void namesAMissingTableBeforeAnyQuery() {
         const QString folder = makeFolder(dir_, u"no-party"_s);
         QString sql = readFixtureSql(u"datamodule"_s);
         sql.replace(u"CREATE TABLE Party "_s, u"CREATE TABLE Country "_s);
@@ -256,7 +257,27 @@ private slots:
             module.DataModuleCreate();
             QFAIL("all fixed queries opened");
         } catch (const DatabaseError& error) {
-            QVERIFY2(error.text().contains(u"party"_s, Qt::CaseInsensitive),
+            QCOMPARE(error.text(),
+                     u"The database holds no table \"Party\", which this program reads."_s);
+        }
+        QCOMPARE(log.names, QStringList());
+        QVERIFY(module.ADOConnection1.isOpen());
+        QVERIFY(!module.qrParty.isOpen());
+    }
+
+    void stopsAtTheFixedQueryThatFails() {
+        const QString folder = makeFolder(dir_, u"no-prefix"_s);
+        QString sql = readFixtureSql(u"datamodule"_s);
+        sql.replace(u"CREATE TABLE Party (id INTEGER, isocode"_s,
+                    u"CREATE TABLE Party (id INTEGER, code"_s);
+        writeProgramDatabase(folder, sql, Password);
+        Tdm module(folder);
+        OpenLog log(module);
+        try {
+            module.DataModuleCreate();
+            QFAIL("all fixed queries opened");
+        } catch (const DatabaseError& error) {
+            QVERIFY2(error.text().contains(u"isocode"_s, Qt::CaseInsensitive),
                      qPrintable(error.text()));
         }
         QCOMPARE(log.names, QStringList({u"qrInvYear"_s, u"qrNavigationTree"_s}));

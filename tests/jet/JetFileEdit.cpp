@@ -48,4 +48,21 @@ std::vector<int> dataPagesOf(const QByteArray& file, int definitionPage) {
     return pages;
 }
 
+std::vector<int> userTableDefinitions(const QByteArray& file) {
+    std::vector<int> pages;
+    for (qsizetype page = 3; page < file.size() / pageSize; ++page)
+        if (file[page * pageSize] == 0x02 &&
+            static_cast<std::uint8_t>(file[page * pageSize + 0x28]) == 0x4E)
+            pages.push_back(static_cast<int>(page));
+    return pages;
+}
+
+qsizetype rowStart(const QByteArray& file, std::uint32_t pointer) {
+    const qsizetype page = static_cast<qsizetype>(pointer >> 8) * pageSize;
+    const qsizetype entry = page + 14 + 2 * static_cast<qsizetype>(pointer & 0xFF);
+    const auto offset = static_cast<std::uint8_t>(file[entry]) |
+                        (static_cast<std::uint8_t>(file[entry + 1]) & 0x1F) << 8;
+    return page + offset;
+}
+
 } // namespace jetedit

@@ -21,5 +21,9 @@ void writeU32(QByteArray& bytes, qsizetype at, std::uint32_t value);
 // The definition page of the first user table (type 0x4E), and its data pages in order.
 int firstUserTableDefinition(const QByteArray& file);
 std::vector<int> dataPagesOf(const QByteArray& file, int definitionPage);
+// Every user table's definition page, in page order.
+std::vector<int> userTableDefinitions(const QByteArray& file);
+// Where in the file the row that a row pointer (page << 8 | row) names begins.
+qsizetype rowStart(const QByteArray& file, std::uint32_t pointer);
 
 } // namespace jetedit

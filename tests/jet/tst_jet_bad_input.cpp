@@ -54,10 +54,17 @@ private slots:
     void initTestCase();
     void clearError_data();
     void clearError();
+    void damageRefused_data();
+    void damageRefused();
+    void realEngineFilesOpen_data();
+    void realEngineFilesOpen();
     void unreadableFile();
     void fifoDoesNotBlock();
     void unknownColumnTypeNamed();
     void missingTableFailsOnlyItsStatement();
+    void untrustedStatementsRefused_data();
+    void untrustedStatementsRefused();
+    void noNativeAddressFromFts3Tokenizer();
 
 private:
     QTemporaryDir dir_;
@@ -175,6 +182,121 @@ void TestJetBadInput::clearError() {
     QCOMPARE(digest(path), before);
 }
 
+// Damage that leaves every structure readable but loses or changes rows: each is refused
+// by the count the table's definition keeps, or by a page listed beyond the file's end.
+void TestJetBadInput::damageRefused_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+
+    MDB_FIXTURE(fixture, makeMdbFromFixture(dir_.path(), QStringLiteral("damage")));
+    QCOMPARE(openError(fixture), QStringLiteral("<opened>"));
+    const QByteArray good = readFile(fixture);
+    const std::vector<int> definitions = userTableDefinitions(good);
+    QCOMPARE(definitions.size(), 2u);
+    const int party = definitions[0];
+    const int record = definitions[1];
+    const std::vector<int> recordPages = dataPagesOf(good, record);
+    QVERIFY(recordPages.size() >= 3);
+    const int middle = recordPages[recordPages.size() / 2];
+    const qsizetype middleAt = qsizetype{middle} * pageSize;
+    const int rowsOnMiddle = static_cast<std::uint8_t>(good[middleAt + 12]);
+    const int partyPage = dataPagesOf(good, party).at(0);
+    const QString lessMiddle = QLocale(QLocale::English).toString(2000 - rowsOnMiddle);
+    const QString recordShort = QStringLiteral(
+        "The database file is damaged: table \"Record\" holds %1 of its 2,000 rows.");
+
+    const auto variant = [this](const char* name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        writeFile(path, bytes);
+        return path;
+    };
+
+    // The usage maps come last in our files: the cut loses them first.
+    QTest::newRow("cut at a page inside a table")
+        << variant("cut.mdb", good.left(middleAt))
+        << QStringLiteral("The database file is damaged: page %1 lies beyond the end of the file.")
+               .arg(good.size() / pageSize - 1);
+
+    QByteArray zeroed = good;
+    zeroed.replace(qsizetype{partyPage} * pageSize, pageSize, QByteArray(pageSize, '\0'));
+    QTest::newRow("zeroed data page")
+        << variant("zeroed.mdb", zeroed)
+        << QStringLiteral("The database file is damaged: table \"Party\" holds 0 of its 3 rows.");
+
+    QByteArray filled = good;
+    filled.replace(middleAt, pageSize, QByteArray(pageSize, '\xFF'));
+    QTest::newRow("data page filled with 0xFF")
+        << variant("filled.mdb", filled) << recordShort.arg(lessMiddle);
+
+    QByteArray retyped = good;
+    retyped[middleAt] = 0x02;
+    QTest::newRow("data page type byte")
+        << variant("retyped.mdb", retyped) << recordShort.arg(lessMiddle);
+
+    QByteArray fewerRows = good;
+    fewerRows[middleAt + 12] = static_cast<char>(rowsOnMiddle - 1);
+    QTest::newRow("data page row count")
+        << variant("fewer-rows.mdb", fewerRows) << recordShort.arg(QStringLiteral("1,999"));
+
+    QByteArray owner = good;
+    writeU32(owner, middleAt + 4, static_cast<std::uint32_t>(party));
+    QTest::newRow("data page owner") << variant("owner.mdb", owner) << recordShort.arg(lessMiddle);
+
+    const qsizetype catalogCount = 2 * pageSize + 0x10;
+    QByteArray catalogLowered = good;
+    writeU32(catalogLowered, catalogCount, readU32(good, catalogCount) - 1);
+    QTest::newRow("catalog row count lowered")
+        << variant("catalog-lowered.mdb", catalogLowered)
+        << QStringLiteral("The database file is damaged: the catalog holds %1 rows, more than the "
+                          "%2 it counts.")
+               .arg(readU32(good, catalogCount))
+               .arg(readU32(good, catalogCount) - 1);
+
+    QByteArray countRaised = good;
+    writeU32(countRaised, qsizetype{record} * pageSize + 0x10, 2001);
+    QTest::newRow("table row count raised")
+        << variant("count.mdb", countRaised)
+        << QStringLiteral(
+               "The database file is damaged: table \"Record\" holds 2,000 of its 2,001 rows.");
+
+    // The owned-pages map of Party is an inline bitmap from page 0: mark a page past the end.
+    QByteArray farPage = good;
+    const qsizetype map = rowStart(good, readU32(good, qsizetype{party} * pageSize + 0x37));
+    QCOMPARE(static_cast<int>(good[map]), 0);
+    QCOMPARE(readU32(good, map + 1), 0u);
+    const int beyond = static_cast<int>(good.size() / pageSize) + 2;
+    farPage[map + 5 + beyond / 8] =
+        static_cast<char>(farPage[map + 5 + beyond / 8] | 1 << (beyond % 8));
+    QTest::newRow("usage map page beyond the end")
+        << variant("far-page.mdb", farPage)
+        << QStringLiteral("The database file is damaged: table \"Party\" has page %1, beyond the "
+                          "end of the file.")
+               .arg(beyond);
+}
+
+void TestJetBadInput::damageRefused() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    const QByteArray before = digest(path);
+    QCOMPARE(openError(path), message);
+    QCOMPARE(digest(path), before);
+}
+
+// The files of a real engine keep their counts as we count: deleted rows left out, moved
+// rows once.
+void TestJetBadInput::realEngineFilesOpen_data() {
+    QTest::addColumn<QString>("file");
+    for (const char* name : {"testV2000.mdb", "delTestV2000.mdb", "overflowTestV2000.mdb",
+                             "fixedNumericTestV2000.mdb", "fixedTextTestV2000.mdb"})
+        QTest::newRow(name)
+            << QStringLiteral(TALVENOR_ACCESS2000_DIR "/%1").arg(QLatin1StringView(name));
+}
+
+void TestJetBadInput::realEngineFilesOpen() {
+    QFETCH(QString, file);
+    QCOMPARE(openError(file), QStringLiteral("<opened>"));
+}
+
 void TestJetBadInput::unreadableFile() {
     // A file nobody may read, in a folder everybody may list.
     const QString folder = dir_.filePath(QStringLiteral("locked"));
@@ -225,6 +347,48 @@ void TestJetBadInput::missingTableFailsOnlyItsStatement() {
                              engine->query(QStringLiteral("SELECT unit_id FROM Record")));
     QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(),
              2000);
+}
+
+// Statements come from outside (talvenor-query): what could write, reach files, change
+// settings or take all memory is refused with a message.
+void TestJetBadInput::untrustedStatementsRefused_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a gigabyte string")
+        << QStringLiteral("SELECT length(printf('%.*c', 1000000000, 'x'))")
+        << QStringLiteral(
+               "The statement needs more memory than the query engine may use; it was stopped.");
+    QTest::newRow("trusted schema")
+        << QStringLiteral("PRAGMA trusted_schema = 1") << QStringLiteral("not authorized");
+    QTest::newRow("attach") << QStringLiteral("ATTACH 'x.db' AS x")
+                            << QStringLiteral("not authorized");
+    QTest::newRow("write") << QStringLiteral("DELETE FROM Record")
+                           << QStringLiteral("not authorized");
+}
+
+void TestJetBadInput::untrustedStatementsRefused() {
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    const auto engine = jet::Engine::open(good_, QString());
+    try {
+        engine->query(statement);
+        QFAIL("the statement ran");
+    } catch (const DatabaseError& error) {
+        QVERIFY2(error.text().contains(message), qPrintable(error.text()));
+    }
+    QCOMPARE(engine->query(QStringLiteral("SELECT count(*) FROM Record")).at(0, 0).toLongLong(),
+             2000);
+}
+
+void TestJetBadInput::noNativeAddressFromFts3Tokenizer() {
+    const auto engine = jet::Engine::open(good_, QString());
+    try {
+        const QueryResult result =
+            engine->query(QStringLiteral("SELECT hex(fts3_tokenizer('simple'))"));
+        QCOMPARE(result.at(0, 0).toString(), QString());
+    } catch (const DatabaseError&) {
+        // refused outright: as good
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJetBadInput)

@@ -11,6 +11,12 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Run {
@@ -44,6 +50,11 @@ private slots:
     void scriptWithPasswordFile_data();
     void scriptWithPasswordFile();
     void sqliteDatabaseInput();
+    void outputRefused_data();
+    void outputRefused();
+    void scriptLimitedToItsTables_data();
+    void scriptLimitedToItsTables();
+    void signalRemovesTheUnfinishedFile();
 };
 
 void MkdbTest::usageErrorsExitTwo_data() {
@@ -151,6 +162,108 @@ void MkdbTest::sqliteDatabaseInput() {
                            [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{QStringLiteral("a | 1"), QStringLiteral("b | 2")}));
     QCOMPARE(jetheader::passwordOf(jetheader::decodeHeader(output)), QString());
+}
+
+namespace {
+
+// What lstat says of a path and what it holds, to show that nothing changed.
+QString footprint(const QString& path) {
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("missing");
+    QString text = QString::number(status.st_mode, 8);
+    QFile file(path);
+    if (S_ISREG(status.st_mode) && file.open(QIODevice::ReadOnly))
+        text += QString::fromLatin1(file.readAll().toHex());
+    return text;
+}
+
+} // namespace
+
+void MkdbTest::outputRefused_data() {
+    QTest::addColumn<QString>("output"); // in the test's folder; "INPUT" is the script itself
+    QTest::addColumn<QString>("message");
+    QTest::newRow("symbolic link") << u"link.mdb"_s << u"is a symbolic link"_s;
+    QTest::newRow("FIFO") << u"fifo.mdb"_s << u"is not a regular file"_s;
+    QTest::newRow("folder") << u"folder.mdb"_s << u"is not a regular file"_s;
+    QTest::newRow("read-only file") << u"readonly.mdb"_s << u"is read-only"_s;
+    QTest::newRow("the input") << u"INPUT"_s << u"is the input itself"_s;
+}
+
+void MkdbTest::outputRefused() {
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString script = dir.filePath(u"in.sql"_s);
+    writeFile(script, "CREATE TABLE T (id INTEGER); INSERT INTO T VALUES (1);");
+    writeFile(dir.filePath(u"target.mdb"_s), "target");
+    QVERIFY(QFile::link(dir.filePath(u"target.mdb"_s), dir.filePath(u"link.mdb"_s)));
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(u"fifo.mdb"_s)).constData(), 0600), 0);
+    QVERIFY(QDir(dir.path()).mkdir(u"folder.mdb"_s));
+    writeFile(dir.filePath(u"readonly.mdb"_s), "read-only");
+    QVERIFY(QFile::setPermissions(dir.filePath(u"readonly.mdb"_s), QFileDevice::ReadOwner));
+    const QString path = output == u"INPUT" ? script : dir.filePath(output);
+    const QStringList before =
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString was = footprint(path);
+    const QString wasTarget = footprint(dir.filePath(u"target.mdb"_s));
+
+    const Run run = mkdb({script, path});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QCOMPARE(footprint(path), was);
+    QCOMPARE(footprint(dir.filePath(u"target.mdb"_s)), wasTarget);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             before);
+}
+
+void MkdbTest::scriptLimitedToItsTables_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("ATTACH") << u"ATTACH 'OTHER' AS x; CREATE TABLE x.t (a INTEGER);"_s;
+    QTest::newRow("PRAGMA") << u"PRAGMA writable_schema = 1;"_s;
+    QTest::newRow("temporary table") << u"CREATE TEMP TABLE t (a INTEGER);"_s;
+    QTest::newRow("view") << u"CREATE TABLE t (a INTEGER); CREATE VIEW v AS SELECT a FROM t;"_s;
+    QTest::newRow("trigger")
+        << u"CREATE TABLE t (a INTEGER); CREATE TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END;"_s;
+    QTest::newRow("virtual table") << u"CREATE VIRTUAL TABLE f USING fts4(a);"_s;
+}
+
+void MkdbTest::scriptLimitedToItsTables() {
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    const QString other = dir.filePath(u"other.db"_s);
+    const QString input = dir.filePath(u"in.sql"_s);
+    writeFile(input, script.replace(u"OTHER"_s, other).toUtf8());
+    const Run run = mkdb({input, dir.filePath(u"out.mdb"_s)});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(u"may only create, fill and drop tables"_s),
+             qPrintable(run.errors));
+    QVERIFY(!QFile::exists(other));
+    QVERIFY(!QFile::exists(dir.filePath(u"out.mdb"_s)));
+}
+
+void MkdbTest::signalRemovesTheUnfinishedFile() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(u"big.sql"_s);
+    writeFile(input, "CREATE TABLE T (id INTEGER, name VARCHAR(200));\n"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "3000000) INSERT INTO T SELECT i, printf('%.150c', 'x') FROM n;");
+    QProcess process;
+    process.start(QStringLiteral(TALVENOR_MKDB), {input, dir.filePath(u"out.mdb"_s)});
+    QVERIFY(process.waitForStarted());
+    const auto unfinished = [&dir] {
+        return QDir(dir.path()).entryList({u"out.mdb.unfinished-*"_s}, QDir::Files | QDir::Hidden);
+    };
+    for (int wait = 0; wait < 600 && unfinished().isEmpty(); ++wait)
+        QTest::qWait(50);
+    QCOMPARE(unfinished().size(), 1); // the name says what it is
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit); // ended by the signal
+    QCOMPARE(unfinished(), QStringList());
+    QVERIFY(!QFile::exists(dir.filePath(u"out.mdb"_s)));
 }
 
 TALVENOR_REGISTER_TEST(MkdbTest)

@@ -81,8 +81,8 @@ private slots:
     // A failing query throws before anything is returned, so the box keeps its items.
     void failedQueryKeepsTheBox() {
         QString script = readFixtureSql(u"navigation"_s);
-        script.replace(u"TABLE Record "_s, u"TABLE RecordGone "_s)
-            .replace(u"INTO Record "_s, u"INTO RecordGone "_s);
+        // The unit query joins on Record's unit_id; the data module itself still opens.
+        script.replace(u"    unit_id INTEGER, num_value"_s, u"    unit_ref INTEGER, num_value"_s);
         NavigationDatabase db(script);
         QVERIFY(db.clickNode(5));
         QVERIFY(db.selectVariable(104));

@@ -3,9 +3,11 @@
 #include "Error.h"
 #include "SqliteSource.h"
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace jetwriter {
 
@@ -24,6 +26,50 @@ Connection open(const std::string& path, int flags) {
         throw WriteError("cannot open " + path + ": " +
                          (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
     return connection;
+}
+
+bool isMain(const char* database) {
+    return database != nullptr && std::strcmp(database, "main") == 0;
+}
+
+bool isSchemaTable(const char* table) {
+    return table != nullptr &&
+           (std::strcmp(table, "sqlite_master") == 0 || std::strcmp(table, "sqlite_sequence") == 0);
+}
+
+// A script makes the tables of its own database (with their indexes) and fills them; it
+// may drop a helper table again. Nothing else: no ATTACH (which creates files), no PRAGMA, no
+// temporary, virtual or other objects.
+int scriptAuthorizer(void*, int action, const char* first, const char*, const char* database,
+                     const char*) {
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+        return SQLITE_OK;
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_CREATE_INDEX: // also what a UNIQUE or PRIMARY KEY makes
+    case SQLITE_DROP_INDEX:
+    case SQLITE_INSERT:
+    case SQLITE_DELETE: // DROP TABLE empties the table first
+        return isMain(database) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_UPDATE: // what creating and dropping do to the schema
+
+        return isMain(database) && isSchemaTable(first) ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+void restrictScript(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_set_authorizer(db, scriptAuthorizer, nullptr);
 }
 
 void write(sqlite3* db, const std::string& outputPath, const WriterOptions& options) {
@@ -56,12 +102,19 @@ void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const WriterOptions& options) {
     Connection db =
         open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+    restrictScript(db.get());
     char* message = nullptr;
     if (sqlite3_exec(db.get(), sqlText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const bool refused = sqlite3_errcode(db.get()) == SQLITE_AUTH;
         const std::string text = message ? message : sqlite3_errmsg(db.get());
         sqlite3_free(message);
+        if (refused)
+            throw WriteError("the SQL script does what a script may not (it may only create, "
+                             "fill and drop tables of its own database): " +
+                             text);
         throw WriteError("the SQL script fails: " + text);
     }
+    sqlite3_set_authorizer(db.get(), nullptr, nullptr); // the copy reads the schema its own way
     write(db.get(), outputPath, options);
 }
 
@@ -87,6 +140,11 @@ void convertSqliteFile(const std::string& sqlitePath, const std::string& outputP
 
 void convertInputFile(const std::string& inputPath, const std::string& outputPath,
                       const WriterOptions& options) {
+    struct stat input {};
+    struct stat output {};
+    if (::stat(inputPath.c_str(), &input) == 0 && ::stat(outputPath.c_str(), &output) == 0 &&
+        input.st_dev == output.st_dev && input.st_ino == output.st_ino)
+        throw WriteError("the output " + outputPath + " is the input itself");
     if (endsWithSql(inputPath))
         convertSqlScript(readFile(inputPath), outputPath, options);
     else

@@ -1,6 +1,7 @@
 #include "PageFile.h"
 
 #include "Error.h"
+#include "SignalCleanup.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,17 +28,39 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Only a new file, or an existing regular file that may be written, is replaced: never
+// a device, a FIFO, a socket, a folder or a symbolic link (rename would replace the
+// link, not what it points to), and never a read-only file.
+void checkOutputPath(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw WriteError("cannot use " + path + " as the output: " + std::strerror(errno));
+    }
+    if (S_ISLNK(status.st_mode))
+        throw WriteError("the output " + path + " is a symbolic link; give the file itself");
+    if (!S_ISREG(status.st_mode))
+        throw WriteError("the output " + path +
+                         " is not a regular file (a folder, device, FIFO or socket)");
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)
+        throw WriteError("the output " + path + " is read-only");
+}
+
 } // namespace
 
 PageFile::PageFile(std::string path) : path_(std::move(path)) {
     if (path_.empty() || path_.back() == '/')
         throw WriteError("no output file name given");
-    std::string pattern = directoryOf(path_) + "/." + baseName(path_) + ".XXXXXX";
+    checkOutputPath(path_);
+    // The name says what the file is, for anyone who finds it after a kill -9.
+    std::string pattern = directoryOf(path_) + "/" + baseName(path_) + ".unfinished-XXXXXX";
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0)
         throw WriteError("cannot create a file in " + directoryOf(path_) + ": " +
                          std::strerror(errno));
     tempPath_ = pattern;
+    removeOnSignal(tempPath_.c_str());
     // mkstemp makes the file private; give it the usual permissions (subject to umask).
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -48,8 +71,10 @@ PageFile::PageFile(std::string path) : path_(std::move(path)) {
 PageFile::~PageFile() {
     if (fd_ >= 0)
         ::close(fd_);
-    if (!committed_ && !tempPath_.empty())
+    if (!committed_ && !tempPath_.empty()) {
+        removeOnSignal(nullptr);
         ::unlink(tempPath_.c_str());
+    }
 }
 
 void PageFile::failIo(const std::string& what) const {
@@ -108,8 +133,10 @@ void PageFile::commit() {
         failIo("cannot write");
     }
     fd_ = -1;
+    checkOutputPath(path_); // it may have changed while the file was written
     if (std::rename(tempPath_.c_str(), path_.c_str()) != 0)
         failIo("cannot create");
+    removeOnSignal(nullptr);
     committed_ = true;
 }
 

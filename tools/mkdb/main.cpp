@@ -3,6 +3,7 @@
 // from a file (its trailing newline dropped), never taken from the command line.
 #include "jetwriter/Convert.h"
 #include "jetwriter/Error.h"
+#include "jetwriter/SignalCleanup.h"
 #include "jetwriter/Utf.h"
 
 #include <fstream>
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         return usageError;
     }
 
+    jetwriter::installSignalCleanup();
     try {
         jetwriter::WriterOptions options;
         if (havePasswordFile) {

@@ -15,8 +15,12 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -83,6 +87,51 @@ Arguments parseArguments(const QStringList& arguments) {
     return parsed;
 }
 
+// Ctrl+C (or SIGTERM, SIGHUP) stops a running statement: the signals are blocked in
+// every thread and taken by one thread of their own with sigwait, which may then call
+// into the engine like any other thread. Outside a statement, or a second time, the
+// signal ends the program at once.
+std::mutex runningLock;
+const Connection* running = nullptr;
+
+sigset_t stopSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, signal);
+    return set;
+}
+
+void watchStopSignals() {
+    const sigset_t set = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::thread([set] {
+        int signal = 0;
+        sigwait(&set, &signal);
+        {
+            const std::lock_guard lock(runningLock);
+            if (running != nullptr)
+                running->interrupt();
+            else
+                std::_Exit(128 + signal); // nothing is written: there is nothing to undo
+        }
+        sigwait(&set, &signal);
+        std::_Exit(128 + signal);
+    }).detach();
+}
+
+class RunningStatement {
+public:
+    explicit RunningStatement(const Connection& connection) {
+        const std::lock_guard lock(runningLock);
+        running = &connection;
+    }
+    ~RunningStatement() {
+        const std::lock_guard lock(runningLock);
+        running = nullptr;
+    }
+};
+
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.version) {
@@ -99,7 +148,11 @@ int run(const QStringList& commandLine) {
     Connection connection;
     connection.setConnectionString(dataModuleConnectionString(arguments.database, password));
     connection.open();
-    const QueryResult result = connection.query(arguments.statement, arguments.parameters);
+    QueryResult result;
+    {
+        const RunningStatement stoppable(connection);
+        result = connection.query(arguments.statement, arguments.parameters);
+    }
 
     writeText(stdout, headerLine(result));
     for (qsizetype row = 0; row < result.rowCount(); ++row)
@@ -112,5 +165,6 @@ int run(const QStringList& commandLine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    watchStopSignals(); // before any other thread starts, so that all inherit the mask
     return runToolMain(argc, argv, run);
 }
