@@ -205,9 +205,10 @@ private:
     QComboBox* cbCompareWith = nullptr;
     QLabel* lblShow = nullptr;
     QComboBox* cbShow = nullptr;
-    // The status bar's comparison summary (its largest change a link to the cell) and
+    // The status bar's comparison summary, its largest change (a link to the cell) and
     // the legend of the tints.
     QLabel* comparisonStatus = nullptr;
+    QLabel* largestChange = nullptr;
     QLabel* changeLegend = nullptr;
 
     // The menu.

@@ -52,15 +52,24 @@ void TForm1::buildComparisonControls() {
     grid->setColumnStretch(comparisonColumn, 0);
     grid->setColumnStretch(showColumn + 1, 1);
 
+    // The counts give way first when the bar is narrow: the link and the legend keep
+    // their width, and the counts' tooltip holds their whole text.
     comparisonStatus = new QLabel(this);
     comparisonStatus->setObjectName(u"lblComparisonStatus"_s);
-    comparisonStatus->setTextFormat(Qt::RichText);
-    comparisonStatus->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                              Qt::LinksAccessibleByKeyboard);
+    comparisonStatus->setTextFormat(Qt::PlainText);
+    comparisonStatus->setMinimumWidth(0);
+    comparisonStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    largestChange = new QLabel(this);
+    largestChange->setObjectName(u"lblLargestChange"_s);
+    largestChange->setTextFormat(Qt::RichText);
+    largestChange->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                           Qt::LinksAccessibleByKeyboard);
+    largestChange->setToolTip(u"Select the cell of the largest change"_s);
     changeLegend = new QLabel(ChangeTintLegend(), this);
     changeLegend->setObjectName(u"lblChangeLegend"_s);
     changeLegend->setTextFormat(Qt::RichText);
     statusBar()->addWidget(comparisonStatus, 1);
+    statusBar()->addWidget(largestChange);
     statusBar()->addPermanentWidget(changeLegend);
     showComparisonControls(false);
     connectComparison();
@@ -73,7 +82,7 @@ void TForm1::connectComparison() {
     // "Show" has nothing to choose from without a comparison.
     connect(cbCompareWith, &QComboBox::currentTextChanged, this,
             [this] { cbShow->setEnabled(comparedSide().has_value()); });
-    connect(comparisonStatus, &QLabel::linkActivated, this,
+    connect(largestChange, &QLabel::linkActivated, this,
             guarded([this] { selectLargestChange(); }));
 }
 
@@ -149,23 +158,26 @@ void TForm1::showComparisonStatus(const TfrTSGrid* frame) {
     // The bar holds nothing else yet: it takes no room from the result area without a
     // comparison to report.
     statusBar()->setVisible(shown);
+    largestChange->clear();
+    largestChange->hide();
     if (!shown) {
         comparisonStatus->clear();
         return;
     }
     const TimeSeriesComparison& comparison = frame->comparison->comparison;
     const ComparisonSummary summary = SummarizeComparison(comparison);
-    QString text =
-        ComparisonStatusText(summary, comparison.chosen.label(), comparison.compared.label())
-            .toHtmlEscaped();
-    if (summary.largest) {
-        const StringGrid& grid = *frame->AdvStringGrid1;
-        const auto largest = LargestChangeText(
-            summary, comparison, grid.cellText(0, summary.largest->row),
-            grid.cellText(summary.largest->column, 2), frame->comparison->inputs.rules);
-        text += u" <a href=\"largest\">"_s + largest->toHtmlEscaped() + u"</a>"_s;
-    }
-    comparisonStatus->setText(text);
+    const QString counts =
+        ComparisonStatusText(summary, comparison.chosen.label(), comparison.compared.label());
+    comparisonStatus->setText(counts);
+    comparisonStatus->setToolTip(counts);
+    if (!summary.largest)
+        return;
+    const StringGrid& grid = *frame->AdvStringGrid1;
+    const auto largest = LargestChangeText(
+        summary, comparison, grid.cellText(0, summary.largest->row),
+        grid.cellText(summary.largest->column, 2), frame->comparison->inputs.rules);
+    largestChange->setText(u"<a href=\"largest\">"_s + largest->toHtmlEscaped() + u"</a>"_s);
+    largestChange->show();
 }
 
 void TForm1::selectLargestChange() {

@@ -129,6 +129,7 @@ void ComparisonWindowTest::noneLeavesTheGridAsWithoutComparison() {
     searchComparedWith(u"(none)"_s);
     QCOMPARE(dataArea(grid), plain);
     QVERIFY(status->isHidden());
+    QVERIFY(program_->control<QLabel>("lblLargestChange")->isHidden());
     QVERIFY(program_->control<QLabel>("lblChangeLegend")->isHidden());
 }
 
@@ -162,9 +163,10 @@ void ComparisonWindowTest::largestChangeLinkSelectsItsCell() {
     enterTimeSeries(u"2013"_s);
     StringGrid& grid = *program_->timeSeriesGrid();
     searchComparedWith(u"2012"_s);
-    auto* status = program_->control<QLabel>("lblComparisonStatus");
-    QVERIFY(status->text().contains(u"Largest change: Bulgaria 2010, 7 (0 → 7)"_s));
-    emit status->linkActivated(u"largest"_s);
+    auto* link = program_->control<QLabel>("lblLargestChange");
+    QVERIFY(!link->isHidden());
+    QVERIFY(link->text().contains(u"Largest change: Bulgaria 2010, 7 (0 → 7)"_s));
+    emit link->linkActivated(u"largest"_s);
     QCOMPARE(grid.currentIndex(), grid.model()->index(bulgaria, 2010 - 1988));
     QVERIFY(grid.selectionModel()->isSelected(grid.currentIndex()));
 }
