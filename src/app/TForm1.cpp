@@ -97,6 +97,7 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     setWindowTitle(designCaption());
     buildPanels();
     buildFilterPanel();
+    buildComparisonControls();
     buildMenu();
     buildNavigation();
     buildStatusBar();
@@ -247,7 +248,8 @@ void TForm1::chainFocusOrder() {
     // Hidden or disabled boxes are passed over by Tab itself.
     QList<QWidget*> order{dxDBTreeList1,   edVariableFilter, chkAllVariables, grVars->view(),
                           lstAllVariables, cbParty,          cbInvYear,       cbSubmYear,
-                          cbUnit,          chkCO2eq,         btSearch};
+                          cbUnit,          chkCO2eq,         cbCompareWith,   cbShow,
+                          btSearch};
     if (resultView_ != nullptr)
         order << resultView_;
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -5,6 +5,7 @@
 #include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/TimeSeriesComparisonSide.h"
 #include "timeseries/UnitConversionTable.h"
 
 #include <QHash>
@@ -35,6 +36,8 @@ class QPushButton;
 class QSplitter;
 class StringGrid;
 class Tdm;
+class TfrTSGrid;
+struct TimeSeriesSearchInputs;
 struct DisplayOptions;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
@@ -137,6 +140,12 @@ public:
     // Export is offered while the result view shows a search's rows.
     bool hasExportableResult() const;
 
+    // Comparison of two submissions in time-series mode (TForm1Comparison.cpp): the
+    // "Compare with" and "Show" boxes and the comparison's status line.
+    void FillCompareWithChoices();
+    void cbShowChange();
+    void selectLargestChange();
+
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
@@ -165,9 +174,18 @@ private:
     void currentVariableChanged();
     bool profileNewVariable(); // false, and no profiling, when the list is empty
 
-    // Lays the new time-series grid out for the submission year chosen now; sets
-    // PartyCount.
-    void LayoutTimeSeriesGrid(StringGrid& grid);
+    // Lays the time-series grid out for the submission year; sets PartyCount.
+    void LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear);
+
+    // Comparison.
+    void buildComparisonControls();
+    void connectComparison();
+    void showComparisonControls(bool shown);
+    // The compared side chosen in "Compare with"; nullopt for "(none)".
+    std::optional<ComparisonSide> comparedSide() const;
+    void runComparison(TfrTSGrid& frame, const TimeSeriesSearchInputs& inputs,
+                       const ComparisonSide& compared);
+    void showComparisonStatus(const TfrTSGrid* frame);
 
     // The filter box above the variable list (TForm1VariableFilter.cpp): the list shows
     // the names that hold every word typed; with "All variables" the whole catalogue's
@@ -225,6 +243,15 @@ private:
     QComboBox* cbUnit = nullptr;
     QPushButton* btSearch = nullptr;
     QCheckBox* chkCO2eq = nullptr;
+    QLabel* lblCompareWith = nullptr;
+    QComboBox* cbCompareWith = nullptr;
+    QLabel* lblShow = nullptr;
+    QComboBox* cbShow = nullptr;
+    // The status bar's comparison summary, its largest change (a link to the cell) and
+    // the legend of the tints.
+    QLabel* comparisonStatus = nullptr;
+    QLabel* largestChange = nullptr;
+    QLabel* changeLegend = nullptr;
 
     // The menu.
     QMenu* File1 = nullptr;

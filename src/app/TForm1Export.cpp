@@ -10,6 +10,7 @@
 #include "database/DatabaseFile.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
+#include "export/ComparisonExport.h"
 #include "export/ExportContext.h"
 #include "export/ExportFile.h"
 #include "export/ResultTableExport.h"
@@ -124,6 +125,10 @@ SavedSearch TForm1::currentSearch() {
     search.co2eq = !chkCO2eq->isHidden() && chkCO2eq->isChecked();
     search.decimalPlaces = options_->decimalPlaces;
     search.gcvToNcv = options_->convertGcvToNcv;
+    if (search.mode == SearchMode::TimeSeries && comparedSide()) {
+        search.compareWith = cbCompareWith->currentText();
+        search.show = ComparisonViewAt(cbShow->currentIndex());
+    }
     return search;
 }
 
@@ -156,7 +161,11 @@ void TForm1::Export1Click() {
         } else if (auto* series = qobject_cast<TfrTSGrid*>(resultView_)) {
             context.counts = series->lastSearch;
             const TimeSeriesTable cells = TimeSeriesTableOf(*series->AdvStringGrid1, partyCount_);
-            WriteExportFile(path, TimeSeriesExport(cells), context);
+            if (series->comparison)
+                WriteComparisonExport(path, cells, series->comparison->comparison,
+                                      series->comparison->inputs, context);
+            else
+                WriteExportFile(path, TimeSeriesExport(cells), context);
         }
     } catch (const Error& error) {
         Dialogs::current().error(u"The export was not written.\n"_s + error.text());
@@ -241,6 +250,10 @@ void TForm1::restoreSearch(const SavedSearch& search) {
             cbUnit->setCurrentIndex(unit);
     }
     chkCO2eq->setChecked(search.co2eq);
+    // The submission year's choices were filled by the switch above.
+    selectText(*cbCompareWith,
+               search.compareWith.isEmpty() ? NoComparisonEntry() : search.compareWith);
+    cbShow->setCurrentIndex(static_cast<int>(search.show));
 }
 
 void TForm1::CopyWithContext1Click() {

@@ -62,6 +62,6 @@ void TForm1::relayoutForSearchedYear() {
         cbSubmYear->setCurrentIndex(year);
     auto* frame = new TfrTSGrid;
     setResultView(frame);
-    LayoutTimeSeriesGrid(*frame->AdvStringGrid1);
+    LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
     TSsearch();
 }

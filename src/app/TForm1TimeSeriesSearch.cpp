@@ -57,6 +57,15 @@ void TForm1::TSsearch() {
     // account of the one before.
     CursorGuard cursor(crSQLWait);
     showStatus(QString());
+    if (const std::optional<ComparisonSide> compared = comparedSide()) {
+        runComparison(*frame, inputs, *compared);
+        frame->lastSearch = frame->comparison->comparison.chosenPlaced;
+        searchShown();
+        rememberSearch();
+        return;
+    }
+    frame->comparison.reset();
+    showComparisonStatus(nullptr);
     frame->lastSearch =
         RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
     relayoutYear_ = inputs.submissionYear;

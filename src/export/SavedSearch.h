@@ -3,6 +3,7 @@
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
 #include "core/SearchMode.h"
+#include "timeseries/TimeSeriesComparisonView.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,10 @@ struct SavedSearch {
     bool co2eq = false;
     DecimalPlaces decimalPlaces;
     bool gcvToNcv = true;
+    // Time series only: the compared submission year or information source type ("2012",
+    // "Previous submission value"); empty for no comparison. And what the cells show.
+    QString compareWith;
+    ComparisonView show = ComparisonView::Chosen;
 };
 
 inline constexpr int savedSearchFormat = 1;

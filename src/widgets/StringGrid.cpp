@@ -201,6 +201,26 @@ void StringGrid::setDimmed(int column, int row, bool dimmed) {
     model_->setDimmed(column, row, dimmed);
 }
 
+QColor StringGrid::background(int column, int row) const {
+    return model_->background(column, row);
+}
+void StringGrid::setBackground(int column, int row, const QColor& colour) {
+    model_->setBackground(column, row, colour);
+}
+QString StringGrid::hint(int column, int row) const {
+    return model_->hint(column, row);
+}
+void StringGrid::setHint(int column, int row, const QString& hint) {
+    model_->setHint(column, row, hint);
+}
+void StringGrid::selectCell(int column, int row) {
+    const QModelIndex cell = model_->index(row, column);
+    if (!cell.isValid())
+        return;
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell);
+}
+
 bool StringGrid::setFloatFormat(const QString& format) {
     const auto parsed = FloatFormat::parse(format);
     if (!parsed)

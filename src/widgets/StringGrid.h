@@ -2,6 +2,7 @@
 
 #include "core/FloatFormat.h"
 
+#include <QColor>
 #include <QTableView>
 
 class FrozenPanes;
@@ -44,6 +45,12 @@ public:
     void removeComment(int column, int row);
     bool isDimmed(int column, int row) const; // drawn in grey italics
     void setDimmed(int column, int row, bool dimmed);
+    QColor background(int column, int row) const; // invalid: the grid's own
+    void setBackground(int column, int row, const QColor& colour);
+    QString hint(int column, int row) const; // the tooltip below any comment, no mark
+    void setHint(int column, int row, const QString& hint);
+    // Makes the cell the current one, selected alone, and scrolls it into view.
+    void selectCell(int column, int row);
 
     // The printf-style format of numeric cells, "%.2f" at first. A text that is no such
     // format is refused (false) and the format stays as it was.

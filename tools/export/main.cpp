@@ -108,7 +108,11 @@ int run(const QStringList& commandLine) {
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
-    WriteExportFile(arguments.output, *result.table, result.context);
+    if (result.comparison.sheets.isEmpty())
+        WriteExportFile(arguments.output, *result.table, result.context);
+    else
+        WriteComparisonExportFile(arguments.output, *result.table, result.comparison.sheets,
+                                  result.context);
     return 0;
 }
 
