@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Opening and importing a database of ROWS Record rows (default 5,000,000) made by our
+# Opening a database of ROWS Record rows (default 5,000,000) made by our
 # writer, against mdb-export of the same Record table to /dev/null, in the same run;
-# peak memory against the file's size; the record query for one variable against the
-# open time. Each timing is the fastest of 3 runs.
+# peak memory against the file's size; the record query for one variable. Each timing is
+# the fastest of 3 runs.
 #   bench/import/run.sh [BUILD_DIR] [ROWS]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -38,13 +38,13 @@ for _ in 1 2 3; do
         open_best=$open_s; query=$query_s; rss=$rss_b; found=$found_rows
     fi
 done
-size=$(stat -c %s "$mdb")
+size=$(stat -L -c %s "$mdb")
 
 awk -v rows="$rows" -v size="$size" -v export_s="$export_best" -v open_s="$open_best" -v query_s="$query" \
     -v rss="$rss" -v found="$found" 'BEGIN {
     printf "Record rows %d, file %.1f MB\n", rows, size / 1e6
     printf "mdb-export Record > /dev/null: %.2f s\n", export_s
-    printf "open and import:               %.2f s   ratio %.2f (goal <= 1.0)\n", open_s, open_s / export_s
-    printf "peak memory:                   %.1f MB  ratio %.2f of the file (goal <= 3)\n", rss / 1e6, rss / size
-    printf "record query, one variable:    %.4f s (%d rows)  ratio %.4f of the open time (goal < 0.01)\n", query_s, found, query_s / open_s
+    printf "open:                          %.2f s   ratio %.2f (goal <= 0.1)\n", open_s, open_s / export_s
+    printf "peak memory:                   %.1f MB  ratio %.2f of the file (goal <= 1.5)\n", rss / 1e6, rss / size
+    printf "record query, one variable:    %.4f s (%d rows)\n", query_s, found
 }'

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +48,8 @@ int run(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     QTemporaryDir folder;
+    // The searches keep the last one in the user's settings: here, in the scratch folder.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL))) {
         std::fprintf(stderr, "cannot prepare the benchmark database\n");
         return 1;

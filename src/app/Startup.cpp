@@ -2,12 +2,15 @@
 
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
+#include "app/StartupProgress.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
+#include "core/OpenProgress.h"
 #include "database/DatabaseFile.h"
 #include "database/Tdm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 QString missingDatabaseMessage() {
@@ -59,7 +62,13 @@ bool Startup::createDataModule() {
     setApplicationTitle(QString());
     return runGuarded([this] {
         dataModule_ = std::make_unique<Tdm>(programFolder_);
-        dataModule_->DataModuleCreate();
+        // Opening a large database takes a while: off this thread, behind a window that
+        // shows how far it has come.
+        dataModule_->DataModuleCreate([this](Connection& connection) {
+            OpenProgress progress;
+            runWithStartupProgress(QDir::toNativeSeparators(databasePath(programFolder_)), progress,
+                                   [&] { connection.open(&progress); });
+        });
     });
 }
 

@@ -13,14 +13,19 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -34,6 +39,7 @@ constexpr int minimumTreeWidth = 160;
 constexpr int variableListHeight = 185;
 constexpr int filterPanelHeight = 105;
 constexpr int resultAreaGap = 7;
+constexpr int treeHandleWidth = 4;
 constexpr int filterListWidth = 137;
 constexpr int filterListVisibleItems = 16;
 
@@ -91,14 +97,29 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     setWindowTitle(designCaption());
     buildPanels();
     buildFilterPanel();
+    buildComparisonControls();
     buildMenu();
     buildChart();
     buildNavigation();
+    buildStatusBar();
     chainFocusOrder();
     // The designed client size, in the middle of the screen, until the window is
     // maximised; never smaller than its contents need in the current font.
-    resize(QSize(820, 555 + menuBar()->sizeHint().height()).expandedTo(minimumSizeHint()));
+    resize(QSize(820, 555 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height())
+               .expandedTo(minimumSizeHint()));
+    startSplittersAtDesignSizes();
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void TForm1::startSplittersAtDesignSizes() {
+    // The tree at its designed width, the upper part as high as its panels ask; the
+    // rest of the window goes to the list and the result area.
+    const QSize client = centralWidget()->sizeHint().expandedTo(
+        size() - QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+    const int tree = navigationPanel->sizeHint().width();
+    treeSplitter->setSizes({tree, client.width() - tree - treeSplitter->handleWidth()});
+    const int upper = treeSplitter->sizeHint().height();
+    resultSplitter->setSizes({upper, client.height() - upper - resultSplitter->handleWidth()});
 }
 
 TForm1::~TForm1() {
@@ -107,46 +128,50 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildPanels() {
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    // Two splitters, so that the user can widen the tree for long captions and give the
+    // variable list or the result area more room: the tree | the list and the filter
+    // panel; and that upper part | the result area. Both start at the design sizes, and
+    // a larger window goes to the list and the result area.
+    resultSplitter = new QSplitter(Qt::Vertical, this);
+    resultSplitter->setObjectName(QStringLiteral("resultSplitter"));
+    resultSplitter->setChildrenCollapsible(false);
+    resultSplitter->setHandleWidth(resultAreaGap);
+    setCentralWidget(resultSplitter);
 
-    // The tree keeps its designed width; on a screen too narrow for the whole window it
-    // gives up some of it rather than push the filter panel off the screen.
-    navigationPanel = new DesignPanel(QSize(treeWidth, treeHeight), client);
+    treeSplitter = new QSplitter(Qt::Horizontal, resultSplitter);
+    treeSplitter->setObjectName(QStringLiteral("treeSplitter"));
+    treeSplitter->setChildrenCollapsible(false);
+    treeSplitter->setHandleWidth(treeHandleWidth);
+
+    // On a screen too narrow for the whole window the tree gives up some of its width
+    // rather than push the filter panel off the screen.
+    navigationPanel = new DesignPanel(QSize(treeWidth, treeHeight), treeSplitter);
     navigationPanel->setObjectName(QStringLiteral("Panel1"));
     navigationPanel->setMinimumSize(minimumTreeWidth, treeHeight);
-    navigationPanel->setMaximumWidth(treeWidth);
-    navigationPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     (new QVBoxLayout(navigationPanel))->setContentsMargins(0, 0, 0, 0);
 
-    variablePanel = makePanel(QStringLiteral("Panel2"), client);
+    auto* rightSide = new QWidget(treeSplitter);
+    variablePanel = makePanel(QStringLiteral("Panel2"), rightSide);
     variablePanel->setMinimumHeight(variableListHeight);
-    variablePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     (new QVBoxLayout(variablePanel))->setContentsMargins(0, 0, 0, 0);
 
-    filterPanel = makePanel(QStringLiteral("Panel4"), client);
+    filterPanel = makePanel(QStringLiteral("Panel4"), rightSide);
     filterPanel->setMinimumHeight(filterPanelHeight);
     filterPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    resultPanel = makePanel(QStringLiteral("Panel3"), client);
-    resultPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
-
-    auto* rightColumn = new QVBoxLayout;
+    auto* rightColumn = new QVBoxLayout(rightSide);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    rightColumn->addWidget(variablePanel);
+    rightColumn->addWidget(variablePanel, 1);
     rightColumn->addWidget(filterPanel);
 
-    auto* topRow = new QHBoxLayout;
-    topRow->setSpacing(0);
-    topRow->addWidget(navigationPanel);
-    topRow->addLayout(rightColumn, 1);
+    resultPanel = makePanel(QStringLiteral("Panel3"), resultSplitter);
+    (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
 
-    auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(resultAreaGap);
-    layout->addLayout(topRow, 0);
-    layout->addWidget(resultPanel, 1);
+    treeSplitter->setStretchFactor(0, 0);
+    treeSplitter->setStretchFactor(1, 1);
+    resultSplitter->setStretchFactor(0, 0);
+    resultSplitter->setStretchFactor(1, 1);
 }
 
 void TForm1::buildFilterPanel() {
@@ -197,9 +222,13 @@ void TForm1::buildFilterPanel() {
     grid->addWidget(cbUnit, 3, 1);
     grid->addWidget(chkCO2eq, 3, 2);
     grid->setRowMinimumHeight(2, 18);
-    grid->setColumnMinimumWidth(2, 129 + 8);
+    // The search column's slack makes room for the tree splitter's handle at the design
+    // width.
+    grid->setColumnMinimumWidth(2, 129 + 8 - treeHandleWidth);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(4, 1);
+    // Never lower than its controls need in the current font, whatever the splitter.
+    filterPanel->setMinimumHeight(std::max(filterPanelHeight, grid->minimumSize().height()));
     // The search column stands a little apart from the two lists.
     grid->setColumnMinimumWidth(1, filterListWidth + 8);
 }
@@ -215,10 +244,13 @@ QWidget* focusTargetOf(QWidget* widget) {
 } // namespace
 
 void TForm1::chainFocusOrder() {
-    // One cycle both ways: tree, variable list, the filters, Search, the result view,
-    // and round to the tree. Hidden or disabled boxes are passed over by Tab itself.
-    QList<QWidget*> order{dxDBTreeList1, grVars->view(), cbParty,  cbInvYear,
-                          cbSubmYear,    cbUnit,         chkCO2eq, btSearch};
+    // One cycle both ways: tree, the variable filter box, variable list (or the
+    // catalogue's matches), the filters, Search, the result view, and round to the tree.
+    // Hidden or disabled boxes are passed over by Tab itself.
+    QList<QWidget*> order{dxDBTreeList1,   edVariableFilter, chkAllVariables, grVars->view(),
+                          lstAllVariables, cbParty,          cbInvYear,       cbSubmYear,
+                          cbUnit,          chkCO2eq,         cbCompareWith,   cbShow,
+                          btSearch};
     if (resultView_ != nullptr)
         order << resultView_;
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -228,6 +260,11 @@ void TForm1::chainFocusOrder() {
 void TForm1::buildMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
+    RepeatLastSearch1 = File1->addAction(QStringLiteral("&Repeat last search"));
+    RepeatLastSearch1->setObjectName(QStringLiteral("RepeatLastSearch1"));
+    RepeatLastSearch1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(RepeatLastSearch1, &QAction::triggered, this,
+            guarded([this] { RepeatLastSearch1Click(); }));
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
@@ -252,6 +289,12 @@ void TForm1::buildMenu() {
     Options1 = toolsMenu->addAction(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
 
+    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    About1 = Help1->addAction(QStringLiteral("&About Talvenor"));
+    About1->setObjectName(QStringLiteral("About1"));
+    connect(About1, &QAction::triggered, this, guarded([this] { About1Click(); }));
+
     connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
     connect(Options1, &QAction::triggered, this, guarded([this] { Options1Click(); }));
     connectSearchModes();
@@ -266,6 +309,7 @@ void TForm1::Options1Click() {
 }
 
 void TForm1::setResultView(QFrame* view) {
+    showStatus(QString()); // a new view shows no search yet
     delete resultView_;
     resultView_ = view;
     if (view == nullptr)

@@ -5,13 +5,17 @@
 #include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/TimeSeriesComparisonSide.h"
 #include "timeseries/UnitConversionTable.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class DataGrid;
 class DataTree;
@@ -22,11 +26,20 @@ class QComboBox;
 class QDockWidget;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListView;
+class QModelIndex;
+class QStringListModel;
+class Dataset;
+class VariableNameFilter;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class StringGrid;
 class Tdm;
 class TrendPane;
+class TfrTSGrid;
+struct TimeSeriesSearchInputs;
 struct DisplayOptions;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
@@ -65,6 +78,7 @@ public:
 
     void Exit1Click();
     void Options1Click();
+    void About1Click(); // TForm1About.cpp
 
     // The chart pane (TForm1Chart.cpp): View > Chart (F9) shows or hides it, Save chart
     // as... writes it as PNG or SVG by the filter chosen, Copy chart as image
@@ -117,6 +131,13 @@ public:
     void TimeSeriesSearchBranch();
     void TSsearch();
 
+    // The status bar (TForm1Status.cpp): what the search on show found; in time-series
+    // mode perhaps the offer to lay the grid out for a later submission year.
+    QString statusText() const;
+    void relayoutForSearchedYear();
+
+    // File, Repeat last search (TForm1LastSearch.cpp).
+    void RepeatLastSearch1Click();
     // Export, saved searches and copy with context (TForm1Export.cpp): File > Export...
     // (Ctrl+E), Save search..., Open search... and Copy with context (Ctrl+Shift+C).
     void Export1Click();
@@ -128,6 +149,12 @@ public:
     // Export is offered while the result view shows a search's rows.
     bool hasExportableResult() const;
 
+    // Comparison of two submissions in time-series mode (TForm1Comparison.cpp): the
+    // "Compare with" and "Show" boxes and the comparison's status line.
+    void FillCompareWithChoices();
+    void cbShowChange();
+    void selectLargestChange();
+
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
@@ -137,11 +164,15 @@ private:
     void connectSearch();
 
     void buildPanels();
+    void startSplittersAtDesignSizes();
     void buildFilterPanel();
     void buildMenu();
     void chainFocusOrder();
     void buildExportMenu();
     void restoreSearch(const SavedSearch& search);
+    // Checks the search that `read` gives against the database, restores it and runs it;
+    // an error (of reading or checking) is shown and nothing runs.
+    void runSavedSearch(const std::function<SavedSearch()>& read);
     // After a search has shown its result: keeps its choices for the export's context.
     void searchShown();
     std::optional<SavedSearch> shownSearch_; // the choices of the search the view shows
@@ -152,9 +183,34 @@ private:
     void currentVariableChanged();
     bool profileNewVariable(); // false, and no profiling, when the list is empty
 
-    // Lays the new time-series grid out for the submission year chosen now; sets
-    // PartyCount.
-    void LayoutTimeSeriesGrid(StringGrid& grid);
+    // Lays the time-series grid out for the submission year; sets PartyCount.
+    void LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear);
+
+    // Comparison.
+    void buildComparisonControls();
+    void connectComparison();
+    void showComparisonControls(bool shown);
+    // The compared side chosen in "Compare with"; nullopt for "(none)".
+    std::optional<ComparisonSide> comparedSide() const;
+    void runComparison(TfrTSGrid& frame, const TimeSeriesSearchInputs& inputs,
+                       const ComparisonSide& compared);
+    void showComparisonStatus(const TfrTSGrid* frame);
+
+    // The filter box above the variable list (TForm1VariableFilter.cpp): the list shows
+    // the names that hold every word typed; with "All variables" the whole catalogue's
+    // matches show instead, and choosing one goes to its node and selects it.
+    void buildVariableFilter();
+    void applyVariableFilter();
+    void showFirstMatchingVariable();
+    const QString& foldedVariableName(qsizetype row);
+    void fillCatalogueMatches(const VariableNameFilter& filter);
+    void chooseCatalogueMatch(const QModelIndex& match);
+
+    void rememberSearch(); // a search that ran to its end, for Repeat last search
+
+    void buildStatusBar();
+    void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
+    void showNormalSearchStatus();
 
     // What the window reads.
     Tdm* dataModule_;
@@ -175,7 +231,11 @@ private:
     QTimer treeFocusPause_;
     qsizetype appliedTreeRow_ = -1; // the node the variable list was last built for
 
-    // The four panels: navigation tree, variable list, result area, filter panel.
+    // The four panels: navigation tree, variable list, result area, filter panel; and
+    // the splitters between the tree and the right side, and the upper part and the
+    // result area.
+    QSplitter* treeSplitter = nullptr;
+    QSplitter* resultSplitter = nullptr;
     QFrame* navigationPanel = nullptr;
     QFrame* variablePanel = nullptr;
     QFrame* resultPanel = nullptr;
@@ -192,9 +252,19 @@ private:
     QComboBox* cbUnit = nullptr;
     QPushButton* btSearch = nullptr;
     QCheckBox* chkCO2eq = nullptr;
+    QLabel* lblCompareWith = nullptr;
+    QComboBox* cbCompareWith = nullptr;
+    QLabel* lblShow = nullptr;
+    QComboBox* cbShow = nullptr;
+    // The status bar's comparison summary, its largest change (a link to the cell) and
+    // the legend of the tints.
+    QLabel* comparisonStatus = nullptr;
+    QLabel* largestChange = nullptr;
+    QLabel* changeLegend = nullptr;
 
     // The menu.
     QMenu* File1 = nullptr;
+    QAction* RepeatLastSearch1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Searchmode1 = nullptr;
     QActionGroup* searchModeGroup = nullptr;
@@ -202,6 +272,24 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* About1 = nullptr;
+
+    // The filter box.
+    QLineEdit* edVariableFilter = nullptr;
+    QCheckBox* chkAllVariables = nullptr;
+    QListView* lstAllVariables = nullptr;
+    QStringListModel* catalogueMatchNames = nullptr;
+    Dataset* variableCatalogue_ = nullptr;          // read at the first "All variables" search
+    QStringList catalogueFolded_;                   // its names folded for the filter, in its order
+    std::vector<qsizetype> catalogueMatches_;       // the catalogue rows the match list shows
+    QHash<qsizetype, QString> foldedVariableNames_; // of the list's rows, as the filter reads them
+
+    // The status bar.
+    QLabel* searchStatus = nullptr;
+    QPushButton* relayoutButton = nullptr;
+    QString layoutSubmissionYear_; // the year the time-series grid on show was laid out for
+    QString relayoutYear_;         // the year the status bar offers to lay out for
     QAction* Export1 = nullptr;
     QAction* SaveSearch1 = nullptr;
     QAction* OpenSearch1 = nullptr;

@@ -115,8 +115,11 @@ void TForm1::chartFollowsResult() {
         QList<int> rows; // of the selected cells
         for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
             rows << index.row();
-        chartPane->setTrends(TimeSeriesTableTrends(TimeSeriesTableOf(grid, partyCount_), rows,
-                                                   searchedSubmissionYear_));
+        const TimeSeriesTable laidOut = TimeSeriesTableOf(grid, partyCount_);
+        if (const std::optional<ShownComparison>& shown = frame->comparison)
+            chartPane->setTrends(ComparisonTrends(laidOut, shown->comparison, shown->inputs, rows));
+        else
+            chartPane->setTrends(TimeSeriesTableTrends(laidOut, rows, searchedSubmissionYear_));
     } else if (auto* table = qobject_cast<TfrDXGrid*>(resultView_);
                table != nullptr && table->isSetUp() && dataModule_ != nullptr) {
         // The table always selects its focused row: one selected row is no choice yet.

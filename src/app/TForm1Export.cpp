@@ -10,12 +10,13 @@
 #include "database/DatabaseFile.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
+#include "export/ComparisonExport.h"
 #include "export/ExportContext.h"
 #include "export/ExportFile.h"
 #include "export/ResultTableExport.h"
 #include "export/SavedSearchRun.h"
 #include "export/TimeSeriesExport.h"
-#include "navigation/DimensionFilter.h"
+#include "navigation/VariableNode.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
@@ -57,44 +58,6 @@ QList<ExportColumn> shownColumns(const DataGrid& grid, const QueryResult& rows) 
                         FieldUsesDecimalPlaces(field)});
     }
     return columns;
-}
-
-// Whether a DimensionFilter's set slots all match the variable's row.
-bool filterSelects(const DimensionFilter& filter, const Dataset& variables) {
-    const std::pair<qint32, const char16_t*> dimensions[] = {
-        {filter.CAT_ID, u"CAT_ID"}, {filter.CLS_ID, u"CLS_ID"},
-        {filter.GAS_ID, u"GAS_ID"}, {filter.MEASURE_ID, u"MEASURE_ID"},
-        {filter.PAR_ID, u"PAR_ID"}, {filter.AWMS_ID, u"AWMS_ID"},
-    };
-    for (const auto& [id, column] : dimensions)
-        if (id != -1 && (variables.isNull(QString::fromUtf16(column)) ||
-                         variables.asInteger(QString::fromUtf16(column)) != id))
-            return false;
-    return true;
-}
-
-int setSlotCount(const DimensionFilter& filter) {
-    int count = 0;
-    for (qint32 id : {filter.CAT_ID, filter.CLS_ID, filter.GAS_ID, filter.MEASURE_ID, filter.PAR_ID,
-                      filter.AWMS_ID})
-        count += id != -1 ? 1 : 0;
-    return count;
-}
-
-// The tree row whose filter selects the variable (the current row of `variables`) with
-// the most dimensions set: the node nearest the variable. -1 when none does.
-qsizetype nodeOfVariable(Dataset& tree, const Dataset& variables) {
-    qsizetype best = -1;
-    int bestSlots = -1;
-    for (qsizetype row = 0; row < tree.rows().rowCount(); ++row) {
-        tree.setCurrentRow(row);
-        const DimensionFilter filter = DeriveDimensionFilter(tree);
-        if (filterSelects(filter, variables) && setSlotCount(filter) > bestSlots) {
-            best = row;
-            bestSlots = setSlotCount(filter);
-        }
-    }
-    return best;
 }
 
 void selectText(QComboBox& box, const QString& text) {
@@ -162,6 +125,10 @@ SavedSearch TForm1::currentSearch() {
     search.co2eq = !chkCO2eq->isHidden() && chkCO2eq->isChecked();
     search.decimalPlaces = options_->decimalPlaces;
     search.gcvToNcv = options_->convertGcvToNcv;
+    if (search.mode == SearchMode::TimeSeries && comparedSide()) {
+        search.compareWith = cbCompareWith->currentText();
+        search.show = ComparisonViewAt(cbShow->currentIndex());
+    }
     return search;
 }
 
@@ -194,7 +161,11 @@ void TForm1::Export1Click() {
         } else if (auto* series = qobject_cast<TfrTSGrid*>(resultView_)) {
             context.counts = series->lastSearch;
             const TimeSeriesTable cells = TimeSeriesTableOf(*series->AdvStringGrid1, partyCount_);
-            WriteExportFile(path, TimeSeriesExport(cells), context);
+            if (series->comparison)
+                WriteComparisonExport(path, cells, series->comparison->comparison,
+                                      series->comparison->inputs, context);
+            else
+                WriteExportFile(path, TimeSeriesExport(cells), context);
         }
     } catch (const Error& error) {
         Dialogs::current().error(u"The export was not written.\n"_s + error.text());
@@ -227,12 +198,18 @@ void TForm1::OpenSearch1Click() {
     const QString path = Dialogs::current().openFileName(u"Open search"_s, searchFilter);
     if (path.isEmpty())
         return;
-    std::optional<CheckedSearch> checked;
-    try {
+    runSavedSearch([&path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(u"%1: %2"_s.arg(path, file.errorString()));
-        checked = CheckSavedSearch(*dataModule_, ParseSavedSearch(file.readAll()));
+        return ParseSavedSearch(file.readAll());
+    });
+}
+
+void TForm1::runSavedSearch(const std::function<SavedSearch()>& read) {
+    std::optional<CheckedSearch> checked;
+    try {
+        checked = CheckSavedSearch(*dataModule_, read());
     } catch (const Error& error) {
         // The check looked the variable up in a list of them all: the list goes back to
         // the tree's node, and nothing runs.
@@ -260,9 +237,10 @@ void TForm1::restoreSearch(const SavedSearch& search) {
 
     // The variable list holds every variable, on the variable's row, since the check:
     // the tree goes to the variable's node, and its list to the variable.
-    const qsizetype node = nodeOfVariable(dataModule_->qrNavigationTree, dataModule_->qrVars);
-    if (node >= 0)
-        dataModule_->qrNavigationTree.setCurrentRow(node);
+    const std::optional<qsizetype> node =
+        NodeOfVariable(dataModule_->qrNavigationTree, VariableSlots(dataModule_->qrVars));
+    if (node)
+        dataModule_->qrNavigationTree.setCurrentRow(*node);
     RefreshVariableList();
     dataModule_->qrVars.locate(u"ID"_s, {search.variable.id});
     grVarsClick();
@@ -272,6 +250,10 @@ void TForm1::restoreSearch(const SavedSearch& search) {
             cbUnit->setCurrentIndex(unit);
     }
     chkCO2eq->setChecked(search.co2eq);
+    // The submission year's choices were filled by the switch above.
+    selectText(*cbCompareWith,
+               search.compareWith.isEmpty() ? NoComparisonEntry() : search.compareWith);
+    cbShow->setCurrentIndex(static_cast<int>(search.show));
 }
 
 void TForm1::CopyWithContext1Click() {

@@ -48,6 +48,7 @@ void TForm1::buildNavigation() {
     connect(dxDBTreeList1, &DataTree::nodeClicked, this, guarded([this] { dxDBTreeList1Click(); }));
 
     buildVariableList();
+    buildVariableFilter();
 
     treeFocusPause_.setSingleShot(true);
     treeFocusPause_.setInterval(treeFocusPauseMs);
@@ -77,6 +78,8 @@ void TForm1::buildVariableList() {
     grVars->header()->setStretchLastSection(true);
     variablePanel->layout()->addWidget(grVars);
     connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
+    // A click below the rows, or on an empty list, is a click on the list all the same.
+    connect(grVars, &DataGrid::blankClicked, this, guarded([this] { grVarsClick(); }));
 }
 
 void TForm1::treeFocusSettled() {
@@ -93,9 +96,11 @@ void TForm1::dxDBTreeList1Click() {
 }
 
 void TForm1::grVarsClick() {
-    // The variable's own profile and, where the unit box shows, its own units. A click
-    // always lands on a variable; a move of the current row may leave the list without.
-    if (profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
+    // The current variable's own profile and, where the unit box shows, its own units.
+    // On an empty list the profile takes the empty row's values (no unit, no factors)
+    // and the unit box keeps its items.
+    ProfileVariable();
+    if (searchMode_ == SearchMode::TimeSeries)
         FillUnitChoices();
 }
 
@@ -107,6 +112,7 @@ void TForm1::RefreshVariableList() {
         appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
+        showFirstMatchingVariable(); // the filter box's words hold for the new list too
     }
     profileNewVariable();
 }
@@ -123,9 +129,10 @@ void TForm1::FillUnitChoices() {
 }
 
 void TForm1::currentVariableChanged() {
-    // A new variable is taken as a click on it would take it.
-    if (!rebuildingVariableList_)
-        grVarsClick();
+    // A new variable is taken as a click on it would take it; a move that leaves the
+    // list without one changes nothing.
+    if (!rebuildingVariableList_ && profileNewVariable() && searchMode_ == SearchMode::TimeSeries)
+        FillUnitChoices();
 }
 
 bool TForm1::profileNewVariable() {
@@ -139,6 +146,10 @@ bool TForm1::profileNewVariable() {
 
 std::optional<qint64> TForm1::selectedVariableId() const {
     if (!dataModule_ || dataModule_->qrVars.isNull(u"ID"_s))
+        return std::nullopt;
+    // The list keeps its current row when the filter box hides every row; a variable the
+    // user cannot see is not one they chose.
+    if (!grVars->groupingModel()->indexOfSourceRow(dataModule_->qrVars.currentRow()).isValid())
         return std::nullopt;
     return dataModule_->qrVars.asInteger(u"ID"_s);
 }

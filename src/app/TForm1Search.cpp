@@ -27,6 +27,7 @@ void TForm1::connectSearch() {
     btSearch->setToolTip(u"Search (%1)"_s.arg(searchKey->key().toString(QKeySequence::NativeText)));
     // The list raises its click, which profiles the variable, before the double click.
     connect(grVars, &DataGrid::rowDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
+    connect(grVars, &DataGrid::blankDoubleClicked, this, guarded([this] { grVarsDblClick(); }));
 }
 
 void TForm1::btSearchClick() {
@@ -74,5 +75,7 @@ void TForm1::NormalSearch(qint64 variableId) {
     // In normal mode the result view is the result-table frame.
     if (auto* frame = qobject_cast<TfrDXGrid*>(resultView_))
         frame->showSearchResult(dataModule_->dsSearch);
+    showNormalSearchStatus();
     searchShown();
+    rememberSearch();
 }

@@ -20,6 +20,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+constexpr int timeSeriesHeaderRows = 3; // the variable's name, its unit, the years
+
+} // namespace
+
 void TForm1::connectSearchModes() {
     connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
     connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
@@ -33,6 +39,7 @@ void TForm1::Normal1Click() {
     cbInvYear->setEnabled(true);
     cbParty->setEnabled(true);
     chkCO2eq->hide(); // keeps its checked state for the next time-series mode
+    showComparisonControls(false);
     setResultView(new TfrDXGrid);
 }
 
@@ -47,11 +54,12 @@ void TForm1::Timeseries1Click() {
     setResultView(frame);
     if (cbSubmYear->currentText() == allEntry())
         cbSubmYear->setCurrentIndex(cbSubmYear->count() - 1);
-    LayoutTimeSeriesGrid(*frame->AdvStringGrid1);
+    LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
     FillUnitChoices();
+    showComparisonControls(true);
 }
 
-void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
+void TForm1::LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear) {
     if (dataModule_ == nullptr)
         throw Error(u"There is no database to lay the time series out from."_s);
     // The party catalogue is read in place; its current row does not move.
@@ -60,8 +68,9 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
     QStringList names;
     for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
         names << parties.rows().at(row, nameField).toString();
-    const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, cbSubmYear->currentText());
+    const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, submissionYear);
     partyCount_ = layout.partyCount;
+    layoutSubmissionYear_ = submissionYear;
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows
@@ -69,4 +78,6 @@ void TForm1::LayoutTimeSeriesGrid(StringGrid& grid) {
     if (grid.colCount() > 1)
         for (int row : {0, 1})
             grid.setSpan(row, 0, 1, grid.colCount());
+    // The party column and the label and header rows stay in sight while it scrolls.
+    grid.freezePanes(1, timeSeriesHeaderRows);
 }

@@ -11,6 +11,7 @@
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/TimeSeriesSummary.h"
 #include "timeseries/UnitConversion.h"
 
 #include <QCheckBox>
@@ -52,9 +53,25 @@ void TForm1::TSsearch() {
     inputs.unitLabel =
         TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());
 
-    // Back to the default cursor however the search ends.
+    // Back to the default cursor however the search ends; a failed search leaves no
+    // account of the one before.
     CursorGuard cursor(crSQLWait);
+    showStatus(QString());
+    if (const std::optional<ComparisonSide> compared = comparedSide()) {
+        runComparison(*frame, inputs, *compared);
+        frame->lastSearch = frame->comparison->comparison.chosenPlaced;
+        searchShown();
+        rememberSearch();
+        return;
+    }
+    frame->comparison.reset();
+    showComparisonStatus(nullptr);
     frame->lastSearch =
         RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
+    relayoutYear_ = inputs.submissionYear;
+    showStatus(
+        TimeSeriesStatusText(*frame->lastSearch, inputs.rules.targetUnitName),
+        TimeSeriesRelayoutOffer(*frame->lastSearch, layoutSubmissionYear_, inputs.submissionYear));
     searchShown();
+    rememberSearch();
 }

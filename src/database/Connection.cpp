@@ -31,12 +31,12 @@ QString Connection::dataSource() const {
     return connectionStringValue(parseConnectionString(connectionString_), DataSourceKey);
 }
 
-void Connection::open() {
+void Connection::open(OpenProgress* progress) {
     if (isOpen())
         return;
     const ConnectionStringPairs pairs = parseConnectionString(connectionString_);
     engine_ = jet::Engine::open(connectionStringValue(pairs, DataSourceKey),
-                                connectionStringValue(pairs, DatabasePasswordKey));
+                                connectionStringValue(pairs, DatabasePasswordKey), progress);
 }
 
 void Connection::close() {

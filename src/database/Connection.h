@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct OpenProgress;
+
 namespace jet {
 class Engine;
 }
@@ -27,7 +29,9 @@ public:
     QString connectionString() const;
     QString dataSource() const; // the parsed "Data Source" value
 
-    void open(); // throws DatabaseError
+    // Throws DatabaseError. Adds each page read to progress (may be null), from the
+    // threads that read them.
+    void open(OpenProgress* progress = nullptr);
     void close();
     bool isOpen() const { return engine_ != nullptr; }
 

@@ -54,10 +54,11 @@ Tdm::~Tdm() {
         dm = nullptr;
 }
 
-void Tdm::DataModuleCreate() {
+void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
     const QString settingsFile = settingsPath(programFolder_);
     try {
-        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile));
+        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile),
+                         openConnection);
     } catch (const PasswordError& error) {
         if (holdsDatabasePassword(settingsFile))
             throw;
@@ -65,9 +66,13 @@ void Tdm::DataModuleCreate() {
     }
 }
 
-void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password) {
+void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
+                           const ConnectionOpening& openConnection) {
     ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
-    ADOConnection1.open();
+    if (openConnection)
+        openConnection(ADOConnection1);
+    else
+        ADOConnection1.open();
     // A table lost from the catalog would otherwise show only in the first search that
     // names it.
     const QString missing = missingProgramTable(ADOConnection1.tableNames());

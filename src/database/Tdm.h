@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The data module: the one connection to the inventory database and the catalogue of
 // named datasets that every other part of the program reads through. Made once at
 // start-up, before any window, and kept until the program ends.
@@ -24,9 +26,13 @@ public:
     Tdm();           // the folder of the program's executable
     ~Tdm() override; // closes every dataset, then the connection
 
-    void DataModuleCreate();
+    // How the connection is opened: by default here and now; start-up opens it on a
+    // thread of its own behind its progress window.
+    using ConnectionOpening = std::function<void(Connection&)>;
+    void DataModuleCreate(const ConnectionOpening& openConnection = {});
     // The same on a database file elsewhere, with its password (the command-line tools).
-    void DataModuleCreate(const QString& databaseFile, const QString& password);
+    void DataModuleCreate(const QString& databaseFile, const QString& password,
+                          const ConnectionOpening& openConnection = {});
 
     const QString& programFolder() const { return programFolder_; }
 

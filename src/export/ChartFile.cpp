@@ -20,7 +20,10 @@ void WriteChartFile(const QString& path, Tdm& data, const SearchExport& result,
         const QList<int> rows = chart.parties.isEmpty()
                                     ? QList<int>{}
                                     : TimeSeriesPartyRows(*result.timeSeries, chart.parties);
-        trends = TimeSeriesTableTrends(*result.timeSeries, rows, search.submissionYear);
+        trends = result.sides
+                     ? ComparisonTrends(*result.timeSeries, result.sides->comparison,
+                                        result.sides->inputs, rows)
+                     : TimeSeriesTableTrends(*result.timeSeries, rows, search.submissionYear);
     } else {
         const std::vector<qsizetype> rows = chart.parties.isEmpty()
                                                 ? std::vector<qsizetype>{}

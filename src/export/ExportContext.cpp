@@ -44,6 +44,11 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
         rows.append({u"Inventory year"_s, search.inventoryYear});
     }
     rows.append({u"Submission year"_s, search.submissionYear});
+    if (timeSeries && !search.compareWith.isEmpty()) {
+        rows.append({u"Compared with"_s, search.compareWith});
+        rows.append(
+            {u"Cells show"_s, ComparisonViewCaptions().value(static_cast<int>(search.show))});
+    }
     rows.append({u"Decimal places"_s, search.decimalPlaces.text()});
     rows.append({u"Convert IEF values from GCV to NCV"_s, yesNo(search.gcvToNcv)});
     rows.append({u"Program"_s, u"Talvenor "_s + programVersion()});
@@ -62,6 +67,9 @@ QStringList CopyContextLines(const SavedSearch& search, const QString& databaseN
         lines << u"Unit: "_s + search.unit->name + (search.co2eq ? u" of CO2-eq"_s : QString());
     if (timeSeries)
         lines << u"Submission year: "_s + search.submissionYear;
+    if (timeSeries && !search.compareWith.isEmpty())
+        lines << u"Compared with: %1; cells show: %2"_s.arg(
+            search.compareWith, ComparisonViewCaptions().value(static_cast<int>(search.show)));
     else
         lines << u"Party: %1; inventory year: %2; submission year: %3"_s.arg(
             search.party, search.inventoryYear, search.submissionYear);

@@ -27,15 +27,16 @@ void writeCsvFile(const QString& path, const ExportTable& table) {
 
 // The library writes to a file name of its own: a temporary file beside the target,
 // removed unless it is renamed into place.
-void writeXlsxFile(const QString& path, const ExportTable& table, const ExportContext& context) {
+void writeXlsxFile(const QString& path, const QList<XlsxSheet>& sheets,
+                   const ExportContext& context) {
     const QFileInfo target(path);
     QTemporaryFile temporary(target.absoluteDir().filePath(u".%1.XXXXXX"_s.arg(target.fileName())));
     if (!temporary.open())
         throw Error(
             u"Cannot write in %1: %2"_s.arg(target.absolutePath(), temporary.errorString()));
     temporary.close();
-    WriteXlsx(temporary.fileName(), table, context.search.decimalPlaces.digits(),
-              AboutRows(context));
+    WriteXlsxSheets(temporary.fileName(), sheets, context.search.decimalPlaces.digits(),
+                    AboutRows(context));
     // A temporary file is private to its owner; the export gets the permissions of the
     // file it replaces, or those of a new file.
     temporary.setPermissions(target.exists() ? QFile::permissions(target.absoluteFilePath())
@@ -79,5 +80,16 @@ void WriteExportFile(const QString& path, const ExportTable& table, const Export
     if (*format == ExportFormat::Csv)
         writeCsvFile(path, table);
     else
-        writeXlsxFile(path, table, context);
+        writeXlsxFile(path, {{u"Data"_s, &table}}, context);
+}
+
+void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
+                               const QList<XlsxSheet>& sheets, const ExportContext& context) {
+    const std::optional<ExportFormat> format = ExportFormatOf(path);
+    if (!format)
+        throw Error(u"%1: an export is written as .xlsx or .csv."_s.arg(path));
+    if (*format == ExportFormat::Csv)
+        writeCsvFile(path, shown);
+    else
+        writeXlsxFile(path, sheets, context);
 }

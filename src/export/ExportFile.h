@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 class ExportTable;
 struct ExportContext;
+struct XlsxSheet;
 
 enum class ExportFormat { Xlsx, Csv };
 
@@ -22,3 +24,8 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
 // place under another name and renamed into place once whole, so a failure leaves no
 // half file and an existing file is replaced only by a whole one. Raises Error.
 void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context);
+
+// A comparison's export: a CSV file holds the view as shown; a workbook the given sheets
+// (one per side and the difference) beside "About". Written like WriteExportFile.
+void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
+                               const QList<XlsxSheet>& sheets, const ExportContext& context);

@@ -1,6 +1,7 @@
 #include "export/SavedSearch.h"
 
 #include "core/Error.h"
+#include "timeseries/TimeSeriesComparisonSide.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,8 +82,8 @@ void applySetting(QJsonObject& root, const QString& setting) {
         throw Error(u"--set needs NAME=VALUE, not: %1"_s.arg(setting));
     const QString name = setting.left(equals);
     const QString text = setting.mid(equals + 1);
-    static const QStringList textKeys{u"mode"_s, u"party"_s, u"inventoryYear"_s,
-                                      u"submissionYear"_s};
+    static const QStringList textKeys{u"mode"_s,           u"party"_s,       u"inventoryYear"_s,
+                                      u"submissionYear"_s, u"compareWith"_s, u"show"_s};
     static const QStringList boolKeys{u"co2eq"_s, u"gcvToNcv"_s};
     const auto number = [&](const QString& what) {
         bool ok = false;
@@ -171,6 +172,11 @@ QByteArray SavedSearchJson(const SavedSearch& search) {
     const std::optional<int> places = search.decimalPlaces.digits();
     root.insert(u"decimalPlaces"_s,
                 places ? QJsonValue(*places) : QJsonValue(search.decimalPlaces.text()));
+    // Without a comparison the file stays as it was before comparisons existed.
+    if (!search.compareWith.isEmpty()) {
+        root.insert(u"compareWith"_s, search.compareWith);
+        root.insert(u"show"_s, ComparisonViewName(search.show));
+    }
     if (search.chart)
         root.insert(u"chart"_s, chartJson(*search.chart));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -212,6 +218,15 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
     search.co2eq = boolKey(root, u"co2eq"_s, false);
     search.decimalPlaces = decimalPlacesKey(root);
     search.gcvToNcv = boolKey(root, u"gcvToNcv"_s, true);
+    search.compareWith = stringKey(root, u"compareWith"_s, QString());
+    if (search.compareWith == NoComparisonEntry())
+        search.compareWith.clear();
+    const QString show = stringKey(root, u"show"_s, ComparisonViewName(ComparisonView::Chosen));
+    const std::optional<ComparisonView> view = ComparisonViewNamed(show);
+    if (!view)
+        refuse(u"\"show\" must be \"chosen\", \"compared\", \"difference\" or \"percent\", "
+               u"not \"%1\"."_s.arg(show));
+    search.show = *view;
     search.chart = chartKey(root);
     return search;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "chart/TrendShow.h"
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
-#include "chart/TrendShow.h"
 #include "core/SearchMode.h"
+#include "timeseries/TimeSeriesComparisonView.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +44,10 @@ struct SavedSearch {
     bool co2eq = false;
     DecimalPlaces decimalPlaces;
     bool gcvToNcv = true;
+    // Time series only: the compared submission year or information source type ("2012",
+    // "Previous submission value"); empty for no comparison. And what the cells show.
+    QString compareWith;
+    ComparisonView show = ComparisonView::Chosen;
     std::optional<SavedChart> chart; // "chart": {"show": ..., "parties": [...]}
 };
 

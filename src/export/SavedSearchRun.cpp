@@ -9,9 +9,12 @@
 #include "navigation/VariableList.h"
 #include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesCellValue.h"
+#include "timeseries/TimeSeriesComparisonGrid.h"
+#include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesQuery.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
+#include "timeseries/TimeSeriesTable.h"
 #include "timeseries/TimeSeriesTableSearch.h"
 #include "timeseries/UnitConversionTable.h"
 
@@ -58,6 +61,52 @@ NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit) {
         unit.name.isEmpty() ? QString::number(unit.id) : unit.name));
 }
 
+// The compared side must be one the "Compare with" box offers for the submission year.
+void checkComparison(Tdm& data, const SavedSearch& search) {
+    const ComposedQuery typesQuery = InfosourceTypesQuery(search.submissionYear);
+    const QueryResult types =
+        data.ADOConnection1.query(typesQuery.lines.join(u'\n'), typesQuery.parameters);
+    QStringList typeNames;
+    for (qsizetype row = 0; row < types.rowCount(); ++row)
+        typeNames << types.at(row, 0).toString();
+    const QStringList choices = CompareWithChoices(
+        columnTexts(data.qrSubmYear, u"submission_year"_s), search.submissionYear, typeNames);
+    if (!choices.contains(search.compareWith))
+        throw Error(u"The database offers no \"%1\" to compare %2 with."_s.arg(
+            search.compareWith, search.submissionYear));
+}
+
+// Both sides of the comparison over a grid laid out for the later year: the view shown
+// as `table`, and a sheet per side and the difference.
+void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchInputs& inputs,
+                   SearchExport& result) {
+    const ComparisonSide compared = *ComparedSideOf(search.compareWith, search.submissionYear);
+    const TimeSeriesLayout layout =
+        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s),
+                             LaterSubmissionYear(search.submissionYear, compared.submissionYear));
+    const UnitConversionTable conversions = UnitConversionTable::fromRows(data.qryghgunit.rows());
+    TimeSeriesSummary unused;
+    const TimeSeriesTable laidOut =
+        TimeSeriesTableSearch(layout, QueryResult(), inputs.rules, conversions, inputs.variableName,
+                              inputs.unitLabel, unused);
+    QStringList partyColumn;
+    for (int row = 0; row < laidOut.rowCount(); ++row)
+        partyColumn << laidOut.cell(0, row).text;
+    QStringList headers;
+    for (int column = 0; column < laidOut.columnCount(); ++column)
+        headers << laidOut.cell(column, TimeSeriesTable::headerRow).text;
+    const TimeSeriesComparison comparison =
+        CompareTimeSeries(TimeSeriesGridIndex(partyColumn, headers), laidOut.columnCount(),
+                          laidOut.rowCount(), data.qSearch, inputs, compared, conversions);
+    result.context.counts = comparison.chosenPlaced;
+
+    result.timeSeries = std::make_unique<TimeSeriesTable>(
+        ComparisonViewTable(laidOut, comparison, search.show, inputs));
+    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
+    result.comparison = ComparisonSheetsOf(laidOut, comparison, inputs);
+    result.sides = ShownComparison{comparison, inputs, search.show};
+}
+
 } // namespace
 
 CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
@@ -82,6 +131,10 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     if (timeSeries)
         checked.search.unit =
             checkUnit(data, search.unit.value_or(NamedId{}), checked.profile.HasOwnUnit);
+    if (timeSeries && !search.compareWith.isEmpty())
+        checkComparison(data, search);
+    if (!timeSeries)
+        checked.search.compareWith.clear();
     return checked;
 }
 
@@ -117,6 +170,20 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
     rules.decimalPlaces = search.decimalPlaces;
     rules.locale = QLocale();
+    const QString unitLabel =
+        TimeSeriesUnitLabel(search.unit->name, checked.co2Allowed, search.co2eq);
+    if (!search.compareWith.isEmpty()) {
+        TimeSeriesSearchInputs inputs;
+        inputs.variableId = search.variable.id;
+        inputs.variableName = search.variable.name;
+        inputs.valueKind = valueKind;
+        inputs.hasOwnUnit = profile.HasOwnUnit;
+        inputs.submissionYear = search.submissionYear;
+        inputs.rules = rules;
+        inputs.unitLabel = unitLabel;
+        runComparison(data, search, inputs, result);
+        return result;
+    }
     const TimeSeriesLayout layout =
         LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
     OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
@@ -124,8 +191,7 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     TimeSeriesSummary counts;
     result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
         layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
-        search.variable.name,
-        TimeSeriesUnitLabel(search.unit->name, checked.co2Allowed, search.co2eq), counts));
+        search.variable.name, unitLabel, counts));
     result.context.counts = counts;
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
     return result;

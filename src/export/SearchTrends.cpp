@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/FilterEntries.h"
 #include "database/Dataset.h"
+#include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesTable.h"
 #include "widgets/CellText.h"
@@ -64,6 +65,31 @@ TrendData TimeSeriesTableTrends(const TimeSeriesTable& table, const QList<int>& 
     trends.unit = unitOfLabel(table.cell(0, unitRow).text);
     trends.submissionYear = submissionYear;
     trends.lines = TrendLinesOfGrid(grid, chosen, &trends.note);
+    return trends;
+}
+
+TrendData ComparisonTrends(const TimeSeriesTable& laidOut, const TimeSeriesComparison& comparison,
+                           const TimeSeriesSearchInputs& inputs, const QList<int>& chosenRows) {
+    const QString chosenLabel = comparison.chosen.label();
+    const QString comparedLabel = comparison.compared.label();
+    TrendData trends = TimeSeriesTableTrends(
+        ComparisonViewTable(laidOut, comparison, ComparisonView::Chosen, inputs), chosenRows,
+        chosenLabel);
+    const TrendData compared = TimeSeriesTableTrends(
+        ComparisonViewTable(laidOut, comparison, ComparisonView::Compared, inputs), chosenRows,
+        comparedLabel);
+    // Both sides come from one layout, so their lines are of the same parties in turn.
+    QList<TrendLine> lines;
+    for (qsizetype at = 0; at < trends.lines.size(); ++at) {
+        lines << trends.lines.at(at);
+        TrendLine line = compared.lines.at(at);
+        line.name = u"%1 (%2)"_s.arg(line.name, comparedLabel);
+        line.compared = true;
+        lines << line;
+    }
+    trends.lines = lines;
+    trends.submissionYear = u"%1 compared with %2"_s.arg(chosenLabel, comparedLabel);
+    trends.unit = unitOfLabel(inputs.unitLabel);
     return trends;
 }
 

@@ -11,6 +11,8 @@
 
 class Dataset;
 class TimeSeriesTable;
+struct TimeSeriesComparison;
+struct TimeSeriesSearchInputs;
 
 // What a chart draws from a search's result, in the program's pane and in the charts
 // the export tool writes.
@@ -21,6 +23,12 @@ class TimeSeriesTable;
 // title and unit from the grid's label rows and the submission year searched.
 TrendData TimeSeriesTableTrends(const TimeSeriesTable& table, const QList<int>& chosenRows,
                                 const QString& submissionYear);
+
+// A comparison over the grid laid out as `laidOut`: for each chosen party row (none:
+// the first ten) the line of the chosen submission, followed by the compared one's
+// (drawn dashed in the same colour), each side's values as its own view shows them.
+TrendData ComparisonTrends(const TimeSeriesTable& laidOut, const TimeSeriesComparison& comparison,
+                           const TimeSeriesSearchInputs& inputs, const QList<int>& chosenRows);
 
 // The table rows of the parties named, in the table's order. Raises Error naming the
 // first party the table has no row for.

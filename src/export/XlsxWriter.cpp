@@ -81,10 +81,12 @@ QByteArray numberFormat(int places) {
     return places == 0 ? QByteArray("0") : "0." + QByteArray(places, '0');
 }
 
-void writeData(lxw_workbook* workbook, const ExportTable& table, std::optional<int> decimalPlaces) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Data");
+void writeData(lxw_workbook* workbook, const QString& sheetName, const ExportTable& table,
+               std::optional<int> decimalPlaces) {
+    const QByteArray name = sheetName.toUtf8();
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.constData());
     if (sheet == nullptr)
-        throw Error(u"Cannot make the sheet \"Data\"."_s);
+        throw Error(u"Cannot make the sheet \"%1\"."_s.arg(sheetName));
     lxw_format* bold = workbook_add_format(workbook);
     format_set_bold(bold);
     lxw_format* places = nullptr;
@@ -158,17 +160,34 @@ void writeAbout(lxw_workbook* workbook, const QList<QPair<QString, QString>>& ab
 
 void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about) {
+    WriteXlsxSheets(path, {{u"Data"_s, &table}}, decimalPlaces, about);
+}
+
+void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
+                     std::optional<int> decimalPlaces,
+                     const QList<QPair<QString, QString>>& about) {
     const CNumericLocale numbers;
     lxw_workbook_options options{};
     // Comments need the cells kept until the sheet is closed.
-    options.constant_memory = table.hasComments() ? LXW_FALSE : LXW_TRUE;
+    const bool comments = std::any_of(sheets.begin(), sheets.end(), [](const XlsxSheet& sheet) {
+        return sheet.table->hasComments();
+    });
+    options.constant_memory = comments ? LXW_FALSE : LXW_TRUE;
     const QByteArray file = path.toUtf8();
     Workbook workbook(workbook_new_opt(file.constData(), &options));
     if (!workbook)
         throw Error(u"Cannot make the workbook %1."_s.arg(path));
-    writeData(workbook.get(), table, decimalPlaces);
+    for (const XlsxSheet& sheet : sheets)
+        writeData(workbook.get(), XlsxSheetName(sheet.name), *sheet.table, decimalPlaces);
     writeAbout(workbook.get(), about);
     // Closing writes the file and frees the workbook, whatever its result.
     const lxw_error closed = workbook_close(workbook.release());
     check(closed);
+}
+
+QString XlsxSheetName(const QString& name) {
+    QString sheet = name;
+    for (const QChar refused : u"[]:*?/\\")
+        sheet.replace(refused, u'_');
+    return sheet.left(31).trimmed();
 }

@@ -17,5 +17,18 @@ class ExportTable;
 void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about);
 
+// A workbook of several data sheets, each written like "Data" above under its own name,
+// in the order given, then "About". A name is cut to the 31 characters a sheet name may
+// hold, with the characters sheet names refuse replaced.
+struct XlsxSheet {
+    QString name;
+    const ExportTable* table = nullptr;
+};
+void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
+                     std::optional<int> decimalPlaces, const QList<QPair<QString, QString>>& about);
+
+// The name a sheet can have: at most 31 characters, none of []:*?/\.
+QString XlsxSheetName(const QString& name);
+
 // The rows a sheet holds, the column names' row included.
 inline constexpr qsizetype maxSheetRows = 1048576;

@@ -7,17 +7,22 @@
 
 #include <memory>
 
+struct OpenProgress;
+
 namespace jet {
 
 // A Jet 4 database, opened once: the file's header and database password are checked,
-// every user table is copied into an in-memory SQLite database, and from then on
+// every user table is copied into an in-memory SQLite database (a large one is
+// read in place in the file's image, kept in memory), and from then on
 // every statement runs there, read-only, with the Jet dialect's semantics.
 class Engine {
 public:
     // Throws DatabaseError with a clear message when the file cannot be opened or
     // read, is not a Jet 4 database, or the password does not match
-    // ("Not a valid password.").
-    static std::unique_ptr<Engine> open(const QString& path, const QString& password);
+    // ("Not a valid password."). Adds each page read to progress (may be null), from
+    // the threads that read them.
+    static std::unique_ptr<Engine> open(const QString& path, const QString& password,
+                                        OpenProgress* progress = nullptr);
 
     virtual ~Engine() = default;
 

@@ -1,14 +1,59 @@
 #include "jet/FileImage.h"
 
 #include "core/Error.h"
+#include "core/OpenProgress.h"
+#include "jet/Header.h"
+#include "jet/Parallel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 namespace jet {
 
-FileImage FileImage::read(const QString& path) {
+namespace {
+
+// Reads size bytes from the start of the open file fd into data, several ranges at
+// once (the copy out of the system's cache is most of the time of a large file).
+// Returns what went wrong, or an empty text.
+QString readInParallel(int fd, char* data, std::size_t size, OpenProgress* progress) {
+    constexpr std::size_t block = 1 << 20;
+    const std::size_t blocks = (size + block - 1) / block;
+    const std::size_t threads = threadsFor(blocks, 16);
+    std::vector<QString> problems(threads);
+    runInParallel(threads, [&](std::size_t t) {
+        for (std::size_t b = t; b < blocks; b += threads) {
+            const std::size_t start = b * block;
+            const std::size_t end = std::min(size, start + block);
+            for (std::size_t done = start; done < end;) {
+                const ssize_t got = ::pread(fd, data + done, end - done, static_cast<off_t>(done));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0) {
+                    problems[t] = got < 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                          : QStringLiteral("it became shorter while it was read");
+                    return;
+                }
+                done += static_cast<std::size_t>(got);
+            }
+            if (progress != nullptr)
+                progress->pagesRead.fetch_add((end - start) / pageSize, std::memory_order_relaxed);
+        }
+    });
+    for (const QString& problem : problems)
+        if (!problem.isEmpty())
+            return problem;
+    return QString();
+}
+
+} // namespace
+
+FileImage FileImage::read(const QString& path, OpenProgress* progress) {
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(path);
     if (!info.exists())
@@ -29,16 +74,13 @@ FileImage FileImage::read(const QString& path) {
         throw DatabaseError(QStringLiteral("The database file \"%1\" is empty.").arg(shown));
     FileImage image;
     image.data_ = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(image.data_.data() + done, size - done);
-        if (got <= 0)
-            throw DatabaseError(
-                QStringLiteral("The database file \"%1\" cannot be read: %2")
-                    .arg(shown, got < 0 ? file.errorString()
-                                        : QStringLiteral("it became shorter while it was read")));
-        done += got;
-    }
+    if (progress != nullptr)
+        progress->pageCount.store(2 * (static_cast<std::uint64_t>(size) / pageSize));
+    const QString problem =
+        readInParallel(file.handle(), image.data_.data(), static_cast<std::size_t>(size), progress);
+    if (!problem.isEmpty())
+        throw DatabaseError(
+            QStringLiteral("The database file \"%1\" cannot be read: %2").arg(shown, problem));
     return image;
 }
 

@@ -1,9 +1,11 @@
 #include "jet/OpenDatabase.h"
 
 #include "core/Error.h"
+#include "core/OpenProgress.h"
 #include "jet/CatalogCheck.h"
-#include "jet/FileImage.h"
 #include "jet/Header.h"
+#include "jet/InPlaceModule.h"
+#include "jet/InPlaceTable.h"
 #include "jet/MdbDatabase.h"
 #include "jet/PageFile.h"
 #include "jet/ProgramIndexes.h"
@@ -16,25 +18,7 @@ namespace jet {
 
 namespace {
 
-// Copies every user table into db. libmdb is closed again when this returns, so that
-// nothing reads the file's bytes any more.
-std::vector<TableLayout> importAllTables(sqlite3* db, Bytes file) {
-    const PageFile pages(file);
-    checkCatalog(pages);
-    const MdbDatabase mdb(file, pages);
-    std::vector<TableLayout> layouts;
-    for (const UserTable& table : mdb.userTables()) {
-        importTable(db, table, pages);
-        layouts.push_back(table.layout);
-    }
-    return layouts;
-}
-
-} // namespace
-
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
-                                          const QString& fileName,
-                                          const std::function<void()>& afterImport) {
+void checkHeader(Bytes file, const QString& password, const QString& fileName) {
     const Header header = readHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
         throw DatabaseError(
@@ -46,13 +30,59 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
                 "The database file \"%1\" is encrypted, which this program does not read.")
                 .arg(fileName));
     checkPassword(header, password);
+}
 
+std::vector<UserTable> readUserTables(Bytes file, const PageFile& pages) {
+    checkCatalog(pages);
+    // libmdb is closed again when this returns: from then on only our own code reads
+    // the file's bytes.
+    const MdbDatabase mdb(file, pages);
+    return mdb.userTables();
+}
+
+bool readsInPlace(const UserTable& table, const OpenOptions& options) {
+    return table.dataPages.size() >= options.inPlaceFromPages &&
+           canIndexInPlace(programIndexedColumns(table.layout));
+}
+
+// Imports or reads in place every user table into db; returns the imported ones.
+std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileImage> image,
+                                      const OpenOptions& options) {
+    const PageFile pages(image->bytes());
+    const std::vector<UserTable> tables = readUserTables(image->bytes(), pages);
+    if (options.progress != nullptr) {
+        std::uint64_t count = 0;
+        for (const UserTable& table : tables)
+            count += table.dataPages.size();
+        // The pages of the file, read before, and the tables' pages, walked now.
+        options.progress->pageCount.store(image->bytes().size() / pageSize + count);
+    }
+    std::vector<TableLayout> imported;
+    for (const UserTable& table : tables) {
+        if (readsInPlace(table, options)) {
+            checkReadableTypes(table.layout);
+            addInPlaceTable(db, readInPlace(image, table, programIndexedColumns(table.layout),
+                                            options.progress));
+        } else {
+            importTable(db, table, pages, options.progress);
+            imported.push_back(table.layout);
+        }
+    }
+    return imported;
+}
+
+} // namespace
+
+std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& password,
+                                          const QString& fileName, const OpenOptions& options) {
+    checkHeader(image.bytes(), password, fileName);
     SqlitePtr db = createJetDatabase();
     execute(db.get(), "BEGIN");
-    const std::vector<TableLayout> layouts = importAllTables(db.get(), file);
-    if (afterImport)
-        afterImport();
-    createProgramIndexes(db.get(), layouts);
+    // Tables read in place keep the image; when none does, it is freed here, before
+    // the indexes are built.
+    const std::vector<TableLayout> imported =
+        addAllTables(db.get(), std::make_shared<const FileImage>(std::move(image)), options);
+    createProgramIndexes(db.get(), imported);
     execute(db.get(), "COMMIT");
 
     auto engine = std::make_unique<SqliteEngine>(std::move(db));
@@ -60,10 +90,12 @@ std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
     return engine;
 }
 
-std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password) {
-    FileImage image = FileImage::read(path);
-    return openDatabaseImage(image.bytes(), password, QDir::toNativeSeparators(path),
-                             [&image] { image.release(); });
+std::unique_ptr<Engine> Engine::open(const QString& path, const QString& password,
+                                     OpenProgress* progress) {
+    OpenOptions options;
+    options.progress = progress;
+    return openDatabaseImage(FileImage::read(path, progress), password,
+                             QDir::toNativeSeparators(path), options);
 }
 
 } // namespace jet

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "jet/Bytes.h"
 #include "jet/Engine.h"
+#include "jet/FileImage.h"
 
-#include <functional>
+#include <cstddef>
 
 namespace jet {
 
+struct OpenOptions {
+    // A table of at least this many data pages, whose indexed columns all hold whole
+    // numbers, is read in place in the file's image instead of imported; the image then
+    // stays in memory with the engine.
+    std::size_t inPlaceFromPages = 256;
+    OpenProgress* progress = nullptr; // may be null
+};
+
 // Opens a Jet 4 database from its bytes: the header and the password first, then the
-// file's structures checked and every user table imported. fileName is only shown
-// in messages. afterImport runs once the rows are in and the bytes are no longer
-// read, before the indexes are built: the bytes may be freed then. Throws DatabaseError.
-std::unique_ptr<Engine> openDatabaseImage(Bytes file, const QString& password,
-                                          const QString& fileName,
-                                          const std::function<void()>& afterImport = {});
+// file's structures checked and every user table imported or read in place. fileName
+// is only shown in messages. Throws DatabaseError.
+std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& password,
+                                          const QString& fileName, const OpenOptions& options = {});
 
 } // namespace jet

@@ -34,13 +34,6 @@ constexpr IndexedColumn indexedColumns[] = {
     {"NavigationTree", "DIMENSIONINSTANCEUID"},
 };
 
-const TableLayout* findTable(const std::vector<TableLayout>& tables, const QString& name) {
-    for (const TableLayout& table : tables)
-        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &table;
-    return nullptr;
-}
-
 const ColumnLayout* findColumn(const TableLayout& table, const QString& name) {
     for (const ColumnLayout& column : table.columns)
         if (column.name.compare(name, Qt::CaseInsensitive) == 0)
@@ -50,20 +43,24 @@ const ColumnLayout* findColumn(const TableLayout& table, const QString& name) {
 
 } // namespace
 
+std::vector<const ColumnLayout*> programIndexedColumns(const TableLayout& table) {
+    std::vector<const ColumnLayout*> columns;
+    for (const IndexedColumn& wanted : indexedColumns)
+        if (table.name.compare(QString::fromLatin1(wanted.table), Qt::CaseInsensitive) == 0)
+            if (const ColumnLayout* column = findColumn(table, QString::fromLatin1(wanted.column)))
+                columns.push_back(column);
+    return columns;
+}
+
 void createProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables) {
-    for (const IndexedColumn& wanted : indexedColumns) {
-        const TableLayout* table = findTable(tables, QString::fromLatin1(wanted.table));
-        if (table == nullptr)
-            continue;
-        const ColumnLayout* column = findColumn(*table, QString::fromLatin1(wanted.column));
-        if (column == nullptr)
-            continue;
-        const QString index = QStringLiteral("index %1 %2").arg(table->name, column->name);
-        execute(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                        .arg(quoteName(index), quoteName(table->name), quoteName(column->name))
-                        .toUtf8()
-                        .toStdString());
-    }
+    for (const TableLayout& table : tables)
+        for (const ColumnLayout* column : programIndexedColumns(table)) {
+            const QString index = QStringLiteral("index %1 %2").arg(table.name, column->name);
+            execute(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                            .arg(quoteName(index), quoteName(table.name), quoteName(column->name))
+                            .toUtf8()
+                            .toStdString());
+        }
 }
 
 } // namespace jet

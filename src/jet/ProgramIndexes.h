@@ -13,4 +13,8 @@ namespace jet {
 // the rows are in, which is faster than keeping them up to date during the load.
 void createProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables);
 
+// The columns of table that the program's statements join or filter on, in the
+// table's own layout.
+std::vector<const ColumnLayout*> programIndexedColumns(const TableLayout& table);
+
 } // namespace jet

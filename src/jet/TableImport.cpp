@@ -1,7 +1,9 @@
 #include "jet/TableImport.h"
 
 #include "core/Error.h"
+#include "core/OpenProgress.h"
 #include "jet/Damaged.h"
+#include "jet/LiveRow.h"
 #include "jet/PageFile.h"
 #include "jet/RowCracker.h"
 #include "jet/Sqlite.h"
@@ -11,9 +13,7 @@
 
 namespace jet {
 
-namespace {
-
-void checkTypes(const TableLayout& layout) {
+void checkReadableTypes(const TableLayout& layout) {
     for (const ColumnLayout& column : layout.columns)
         if (!isReadableType(column.type))
             throw DatabaseError(
@@ -22,6 +22,8 @@ void checkTypes(const TableLayout& layout) {
                     .arg(column.name, layout.name)
                     .arg(column.type));
 }
+
+namespace {
 
 void createTable(sqlite3* db, const TableLayout& layout) {
     QStringList columns;
@@ -65,21 +67,9 @@ void bindValue(sqlite3_stmt* insert, int index, const FieldValue& value) {
     }
 }
 
-// The bytes of a row: the slot itself, or for a moved row the place its pointer names.
-Bytes liveRow(const PageFile::Slot& slot, const PageFile& pages, std::uint32_t definitionPage) {
-    if (!slot.overflow)
-        return slot.bytes;
-    if (slot.bytes.size() < 4)
-        throwDamaged(QStringLiteral("a moved row's pointer is cut short"));
-    const std::uint32_t pointer = readU32(slot.bytes.data());
-    const Bytes targetPage = pages.page(pointer >> 8);
-    if (readU32(targetPage.data() + 4) != definitionPage)
-        throwDamaged(QStringLiteral("a moved row points into another table"));
-    return pages.rowAt(pointer);
-}
-
 // Returns the number of rows copied.
-std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& pages) {
+std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& pages,
+                       OpenProgress* progress) {
     const TableLayout& layout = table.layout;
     StatementPtr insert = prepareInsert(db, layout);
 
@@ -93,7 +83,8 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
             const PageFile::Slot slot = PageFile::slot(page, row);
             if (slot.deleted)
                 continue;
-            crackRow(liveRow(slot, pages, table.definitionPage), layout, fields);
+            crackRow(liveRow(slot, pageNumber, row, pages, table.definitionPage).bytes, layout,
+                     fields);
             for (std::size_t c = 0; c < layout.columns.size(); ++c) {
                 decodeField(layout.columns[c], fields[c], pages, values[c]);
                 bindValue(insert.get(), static_cast<int>(c + 1), values[c]);
@@ -103,18 +94,21 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
             sqlite3_reset(insert.get());
             ++copied;
         }
+        if (progress != nullptr)
+            progress->pagesRead.fetch_add(1, std::memory_order_relaxed);
     }
     return copied;
 }
 
 } // namespace
 
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages) {
-    checkTypes(table.layout);
+void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
+                 OpenProgress* progress) {
+    checkReadableTypes(table.layout);
     createTable(db, table.layout);
     std::uint64_t copied = 0;
     try {
-        copied = copyRows(db, table, pages);
+        copied = copyRows(db, table, pages, progress);
     } catch (const DamagedFileError& error) {
         throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
     }

@@ -2,6 +2,7 @@
 
 #include "jet/MdbDatabase.h"
 
+struct OpenProgress;
 struct sqlite3;
 
 namespace jet {
@@ -12,7 +13,13 @@ class PageFile;
 // out, a moved (overflow) row is read where its pointer leads. Names are quoted and
 // values bound. Throws DatabaseError naming the table and column of a type that
 // cannot be read exactly, and the "damaged" error on broken rows and when the rows
-// copied are not as many as the table's definition counts.
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages);
+// copied are not as many as the table's definition counts. Adds each page read to
+// progress (may be null).
+void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
+                 OpenProgress* progress);
+
+// Throws DatabaseError naming the table and column of a type that cannot be read
+// exactly.
+void checkReadableTypes(const TableLayout& layout);
 
 } // namespace jet

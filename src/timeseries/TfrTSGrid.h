@@ -1,5 +1,6 @@
 #pragma once
 
+#include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesSummary.h"
 
 #include <QFrame>
@@ -19,4 +20,6 @@ public:
     StringGrid* AdvStringGrid1 = nullptr;
     // The counts of the last search on this grid; nullopt before the first.
     std::optional<TimeSeriesSummary> lastSearch;
+    // The comparison the grid shows; nullopt when the last search compared nothing.
+    std::optional<ShownComparison> comparison;
 };

@@ -57,15 +57,7 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                       const UnitConversionTable& conversions) {
     // The view is told of all cell changes at once, also when an error ends the search.
     const StringGrid::UpdateGuard batch(grid);
-    if (const std::optional<int> places = inputs.rules.decimalPlaces.digits())
-        grid.setFloatFormat(TimeSeriesFloatFormat(*places));
-    forEachDataCell(grid, [&grid](int column, int row) {
-        grid.setCellText(column, row, QString());
-        grid.removeComment(column, row);
-        grid.setDimmed(column, row, false);
-    });
-    // A selection made over the old values would stand over the new ones.
-    grid.clearSelection();
+    ClearTimeSeriesDataArea(grid, inputs.rules);
 
     OpenComposedQuery(search, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
                                               inputs.hasOwnUnit, inputs.submissionYear));
@@ -83,12 +75,30 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                 grid.setComment(placed.column, placed.row, *placed.value.comment);
         });
 
+    FinishTimeSeriesGrid(grid, inputs.variableName, inputs.unitLabel);
+    return summary;
+}
+
+void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules) {
+    if (const std::optional<int> places = rules.decimalPlaces.digits())
+        grid.setFloatFormat(TimeSeriesFloatFormat(*places));
+    forEachDataCell(grid, [&grid](int column, int row) {
+        grid.setCellText(column, row, QString());
+        grid.removeComment(column, row);
+        grid.setDimmed(column, row, false);
+        grid.setBackground(column, row, QColor());
+        grid.setHint(column, row, QString());
+    });
+    // A selection made over the old values would stand over the new ones.
+    grid.clearSelection();
+}
+
+void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel) {
     grid.autoSizeColumns(1, 0);
     forEachDataCell(
         grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
-    grid.setCellText(0, 0, inputs.variableName);
-    grid.setCellText(0, 1, inputs.unitLabel);
-    return summary;
+    grid.setCellText(0, 0, variableName);
+    grid.setCellText(0, 1, unitLabel);
 }
 
 TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount) {

@@ -45,6 +45,14 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                       const TimeSeriesSearchInputs& inputs,
                                       const UnitConversionTable& conversions);
 
+// The start of every search: the float format set, the data area cleared (texts,
+// comments, dimming, tints and hints) with the cell selection.
+void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules);
+
+// The end of every search: columns from 1 sized, the data area right-aligned, the two
+// label cells written.
+void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel);
+
 // The grid's cells as they stand (texts, comments, the numbers behind number cells), for
 // an export; partyCount is the number of party rows the layout made.
 TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount);

@@ -19,6 +19,15 @@ TimeSeriesSummary
 PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
                        const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
                        const std::function<void(const TimeSeriesPlacement&)>& write) {
+    return PlaceTimeSeriesRecords(
+        rows, index, rules, conversions,
+        [&write](const TimeSeriesRecord&, const TimeSeriesPlacement& placed) { write(placed); });
+}
+
+TimeSeriesSummary PlaceTimeSeriesRecords(
+    const QueryResult& rows, const TimeSeriesGridIndex& index, const TimeSeriesValueRules& rules,
+    const UnitConversionTable& conversions,
+    const std::function<void(const TimeSeriesRecord&, const TimeSeriesPlacement&)>& write) {
     TimeSeriesSummary summary;
     const TimeSeriesRecordReader reader(rows);
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
@@ -31,7 +40,7 @@ PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index
         ++summary.placed;
         if (placement->value.conversionFailed)
             ++summary.failedConversions;
-        write(*placement);
+        write(record, *placement);
     }
     return summary;
 }

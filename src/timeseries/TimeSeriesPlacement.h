@@ -32,3 +32,9 @@ TimeSeriesSummary
 PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
                        const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
                        const std::function<void(const TimeSeriesPlacement&)>& write);
+
+// The same, handing `write` the record along with its placement.
+TimeSeriesSummary PlaceTimeSeriesRecords(
+    const QueryResult& rows, const TimeSeriesGridIndex& index, const TimeSeriesValueRules& rules,
+    const UnitConversionTable& conversions,
+    const std::function<void(const TimeSeriesRecord&, const TimeSeriesPlacement&)>& write);

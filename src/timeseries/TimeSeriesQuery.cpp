@@ -23,3 +23,13 @@ ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOw
     query.parameters.push_back({u"SubmissionYear"_s, submissionYear});
     return query;
 }
+
+ComposedQuery TimeSeriesQueryOfType(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
+                                    const QString& submissionYear, const QString& infosourceType) {
+    ComposedQuery query = TimeSeriesQuery(variableId, valueKind, hasOwnUnit, submissionYear);
+    const qsizetype typeLine =
+        query.lines.indexOf(u"AND i.INFOSOURCE_TYPE = 'Latest submission value'"_s);
+    query.lines[typeLine] = u"AND i.INFOSOURCE_TYPE = :InfosourceType"_s;
+    query.parameters.push_back({u"InfosourceType"_s, infosourceType});
+    return query;
+}

@@ -13,3 +13,9 @@
 // StringValue (the text value). The submission year is bound as :SubmissionYear.
 ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                               const QString& submissionYear);
+
+// The same query over the records of one information source type of that submission
+// year (such as "Previous submission value"); the type, a choice of the user, is bound as
+// :InfosourceType.
+ComposedQuery TimeSeriesQueryOfType(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
+                                    const QString& submissionYear, const QString& infosourceType);

@@ -53,8 +53,12 @@ QString TimeSeriesStatusText(const TimeSeriesSummary& summary, const QString& ta
 }
 
 std::optional<QString> TimeSeriesRelayoutOffer(const TimeSeriesSummary& summary,
-                                               const QString& submissionYear) {
-    if (summary.withoutYearColumn == 0)
+                                               const QString& layoutYear,
+                                               const QString& searchedYear) {
+    bool laidOut = false, searched = false;
+    const int layout = layoutYear.toInt(&laidOut);
+    const int search = searchedYear.toInt(&searched);
+    if (summary.withoutYearColumn == 0 || !laidOut || !searched || search <= layout)
         return std::nullopt;
-    return u"Lay out for %1"_s.arg(submissionYear);
+    return u"Lay out for %1"_s.arg(search);
 }

@@ -26,7 +26,8 @@ void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecord& reco
 // converted to Mt and show their stored unit." Parts without a count are left out.
 QString TimeSeriesStatusText(const TimeSeriesSummary& summary, const QString& targetUnit);
 
-// "Lay out for 2014" when records were skipped because the grid was laid out for an
-// earlier submission year than the one searched; nullopt otherwise.
+// "Lay out for 2014" when records were skipped for want of a year column and the grid
+// was laid out for an earlier submission year than the one searched; nullopt otherwise.
 std::optional<QString> TimeSeriesRelayoutOffer(const TimeSeriesSummary& summary,
-                                               const QString& submissionYear);
+                                               const QString& layoutYear,
+                                               const QString& searchedYear);

@@ -14,7 +14,7 @@ public:
     struct Cell {
         QString text;
         QString comment;
-        std::optional<double> number; // the number the text shows
+        std::optional<double> number;  // the number the text shows
         bool conversionFailed = false; // the text is the stored value and its unit
     };
 

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 void DataGridView::keyPressEvent(QKeyEvent* event) {
@@ -31,6 +32,31 @@ void DataGridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTreeView::keyPressEvent(event);
+}
+
+void DataGridView::mousePressEvent(QMouseEvent* event) {
+    pressedOnBlank_ =
+        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    QTreeView::mousePressEvent(event);
+}
+
+void DataGridView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool blankClick = pressedOnBlank_ && event->button() == Qt::LeftButton &&
+                            !indexAt(event->position().toPoint()).isValid();
+    pressedOnBlank_ = false;
+    QTreeView::mouseReleaseEvent(event);
+    if (blankClick)
+        emit blankClicked();
+}
+
+void DataGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The release that ends a double click is no second click.
+    pressedOnBlank_ = false;
+    const bool blank =
+        event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid();
+    QTreeView::mouseDoubleClickEvent(event);
+    if (blank)
+        emit blankDoubleClicked();
 }
 
 void DataGridView::selectAll() {
@@ -135,6 +161,8 @@ void DataGrid::setUp(RowSource* source) {
             emit rowDoubleClicked(row);
     });
     connect(view_, &DataGridView::copyRequested, this, &DataGrid::copySelectedRows);
+    connect(view_, &DataGridView::blankClicked, this, &DataGrid::blankClicked);
+    connect(view_, &DataGridView::blankDoubleClicked, this, &DataGrid::blankDoubleClicked);
 
     header_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -187,6 +215,10 @@ QMenu* DataGrid::columnMenu(int column, QWidget* parent) {
     menu->addAction(tr("Fit column widths"), this, &DataGrid::fitColumnWidths)
         ->setObjectName(QStringLiteral("fitWidths"));
     return menu;
+}
+
+void DataGrid::setRowFilter(GroupingModel::RowFilter filter) {
+    grouping_->setRowFilter(std::move(filter));
 }
 
 void DataGrid::setColumns(const QList<DataGridColumn>& columns) {

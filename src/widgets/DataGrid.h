@@ -31,9 +31,18 @@ public:
 signals:
     void copyRequested();
     void keyActivated(const QModelIndex& index, bool enter); // Enter (true) or Space
+    // A left click or double click on no row: below the rows, or on an empty view.
+    void blankClicked();
+    void blankDoubleClicked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressedOnBlank_ = false;
 };
 
 // A read-only grid bound to the rows of a data source (or any row source), read in
@@ -45,7 +54,8 @@ protected:
 // mouse and the keyboard; Ctrl+C copies them as tab-separated text with a header line,
 // each value as shown. The focused row and the rows' current row are kept the same.
 // A click on a row, and Space on it, raise rowClicked; a double click, and Enter on a
-// row, raise rowClicked, then rowDoubleClicked.
+// row, raise rowClicked, then rowDoubleClicked. A click below the rows, or on an empty
+// grid, raises blankClicked; a double click there blankClicked, then blankDoubleClicked.
 class DataGrid : public QWidget {
     Q_OBJECT
 public:
@@ -95,10 +105,14 @@ public:
     GroupPanel* groupPanel() const { return groupPanel_; }
     RowTableModel* tableModel() const { return table_; }
     GroupingModel* groupingModel() const { return grouping_; }
+    // Shows only the rows the filter keeps (see GroupingModel::setRowFilter).
+    void setRowFilter(GroupingModel::RowFilter filter);
 
 signals:
     void rowClicked(qsizetype row);
     void rowDoubleClicked(qsizetype row);
+    void blankClicked();
+    void blankDoubleClicked();
 
 private:
     void setUp(RowSource* source);

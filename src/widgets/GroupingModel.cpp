@@ -61,6 +61,13 @@ void GroupingModel::setGroupFields(const QStringList& fields) {
     emit arrangementChanged();
 }
 
+void GroupingModel::setRowFilter(RowFilter filter) {
+    beginResetModel();
+    rowFilter_ = std::move(filter);
+    rebuild();
+    endResetModel();
+}
+
 void GroupingModel::prune() {
     // While the source has no columns (before it is first bound) nothing is dropped.
     if (source_->columnCount() == 0)
@@ -74,6 +81,8 @@ void GroupingModel::rebuild() {
     const qsizetype count = source_->rowCount();
     order_.resize(static_cast<size_t>(count));
     std::iota(order_.begin(), order_.end(), qsizetype(0));
+    if (rowFilter_)
+        std::erase_if(order_, [this](qsizetype row) { return !rowFilter_(row); });
 
     // Each level compares the ranks of its column's values (see rankFieldValues).
     struct Level {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     void setSortKeys(const QList<SortKey>& keys);
     const QStringList& groupFields() const { return groupFields_; }
     void setGroupFields(const QStringList& fields);
+    // Only the source rows the filter keeps are shown; an empty filter keeps every row.
+    using RowFilter = std::function<bool(qsizetype sourceRow)>;
+    void setRowFilter(RowFilter filter);
 
     bool isGroup(const QModelIndex& index) const;
     qsizetype sourceRow(const QModelIndex& index) const; // -1 for a group row or none
@@ -63,6 +67,7 @@ private:
     QPointer<RowTableModel> source_;
     QList<SortKey> sortKeys_;
     QStringList groupFields_;
+    RowFilter rowFilter_;
     std::unique_ptr<Group> root_;
     std::vector<qsizetype> order_;      // source rows in shown order
     std::vector<const Group*> groupOf_; // per source row: the group holding it

@@ -1,5 +1,6 @@
 #include "widgets/StringGrid.h"
 
+#include "widgets/FrozenPanes.h"
 #include "widgets/StringGridDelegate.h"
 #include "widgets/StringGridModel.h"
 #include "widgets/TabSeparatedText.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 
 namespace {
 
@@ -106,6 +108,44 @@ StringGrid::StringGrid(QWidget* parent)
 
 StringGrid::~StringGrid() = default;
 
+void StringGrid::freezePanes(int columns, int rows) {
+    if (frozenPanes_ == nullptr || columns != frozenColumns_ || rows != frozenRows_) {
+        delete frozenPanes_;
+        frozenPanes_ = new FrozenPanes(this, columns, rows);
+        frozenColumns_ = columns;
+        frozenRows_ = rows;
+    }
+    frozenPanes_->sync();
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (frozenPanes_ == nullptr || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    // A frozen cell is always in sight: the grid scrolls only along its other axis.
+    const bool frozenColumn = index.column() < frozenColumns_;
+    const bool frozenRow = index.row() < frozenRows_;
+    if (frozenColumn && frozenRow)
+        return;
+    const int row =
+        frozenRow ? std::max(rowAt(frozenPanes_->frozenHeight() + 1), frozenRows_) : index.row();
+    const int column = frozenColumn
+                           ? std::max(columnAt(frozenPanes_->frozenWidth() + 1), frozenColumns_)
+                           : index.column();
+    QTableView::scrollTo(model()->index(row, column), hint);
+    // A cell that came to lie under the frozen rows or columns is brought out from under
+    // them, so that the cursor never moves out of sight.
+    if (!frozenRow)
+        while (verticalScrollBar()->value() > 0 &&
+               rowViewportPosition(row) < frozenPanes_->frozenHeight())
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+    if (!frozenColumn)
+        while (horizontalScrollBar()->value() > 0 &&
+               columnViewportPosition(column) < frozenPanes_->frozenWidth())
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+}
+
 StringGrid::UpdateGuard::UpdateGuard(StringGrid& grid) : model_(*grid.model_) {
     model_.beginUpdate();
 }
@@ -159,6 +199,26 @@ bool StringGrid::isDimmed(int column, int row) const {
 }
 void StringGrid::setDimmed(int column, int row, bool dimmed) {
     model_->setDimmed(column, row, dimmed);
+}
+
+QColor StringGrid::background(int column, int row) const {
+    return model_->background(column, row);
+}
+void StringGrid::setBackground(int column, int row, const QColor& colour) {
+    model_->setBackground(column, row, colour);
+}
+QString StringGrid::hint(int column, int row) const {
+    return model_->hint(column, row);
+}
+void StringGrid::setHint(int column, int row, const QString& hint) {
+    model_->setHint(column, row, hint);
+}
+void StringGrid::selectCell(int column, int row) {
+    const QModelIndex cell = model_->index(row, column);
+    if (!cell.isValid())
+        return;
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell);
 }
 
 bool StringGrid::setFloatFormat(const QString& format) {

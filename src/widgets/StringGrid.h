@@ -2,8 +2,10 @@
 
 #include "core/FloatFormat.h"
 
+#include <QColor>
 #include <QTableView>
 
+class FrozenPanes;
 #include <optional>
 
 class StringGridModel;
@@ -43,6 +45,12 @@ public:
     void removeComment(int column, int row);
     bool isDimmed(int column, int row) const; // drawn in grey italics
     void setDimmed(int column, int row, bool dimmed);
+    QColor background(int column, int row) const; // invalid: the grid's own
+    void setBackground(int column, int row, const QColor& colour);
+    QString hint(int column, int row) const; // the tooltip below any comment, no mark
+    void setHint(int column, int row, const QString& hint);
+    // Makes the cell the current one, selected alone, and scrolls it into view.
+    void selectCell(int column, int row);
 
     // The printf-style format of numeric cells, "%.2f" at first. A text that is no such
     // format is refused (false) and the format stays as it was.
@@ -76,6 +84,11 @@ public:
 
     StringGridModel* gridModel() const { return model_; }
 
+    // Keeps the first columns and rows in sight while the grid scrolls; only their
+    // drawing is frozen. Call again after changing spans in them.
+    void freezePanes(int columns, int rows);
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -84,6 +97,9 @@ private:
     void sizeColumn(int column, int extraWidth, TextWidthCache& widths);
 
     StringGridModel* model_;
+    FrozenPanes* frozenPanes_ = nullptr;
+    int frozenColumns_ = 0;
+    int frozenRows_ = 0;
     QString floatFormatText_;
     FloatFormat floatFormat_;
 };

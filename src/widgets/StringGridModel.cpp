@@ -1,5 +1,7 @@
 #include "widgets/StringGridModel.h"
 
+#include <QStringList>
+
 StringGridModel::StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void StringGridModel::setColCount(int count) {
@@ -161,6 +163,37 @@ void StringGridModel::setDimmed(int column, int row, bool dimmed) {
     changed(column, row, {DimmedRole});
 }
 
+QColor StringGridModel::background(int column, int row) const {
+    return contains(column, row)
+               ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].background
+               : QColor();
+}
+
+void StringGridModel::setBackground(int column, int row, const QColor& colour) {
+    if (!contains(column, row))
+        return;
+    Cell& cell = cellAt(column, row);
+    if (cell.background == colour)
+        return;
+    cell.background = colour;
+    changed(column, row, {Qt::BackgroundRole});
+}
+
+QString StringGridModel::hint(int column, int row) const {
+    return contains(column, row) ? rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].hint
+                                 : QString();
+}
+
+void StringGridModel::setHint(int column, int row, const QString& hint) {
+    if (!contains(column, row))
+        return;
+    Cell& cell = cellAt(column, row);
+    if (cell.hint == hint)
+        return;
+    cell.hint = hint;
+    changed(column, row, {Qt::ToolTipRole});
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCountValue();
 }
@@ -178,14 +211,20 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
         return cell.text;
     case Qt::TextAlignmentRole:
         return (cell.alignment | Qt::AlignTop).toInt();
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
         // Tooltips take text that looks like markup as rich text: escape it so that a
         // comment always shows as written. A rich-text tooltip is broken into a narrow
         // column of words, so the comment keeps its own lines, unbroken.
-        return cell.comment.isEmpty()
-                   ? QVariant()
-                   : QVariant(QStringLiteral("<p style='white-space:pre'>") +
-                              cell.comment.toHtmlEscaped() + QStringLiteral("</p>"));
+        QStringList lines;
+        for (const QString* text : {&cell.comment, &cell.hint})
+            if (!text->isEmpty())
+                lines << text->toHtmlEscaped();
+        return lines.isEmpty() ? QVariant()
+                               : QVariant(QStringLiteral("<p style='white-space:pre'>") +
+                                          lines.join(u'\n') + QStringLiteral("</p>"));
+    }
+    case Qt::BackgroundRole:
+        return cell.background.isValid() ? QVariant(cell.background) : QVariant();
     case CommentRole:
         return cell.comment;
     case DimmedRole:

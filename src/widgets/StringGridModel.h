@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -36,6 +37,14 @@ public:
     // what was asked for, such as one that could not be converted).
     bool isDimmed(int column, int row) const;
     void setDimmed(int column, int row, bool dimmed);
+    // A cell's own background, drawn under its text; an invalid colour leaves the
+    // grid's own.
+    QColor background(int column, int row) const;
+    void setBackground(int column, int row, const QColor& colour);
+    // A hint shown as the cell's tooltip below any comment; unlike a comment it puts
+    // no mark on the cell.
+    QString hint(int column, int row) const;
+    void setHint(int column, int row, const QString& hint);
 
     // Between these, cell changes are collected and told once, as one changed range
     // (for filling many cells at once). Calls nest.
@@ -51,6 +60,8 @@ private:
     struct Cell {
         QString text;
         QString comment;
+        QString hint;
+        QColor background;
         std::optional<double> number;
         Qt::Alignment alignment = Qt::AlignLeft;
         bool dimmed = false;

@@ -16,13 +16,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -30,11 +36,19 @@ QString withoutMnemonic(QString text) {
     return text.remove(u'&');
 }
 
-// Sizes the window so that the area below the menu has the given size.
+// Sizes the window so that the area between the menu and the status bar has the given
+// size.
 void setClientSize(TForm1& window, QSize size) {
-    window.resize(size.width(), size.height() + window.menuBar()->height());
+    window.resize(size.width(),
+                  size.height() + window.menuBar()->height() + window.statusBar()->height());
     QCoreApplication::processEvents();
     QCOMPARE(window.centralWidget()->size(), size);
+}
+
+// Where a panel stands in the area between the menu and the status bar.
+QRect panelPlace(TForm1& window, const char* name) {
+    const QFrame* panel = control<QFrame>(window, name);
+    return {panel->mapTo(window.centralWidget(), QPoint(0, 0)), panel->size()};
 }
 
 // Every control of the filter panel gets at least the room its text needs.
@@ -75,6 +89,7 @@ private slots:
 
     void panelsAtDesignSize();
     void panelsFollowTheWindow();
+    void splittersGiveTheTreeAndTheListMoreRoom();
     void filterPanelControls_data();
     void filterPanelControls();
     void filterPanelTabOrder();
@@ -84,6 +99,7 @@ private slots:
     void nothingClipsUnderALargerFont();
     void menu();
     void searchModeItemsFormARadioGroup();
+    void aboutTellsProgramDatabaseAndLibraries();
     void exitClosesTheWindow();
     void optionsShowsTheDialogWithoutBlocking();
     void stateAtStart();
@@ -113,14 +129,16 @@ void MainWindowTest::panelsAtDesignSize() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     setClientSize(window, QSize(820, 555));
 
-    const QRect tree = control<QFrame>(window, "Panel1")->geometry();
-    const QRect variables = control<QFrame>(window, "Panel2")->geometry();
-    const QRect filter = control<QFrame>(window, "Panel4")->geometry();
-    const QRect result = control<QFrame>(window, "Panel3")->geometry();
+    const QRect tree = panelPlace(window, "Panel1");
+    const QRect variables = panelPlace(window, "Panel2");
+    const QRect filter = panelPlace(window, "Panel4");
+    const QRect result = panelPlace(window, "Panel3");
     QCOMPARE(tree.topLeft(), QPoint(0, 0));
     QCOMPARE(tree.width(), 369);
     QVERIFY(tree.height() >= 289);
-    QCOMPARE(variables.left(), tree.right() + 1);
+    // The splitter's handle stands between the tree and the list.
+    QVERIFY(variables.left() > tree.right());
+    QVERIFY(variables.left() <= tree.right() + 8);
     QCOMPARE(variables.top(), 0);
     QCOMPARE(variables.right(), 819);
     QVERIFY(variables.height() >= 185);
@@ -140,22 +158,46 @@ void MainWindowTest::panelsFollowTheWindow() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     setClientSize(window, QSize(820, 555));
-    const QRect tree = control<QFrame>(window, "Panel1")->geometry();
-    const QRect variables = control<QFrame>(window, "Panel2")->geometry();
-    const QRect filter = control<QFrame>(window, "Panel4")->geometry();
-    const QRect result = control<QFrame>(window, "Panel3")->geometry();
+    const QRect tree = panelPlace(window, "Panel1");
+    const QRect variables = panelPlace(window, "Panel2");
+    const QRect filter = panelPlace(window, "Panel4");
+    const QRect result = panelPlace(window, "Panel3");
     const QRect search = control<QPushButton>(window, "btSearch")->geometry();
 
     setClientSize(window, QSize(1220, 855));
     // The tree keeps its place and size.
-    QCOMPARE(control<QFrame>(window, "Panel1")->geometry(), tree);
+    QCOMPARE(panelPlace(window, "Panel1"), tree);
     // The variable list and the filter panel widen; they keep their height.
-    QCOMPARE(control<QFrame>(window, "Panel2")->geometry(), variables.adjusted(0, 0, 400, 0));
-    QCOMPARE(control<QFrame>(window, "Panel4")->geometry(), filter.adjusted(0, 0, 400, 0));
+    QCOMPARE(panelPlace(window, "Panel2"), variables.adjusted(0, 0, 400, 0));
+    QCOMPARE(panelPlace(window, "Panel4"), filter.adjusted(0, 0, 400, 0));
     // The result area widens and grows downwards.
-    QCOMPARE(control<QFrame>(window, "Panel3")->geometry(), result.adjusted(0, 0, 400, 300));
+    QCOMPARE(panelPlace(window, "Panel3"), result.adjusted(0, 0, 400, 300));
     // The filter controls stay where they are in their panel.
     QCOMPARE(control<QPushButton>(window, "btSearch")->geometry(), search);
+}
+
+void MainWindowTest::splittersGiveTheTreeAndTheListMoreRoom() {
+    TForm1 window(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    setClientSize(window, QSize(1220, 855));
+    const QRect filter = panelPlace(window, "Panel4");
+
+    auto* treeSplitter = control<QSplitter>(window, "treeSplitter");
+    const int handle = treeSplitter->handleWidth();
+    treeSplitter->setSizes({600, 1220 - 600 - handle});
+    QCOMPARE(panelPlace(window, "Panel1").width(), 600);
+    QCOMPARE(panelPlace(window, "Panel2").left(), 600 + handle);
+
+    // A taller upper part goes to the variable list; the filter panel keeps its height.
+    auto* resultSplitter = control<QSplitter>(window, "resultSplitter");
+    const QList<int> heights = resultSplitter->sizes();
+    resultSplitter->setSizes({heights[0] + 100, heights[1] - 100});
+    QCOMPARE(panelPlace(window, "Panel4").height(), filter.height());
+    QCOMPARE(panelPlace(window, "Panel4").top(), filter.top() + 100);
+    QCOMPARE(panelPlace(window, "Panel3").top(),
+             panelPlace(window, "Panel4").bottom() + 1 + resultSplitter->handleWidth());
+    verifyNothingClipped(window);
 }
 
 void MainWindowTest::filterPanelControls_data() {
@@ -280,7 +322,7 @@ void MainWindowTest::nothingClipsUnderALargerFont() {
 void MainWindowTest::menu() {
     TForm1 window(nullptr);
     const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(withoutMnemonic(menus[0]->text()), QStringLiteral("File"));
     QCOMPARE(withoutMnemonic(menus[1]->text()), QStringLiteral("Search mode"));
     QCOMPARE(withoutMnemonic(menus[2]->text()), QStringLiteral("View"));
@@ -293,15 +335,21 @@ void MainWindowTest::menu() {
         control<QMenu>(window, "View1")->actions(),
         (QList<QAction*>{control<QAction>(window, "Chart1"), control<QAction>(window, "SaveChart1"),
                          control<QAction>(window, "CopyChart1")}));
-    // Export, the saved searches and Copy with context, a separator, then Exit.
+    QCOMPARE(withoutMnemonic(menus[4]->text()), QStringLiteral("Help"));
+    QCOMPARE(menus[4]->menu(), control<QMenu>(window, "Help1"));
+    QCOMPARE(control<QMenu>(window, "Help1")->actions(),
+             QList<QAction*>{control<QAction>(window, "About1")});
+    // Repeat last search, Export, the saved searches and Copy with context, a separator,
+    // then Exit.
     const QList<QAction*> fileItems = control<QMenu>(window, "File1")->actions();
-    QCOMPARE(fileItems.size(), 6);
-    QCOMPARE(fileItems.mid(0, 4), (QList<QAction*>{control<QAction>(window, "Export1"),
+    QCOMPARE(fileItems.size(), 7);
+    QCOMPARE(fileItems.mid(0, 5), (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
+                                                   control<QAction>(window, "Export1"),
                                                    control<QAction>(window, "SaveSearch1"),
                                                    control<QAction>(window, "OpenSearch1"),
                                                    control<QAction>(window, "CopyWithContext1")}));
-    QVERIFY(fileItems[4]->isSeparator());
-    QCOMPARE(fileItems[5], control<QAction>(window, "Exit1"));
+    QVERIFY(fileItems[5]->isSeparator());
+    QCOMPARE(fileItems[6], control<QAction>(window, "Exit1"));
     QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
              (QList<QAction*>{control<QAction>(window, "Normal1"),
                               control<QAction>(window, "Timeseries1")}));
@@ -314,6 +362,23 @@ void MainWindowTest::menu() {
              QStringLiteral("Time series"));
     QCOMPARE(withoutMnemonic(control<QAction>(window, "Options1")->text()),
              QStringLiteral("Options"));
+}
+
+void MainWindowTest::aboutTellsProgramDatabaseAndLibraries() {
+    // Three records, one of them with a text value.
+    ProgramWindow program(
+        readFixtureSql(u"startup_catalogue"_s) +
+        u"\nINSERT INTO Record (id, variable_id) VALUES (1, 1), (2, 1), (3, 2);\n"_s);
+    control<QAction>(program.window(), "About1")->trigger();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Message);
+    const QString text = dialogs_.boxes[0].text;
+    const QFileInfo file(program.folder().databaseFile());
+    for (const QString& fact :
+         {u"Talvenor 3.1"_s, file.absoluteFilePath(), QLocale().formattedDataSize(file.size()),
+          QLocale().toString(file.lastModified(), QLocale::ShortFormat), u"3 records"_s,
+          u"Qt "_s + QString::fromLatin1(qVersion()), u"SQLite 3."_s, u"libmdb "_s})
+        QVERIFY2(text.contains(fact), qPrintable(fact + u" in: "_s + text));
 }
 
 void MainWindowTest::searchModeItemsFormARadioGroup() {

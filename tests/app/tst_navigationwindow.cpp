@@ -9,15 +9,19 @@
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
+#include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataGridDelegate.h"
 #include "widgets/DataTree.h"
 #include "widgets/GridHeader.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -69,6 +73,13 @@ QModelIndex variableIndex(TForm1& window, const QString& name) {
     return {};
 }
 
+// A point of the variable list below its last row (or anywhere on an empty list).
+QPoint belowTheRows(TForm1& window) {
+    DataGridView* view = control<DataGrid>(window, "grVars")->view();
+    const QPoint point(10, view->viewport()->height() - 4);
+    return view->indexAt(point).isValid() ? QPoint() : point;
+}
+
 void clickVariable(TForm1& window, const QString& name) {
     DataGridView* view = control<DataGrid>(window, "grVars")->view();
     const QModelIndex index = variableIndex(window, name);
@@ -115,6 +126,12 @@ private slots:
     void keyboardMoveInTheListProfilesTheNewVariable();
     void searchAfterTreeClickUsesTheSearchedVariablesProfile();
     void emptyListLeavesProfileAndWorkingDatasetAlone();
+    void clickOnAnEmptyListProfilesItsEmptyRow();
+    void clicksBelowTheRowsActOnTheCurrentVariable();
+    void filterBoxNarrowsTheList_data();
+    void filterBoxNarrowsTheList();
+    void filterBoxKeys();
+    void allVariablesGoesToTheMatchsNode();
     void normalSearchAfterTreeClickAndKeyMove();
     void countrySpecificVariablesInItalics();
     void treeClickErrorReachesTheErrorReport_data();
@@ -167,7 +184,13 @@ void NavigationWindowTest::treeAndListAsBuilt() {
 
     DataGrid* list = control<DataGrid>(window, "grVars");
     QCOMPARE(list->parentWidget(), control<QFrame>(window, "Panel2"));
-    QCOMPARE(list->geometry(), control<QFrame>(window, "Panel2")->contentsRect());
+    // Below the filter box, the rest of the panel.
+    const QRect panel = control<QFrame>(window, "Panel2")->contentsRect();
+    QCOMPARE(list->geometry().left(), panel.left());
+    QCOMPARE(list->geometry().right(), panel.right());
+    QCOMPARE(list->geometry().bottom(), panel.bottom());
+    QVERIFY(list->geometry().top() >
+            control<QLineEdit>(window, "edVariableFilter")->geometry().bottom());
     QCOMPARE(list->keyField(), u"ID"_s);
     const QList<DataGridColumn> columns{{u"ID"_s, QString(), false},
                                         {u"Name"_s, u"Variable Name"_s, true},
@@ -569,6 +592,180 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
              (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::clickOnAnEmptyListProfilesItsEmptyRow() {
+    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    TForm1& window = session->window();
+    chooseSearchMode(window, SearchMode::TimeSeries);
+    clickNode(window, 3);
+    clickVariable(window, u"CH4 emissions"_s);
+    QVERIFY(window.variableProfile().CanShowCo2Eq);
+    auto* co2Eq = control<QCheckBox>(window, "chkCO2eq");
+    co2Eq->setChecked(true);
+
+    clickNode(window, 12);
+    QCOMPARE(window.selectedVariableId(), std::nullopt);
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    const QPoint blank = belowTheRows(window);
+    QVERIFY(!blank.isNull());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+
+    // The empty row's values: no value kind of numbers, no unit, no factors.
+    const VariableProfile& profile = window.variableProfile();
+    QCOMPARE(profile.ValueKind, std::optional<ValueKind>(ValueKind::String));
+    QVERIFY(!profile.HasOwnUnit);
+    QVERIFY(!profile.ConvertGcvToNcv);
+    QVERIFY(!profile.CanShowCo2Eq);
+    QCOMPARE(profile.Gwp, 1.0);
+    QVERIFY(!dm->qSearch.isOpen());
+    // The unit choices need a variable: the box and the check box stay as they were.
+    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+             (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
+    QVERIFY(co2Eq->isVisible() && co2Eq->isChecked());
+    QVERIFY(dialogs_.boxes.isEmpty());
+
+    // A double click searches, which asks for a variable.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes.first().text, u"Please select a variable first!"_s);
+}
+
+void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
+    const auto session = open();
+    QVERIFY(session);
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    clickVariable(window, u"Country notes"_s);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    auto* result = qobject_cast<TfrDXGrid*>(window.ResultView());
+    QVERIFY(result != nullptr);
+    QAbstractItemModel* shown = result->dxDBGrid1->view()->model();
+    QCOMPARE(shown->rowCount(), 3);
+
+    // A click below the rows profiles the current variable anew; its look-ups take the
+    // shared dataset, so the result table empties.
+    clickVariable(window, u"CH4 emissions"_s);
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QCOMPARE(shown->rowCount(), 2);
+    QCOMPARE(window.statusText(), u"2 rows of CH4 emissions. Party: ALL, inventory year: ALL, "
+                                  u"submission year: 2005."_s);
+    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    const QPoint blank = belowTheRows(window);
+    QVERIFY(!blank.isNull());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
+    QCOMPARE(window.variableProfile().Gwp, 21.0);
+    QCOMPARE(shown->rowCount(), 0);
+    QCOMPARE(window.statusText(), QString());
+
+    // A double click there searches for the current variable.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(shown->rowCount(), 2);
+    QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 101"_s));
+}
+
+void NavigationWindowTest::filterBoxNarrowsTheList_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    const QString road = u"1.A.3.b Road transport: CO2 emissions from Diesel oil"_s;
+    const QString ivoire = u"Côte d'Ivoire CO2"_s;
+    const QString emissions = u"Émissions de CO2, gazole"_s;
+    QTest::newRow("nothing typed")
+        << QString()
+        << QStringList{
+               road,      u"Activity data"_s,  u"CH4 emissions"_s, ivoire, u"Country notes"_s,
+               emissions, u"NMVOC emissions"_s};
+    QTest::newRow("one word, any case") << u"co2"_s << QStringList{road, ivoire, emissions};
+    QTest::newRow("accent-blind") << u"EMISSIONS co2"_s << QStringList{road, emissions};
+    QTest::newRow("accent typed, none stored") << u"côte"_s << QStringList{ivoire};
+    QTest::newRow("several words, any order") << u"diesel 1.a.3 co2"_s << QStringList{road};
+    QTest::newRow("punctuation in a word") << u"d'ivoire"_s << QStringList{ivoire};
+    QTest::newRow("no match") << u"co2 methane"_s << QStringList{};
+}
+
+void NavigationWindowTest::filterBoxNarrowsTheList() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    auto* box = control<QLineEdit>(window, "edVariableFilter");
+    box->insert(typed); // as typed; the test keyboard knows no accented keys
+    QCOMPARE(shownVariables(window), shown);
+    // The selected variable is one the list shows; with no match none is selected, so a
+    // search asks for one instead of running on a hidden variable.
+    if (!shown.isEmpty())
+        QCOMPARE(dm->qrVars.asString(u"Name"_s), shown.first());
+    else
+        QCOMPARE(window.selectedVariableId(), std::nullopt);
+    // The words hold for the next node's list too.
+    clickNode(window, 2);
+    for (const QString& name : shownVariables(window))
+        QVERIFY2(shown.contains(name) || typed.isEmpty(), qPrintable(name));
+    QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void NavigationWindowTest::filterBoxKeys() {
+    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    const QStringList all = shownVariables(window);
+    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    auto* box = control<QLineEdit>(window, "edVariableFilter");
+    window.activateWindow();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, u"cote"_s);
+    QCOMPARE(shownVariables(window), QStringList{u"Côte d'Ivoire CO2"_s});
+    // Down goes to the list, where Enter searches the match.
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), control<DataGrid>(window, "grVars")->view());
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(123));
+    QTest::keyClick(box, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(box->selectedText(), u"cote"_s);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(shownVariables(window), all);
+}
+
+void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
+    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    TForm1& window = session->window();
+    clickNode(window, 3);
+    auto* box = control<QLineEdit>(window, "edVariableFilter");
+    auto* all = control<QCheckBox>(window, "chkAllVariables");
+    auto* matches = control<QListView>(window, "lstAllVariables");
+    all->setChecked(true);
+    QVERIFY(matches->isVisible());
+    QVERIFY(!control<DataGrid>(window, "grVars")->isVisible());
+    window.activateWindow();
+    box->setFocus();
+    QTest::keyClicks(box, u"DIESEL"_s);
+    QStringList names;
+    for (int row = 0; row < matches->model()->rowCount(); ++row)
+        names << matches->model()->index(row, 0).data().toString();
+    QCOMPARE(names, (QStringList{u"1.A.3.b Road transport: CO2 emissions from Diesel oil"_s,
+                                 u"Diesel consumption"_s}));
+
+    // Chosen with the keyboard: its node (B, the narrowest that lists it) is focused and
+    // applied, and the variable selected and profiled in the node's whole list.
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), matches);
+    QTest::keyClick(matches, Qt::Key_Down);
+    QTest::keyClick(matches, Qt::Key_Return);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(control<DataTree>(window, "dxDBTreeList1")->currentIndex(), nodeIndex(window, 2));
+    QCOMPARE(window.dimensionFilter().CAT_ID, 11);
+    QCOMPARE(window.dimensionFilter().CLS_ID, 12);
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(124));
+    QVERIFY(shownVariables(window).contains(u"Energy total"_s));
+    QVERIFY(window.variableProfile().HasOwnUnit); // profiled: its unit is TJ
+    QVERIFY(!all->isChecked());
+    QCOMPARE(box->text(), QString());
+    QVERIFY(control<DataGrid>(window, "grVars")->isVisible());
 }
 
 void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {

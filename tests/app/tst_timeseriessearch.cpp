@@ -5,11 +5,17 @@
 #include "ProgramWindow.h"
 
 #include "RecordingDialogs.h"
+#include "app/LastSearch.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,8 +62,13 @@ private slots:
     void secondSearchLeavesNoStaleComment();
     void allIsRefused();
     void laterSubmissionYearThenANewSwitch();
+    void statusBarAccountsForEveryRecord();
+    void statusBarOffersTheLaterLayout();
     void failingConversionReachesTheErrorReport();
+    void failingQueryReachesTheErrorReport();
     void rangeCopiedWithCtrlC();
+    void repeatLastSearchInALaterSession();
+    void partyColumnAndHeaderRowsStayInSight();
 
 private:
     void enterTimeSeries(const QString& submissionYear = u"2012"_s);
@@ -65,14 +76,17 @@ private:
     RecordingDialogs dialogs_;
     std::unique_ptr<ScopedDialogs> installed_;
     std::unique_ptr<ProgramWindow> program_;
+    QTemporaryDir userFolder_; // the user's settings folder of these tests
 };
 
 void TimeSeriesSearchTest::initTestCase() {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userFolder_.path());
     // The numbers of the cases are written with a decimal point.
     QLocale::setDefault(QLocale::c());
 }
 
 void TimeSeriesSearchTest::init() {
+    userChoices()->clear();
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
@@ -300,6 +314,55 @@ void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
 }
 
+void TimeSeriesSearchTest::statusBarAccountsForEveryRecord() {
+    enterTimeSeries();
+    TForm1& form = program_->window();
+    auto* offer = control<QPushButton>(form, "relayoutButton");
+    QCOMPARE(form.statusText(), QString());
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    // Bulgaria's 1989 and Hungary's 1988 are neither a column nor their party's base year.
+    QCOMPARE(form.statusText(),
+             u"6 records placed. Not shown: 2 before 1990 outside the base-year rule."_s);
+    QVERIFY(offer->isHidden());
+
+    // Gg has no conversion to t: Bulgaria's 12.5 keeps its stored unit.
+    program_->clickVariable(activity);
+    choose(*control<QComboBox>(form, "cbUnit"), u"t"_s);
+    program_->search();
+    QCOMPARE(form.statusText(), u"6 records placed. 1 value could not be converted to t and "
+                                u"shows its stored unit."_s);
+    QVERIFY(offer->isHidden());
+}
+
+void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
+    enterTimeSeries(u"2012"_s);
+    TForm1& form = program_->window();
+    program_->typeDecimalPlaces(u"2"_s);
+    program_->clickVariable(ch4Emissions);
+    auto* submissionYear = control<QComboBox>(form, "cbSubmYear");
+    choose(*submissionYear, u"2013"_s);
+    program_->search();
+    QCOMPARE(form.statusText(),
+             u"1 record placed. Not shown: 1 of inventory years without a column."_s);
+    auto* offer = control<QPushButton>(form, "relayoutButton");
+    QVERIFY(!offer->isHidden());
+    QCOMPARE(offer->text(), u"Lay out for 2013"_s);
+
+    // The offer holds for the year searched, even after the list moved on.
+    choose(*submissionYear, u"2012"_s);
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(submissionYear->currentText(), u"2013"_s);
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QCOMPARE(grid.colCount(), 24);
+    QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
+    QCOMPARE(form.statusText(), u"2 records placed."_s);
+    QVERIFY(offer->isHidden());
+}
+
 void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     enterTimeSeries();
     program_->clickVariable(ch4Emissions);
@@ -315,6 +378,36 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     // The data area was cleared before the failing value; the labels stay as they were.
     QVERIFY(dataCells(*program_->timeSeriesGrid()).isEmpty());
     QCOMPARE(program_->timeSeriesGrid()->cellText(0, 0), u"CH4 emissions"_s);
+}
+
+void TimeSeriesSearchTest::failingQueryReachesTheErrorReport() {
+    // Without the text-value column the query of a text variable fails in the database.
+    program_ = std::make_unique<ProgramWindow>(
+        readFixtureSql(u"timeseries-window"_s) +
+        u"\nDROP TABLE Record;\n"
+        u"CREATE TABLE Record (id INTEGER, infosource_id INTEGER, inv_year_id INTEGER, "
+        u"variable_id INTEGER, unit_id INTEGER, num_value DOUBLE, NK VARCHAR(20), "
+        u"Method VARCHAR(20), EF_used VARCHAR(20));\n"
+        u"INSERT INTO Record VALUES (1, 1, 3, 10, 1, 1.5, NULL, NULL, NULL);\n"_s);
+    enterTimeSeries();
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    const QString unitLabel = grid.cellText(0, 1);
+    QVERIFY(!dataCells(grid).isEmpty());
+
+    program_->clickVariable(methodDescription);
+    program_->search();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY2(dialogs_.boxes[0].text.contains(u"String_value"_s, Qt::CaseInsensitive),
+             qPrintable(dialogs_.boxes[0].text));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The data area was cleared before the query; cleared it stays, and the labels keep
+    // the search before.
+    QVERIFY(dataCells(grid).isEmpty());
+    QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
+    QCOMPARE(grid.cellText(0, 1), unitLabel);
 }
 
 void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
@@ -338,6 +431,88 @@ void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
     QCOMPARE(QGuiApplication::clipboard()->text(), u"\t1.50\tNE\n2.00\t4.00\t\n"_s);
     // Copying changes nothing in the grid.
     QCOMPARE(grid.cellText(column(1991), austria), u"NE"_s);
+}
+
+void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
+    auto* repeat = control<QAction>(program_->window(), "RepeatLastSearch1");
+    QCOMPARE(repeat->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
+    repeat->trigger();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].text, u"No search has been run yet."_s);
+    dialogs_.boxes.clear();
+
+    enterTimeSeries(u"2012"_s);
+    program_->typeDecimalPlaces(u"4"_s);
+    program_->clickVariable(activity);
+    choose(*control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
+    program_->search();
+    const QStringList searched = dataCells(*program_->timeSeriesGrid());
+    QVERIFY(!searched.isEmpty());
+
+    // The next session starts as every session does; the command brings the search back.
+    program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s));
+    TForm1& form = program_->window();
+    QCOMPARE(form.SearchMode(), SearchMode::Normal);
+    form.activateWindow();
+    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(form.SearchMode(), SearchMode::TimeSeries);
+    QCOMPARE(form.selectedVariableId(), std::optional<qint64>(activity));
+    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2012"_s);
+    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"t"_s);
+    QCOMPARE(program_->options().decimalPlaces().text(), u"4"_s);
+    QCOMPARE(dataCells(*program_->timeSeriesGrid()), searched);
+
+    // The user's settings hold the choices, never the database password.
+    QFile kept(userChoices()->fileName());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray text = kept.readAll();
+    QVERIFY(text.contains("LastSearch="));
+    QVERIFY(!text.contains(ProgramFolder::password().toUtf8()));
+}
+
+void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
+    TForm1& form = program_->window();
+    form.showNormal();
+    // Small enough to scroll both ways, with room for some rows below the frozen ones.
+    form.resize(form.minimumSizeHint() + QSize(0, 80));
+    enterTimeSeries(u"2013"_s);
+    program_->clickVariable(ch4Emissions);
+    program_->search();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QVERIFY(grid.verticalScrollBar()->value() > 0 && grid.horizontalScrollBar()->value() > 0);
+
+    // Drawn on top of the grid: the party column, the three label and header rows, and
+    // their corner, showing the same cells at their own addresses.
+    const QList<QTableView*> panes = grid.findChildren<QTableView*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(panes.size(), 3);
+    QTableView& parties = *panes[0];
+    QTableView& headers = *panes[1];
+    QTableView& corner = *panes[2];
+    const int headerHeight = 3 * StringGrid::fixedRowHeight;
+    const QPoint partyCell(5, headerHeight + 5);
+    const QModelIndex shownParty = parties.indexAt(partyCell);
+    QCOMPARE(shownParty.column(), 0);
+    QCOMPARE(shownParty.row(), grid.indexAt(partyCell).row()); // the row scrolled there
+    QVERIFY(shownParty.row() > 3);
+    const QPoint yearCell(grid.columnWidth(0) + 5, 2 * StringGrid::fixedRowHeight + 5);
+    const QModelIndex shownYear = headers.indexAt(yearCell);
+    QCOMPARE(shownYear.row(), 2);
+    QCOMPARE(shownYear.column(), grid.indexAt(yearCell).column());
+    QCOMPARE(shownYear.data().toString(), grid.cellText(shownYear.column(), 2));
+    QVERIFY(!shownYear.data().toString().isEmpty());
+    QCOMPARE(corner.indexAt(QPoint(5, 5)), grid.model()->index(0, 0));
+
+    // A frozen cell is selected and copied as any other.
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, {}, partyCell);
+    QCOMPARE(grid.selectionModel()->currentIndex(), shownParty);
+    QVERIFY(grid.hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), grid.cellText(0, shownParty.row()));
 }
 
 QTEST_MAIN(TimeSeriesSearchTest)

@@ -16,7 +16,8 @@ try:
 except ImportError:
     sys.exit(2)
 book = openpyxl.load_workbook(path)
-data = book["Data"]
+# A comparison's workbook has a sheet per side and "Difference" instead of "Data".
+data = book["Data"] if "Data" in book.sheetnames else book.worksheets[0]
 print(json.dumps({
     "sheets": book.sheetnames,
     "rows": [list(r) for r in data.iter_rows(values_only=True)],
@@ -25,4 +26,6 @@ print(json.dumps({
     "bold": [c.font.bold for c in data[int(data.freeze_panes[1:]) - 1]],
     "freeze": data.freeze_panes,
     "about": [list(r) for r in book["About"].iter_rows(values_only=True)],
+    "sheetRows": {sheet.title: [list(r) for r in sheet.iter_rows(values_only=True)]
+                  for sheet in book.worksheets},
 }))

@@ -5,9 +5,11 @@
 #include "TestRegistry.h"
 
 #include "chart/TrendImage.h"
+#include "chart/TrendPlot.h"
 #include "core/Error.h"
 #include "export/ChartFile.h"
 #include "export/SavedSearch.h"
+#include "export/SearchTrends.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -32,6 +34,17 @@ void writeChart(Tdm& data, const SavedSearch& search, const QString& path) {
     WriteChartFile(path, data, result, *search.chart);
 }
 
+// The points of the years that hold data on either side of the comparison fixture.
+QString pointsOf(const TrendLine& line) {
+    const QStringList years{u"1990"_s, u"1991"_s, u"2010"_s, u"2011"_s};
+    QStringList points;
+    for (const TrendPoint& point : line.points)
+        if (years.contains(point.yearText))
+            points << point.yearText + u':' +
+                          (point.value ? QString::number(*point.value) : u"-"_s);
+    return points.join(u' ');
+}
+
 bool isWellFormedXml(const QByteArray& text) {
     QXmlStreamReader xml(text);
     while (!xml.atEnd())
@@ -49,6 +62,7 @@ private slots:
     void chartKeyRefused();
     void pngAndSvgOfTheNamedParties();
     void aPartyTheResultLacks();
+    void comparisonDrawsBothSides();
     void theToolWritesTheChart();
 };
 
@@ -107,6 +121,39 @@ void ChartFileTest::aPartyTheResultLacks() {
         QVERIFY2(error.text().contains(u"\"Narnia\""_s), qPrintable(error.text()));
     }
     QVERIFY(!QFile::exists(path));
+}
+
+void ChartFileTest::comparisonDrawsBothSides() {
+    DataModuleFixture fixture(u"timeseries-compare"_s);
+    SavedSearch search = timeSeriesSearchOf(10, 1);
+    search.submissionYear = u"2013"_s;
+    search.compareWith = u"2012"_s;
+    search.show = ComparisonView::Difference; // the chart draws the sides whatever is shown
+    const SearchExport result =
+        RunCheckedSearch(fixture.dm(), CheckSavedSearch(fixture.dm(), search));
+    QVERIFY(result.sides.has_value());
+    const TrendData trends =
+        ComparisonTrends(*result.timeSeries, result.sides->comparison, result.sides->inputs,
+                         TimeSeriesPartyRows(*result.timeSeries, {u"Austria"_s, u"Bulgaria"_s}));
+    QCOMPARE(trends.unit, u"kt"_s);
+    QCOMPARE(trends.submissionYear, u"2013 compared with 2012"_s);
+    QStringList names;
+    for (const TrendLine& line : trends.lines)
+        names << line.name + (line.compared ? u" dashed"_s : QString());
+    QCOMPARE(names, (QStringList{u"Austria"_s, u"Austria (2012) dashed"_s, u"Bulgaria"_s,
+                                 u"Bulgaria (2012) dashed"_s}));
+    // Each side's values; a notation key of one side is a gap in its own line alone.
+    QCOMPARE(pointsOf(trends.lines.at(0)), u"1990:10.5 1991:12.5 2010:3.2 2011:-"_s);
+    QCOMPARE(pointsOf(trends.lines.at(1)), u"1990:10 1991:10 2010:- 2011:3.2"_s);
+    QCOMPARE(pointsOf(trends.lines.at(2)), u"1990:- 1991:12.5 2010:7 2011:-"_s);
+    QCOMPARE(pointsOf(trends.lines.at(3)), u"1990:12.5 1991:- 2010:0 2011:-"_s);
+    QCOMPARE(trends.lines.at(2).basePoint->value, 3.0);
+    QCOMPARE(trends.lines.at(3).basePoint->value, 4.0);
+    // The compared line in its party's colour, dashed.
+    const TrendPlot plot = PlotTrends(trends, TrendShow::Absolute);
+    QCOMPARE(plot.lines.at(1).colour, plot.lines.at(0).colour);
+    QVERIFY(plot.lines.at(1).dashed && !plot.lines.at(0).dashed);
+    QVERIFY(plot.lines.at(2).colour != plot.lines.at(0).colour);
 }
 
 void ChartFileTest::theToolWritesTheChart() {

@@ -8,8 +8,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto engine =
-            jet::openDatabaseImage(jet::Bytes(data, size), QString(), QStringLiteral("fuzz.mdb"));
+        // Half of the inputs have every table with rows read in place, as a large one is.
+        jet::OpenOptions options;
+        if (size > 0 && data[size - 1] % 2 == 1)
+            options.inPlaceFromPages = 1;
+        const auto engine = jet::openDatabaseImage(
+            jet::FileImage::fromBytes(
+                QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
+            QString(), QStringLiteral("fuzz.mdb"), options);
         engine->query(QStringLiteral("SELECT 1"));
     } catch (const DatabaseError&) {
         // A clear refusal is the expected outcome for most inputs.

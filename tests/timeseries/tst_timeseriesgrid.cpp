@@ -166,7 +166,11 @@ void TimeSeriesGridTest::summaryOfSkippedRecordsAndFailedConversions() {
     QCOMPARE(TimeSeriesStatusText(summary, u"TJ"_s),
              u"3 records placed. Not shown: 1 of inventory years without a column. 2 values "
              u"could not be converted to TJ and show their stored unit."_s);
-    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2013"_s), std::optional(u"Lay out for 2013"_s));
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2012"_s, u"2013"_s),
+             std::optional(u"Lay out for 2013"_s));
+    // Laid out for the year searched, or a later one: nothing to offer.
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2013"_s, u"2013"_s), std::nullopt);
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2014"_s, u"2013"_s), std::nullopt);
 
     // The next search draws every cell plainly again.
     RunTimeSeriesSearch(grid, module.qSearch, inputs(false),
@@ -210,7 +214,7 @@ void TimeSeriesGridTest::statusText() {
     summary.beforeBaseYearRule = beforeBaseYear;
     summary.failedConversions = failed;
     QCOMPARE(TimeSeriesStatusText(summary, u"Mt"_s), text);
-    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2014"_s).has_value(), noColumn > 0);
+    QCOMPARE(TimeSeriesRelayoutOffer(summary, u"2012"_s, u"2014"_s).has_value(), noColumn > 0);
 }
 
 void TimeSeriesGridTest::searchWithoutRecords() {

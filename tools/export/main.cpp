@@ -3,15 +3,16 @@
 //
 // Runs a saved search on a database the way the program does and writes the file the
 // program's Export writes, or for .png and .svg the chart of the search's "chart" key
-// (absolute values of the pane's parties without one). --set overrides a key of the saved search (submissionYear=2013,
-// variable.id=12). The password comes from FILE, else from Talvenor.ini beside this tool.
-// Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
+// (absolute values of the pane's parties without one). --set overrides a key of the saved search
+// (submissionYear=2013, variable.id=12). The password comes from FILE, else from Talvenor.ini
+// beside this tool. Exit 0 on success; 1 with one line on standard error otherwise, and no file
+// written.
 #include "../ToolMain.h"
+#include "chart/TrendImage.h"
 #include "core/Error.h"
 #include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
-#include "chart/TrendImage.h"
 #include "export/ChartFile.h"
 #include "export/ExportFile.h"
 #include "export/SavedSearch.h"
@@ -115,8 +116,11 @@ int run(const QStringList& commandLine) {
     SetDatabaseFile(result.context, arguments.database);
     if (chart)
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
-    else
+    else if (result.comparison.sheets.isEmpty())
         WriteExportFile(arguments.output, *result.table, result.context);
+    else
+        WriteComparisonExportFile(arguments.output, *result.table, result.comparison.sheets,
+                                  result.context);
     return 0;
 }
 

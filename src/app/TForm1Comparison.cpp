@@ -1,0 +1,189 @@
+// Comparison of two submissions in time-series mode: the "Compare with" and "Show"
+// boxes beside the submission year, the comparison search, and its status line.
+#include "app/TForm1.h"
+
+#include "app/ErrorReport.h"
+#include "database/Connection.h"
+#include "database/Tdm.h"
+#include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesChangeTint.h"
+#include "timeseries/TimeSeriesComparisonGrid.h"
+#include "timeseries/TimeSeriesLayout.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int comparisonColumn = 3; // of the filter panel's grid
+constexpr int showColumn = 4;
+constexpr int compareWithWidth = 190;
+
+} // namespace
+
+void TForm1::buildComparisonControls() {
+    lblCompareWith = new QLabel(u"Compare with"_s, filterPanel);
+    lblCompareWith->setObjectName(u"lblCompareWith"_s);
+    cbCompareWith = new QComboBox(filterPanel);
+    cbCompareWith->setObjectName(u"cbCompareWith"_s);
+    cbCompareWith->setMinimumWidth(compareWithWidth);
+    cbCompareWith->addItem(NoComparisonEntry());
+    cbCompareWith->setToolTip(u"Another submission year, or another kind of value of the chosen "
+                              u"one, to compare the chosen submission with"_s);
+    lblCompareWith->setBuddy(cbCompareWith);
+    lblShow = new QLabel(u"Show"_s, filterPanel);
+    lblShow->setObjectName(u"lblShow"_s);
+    cbShow = new QComboBox(filterPanel);
+    cbShow->setObjectName(u"cbShow"_s);
+    cbShow->addItems(ComparisonViewCaptions());
+    cbShow->setToolTip(u"What the cells of a comparison show"_s);
+    lblShow->setBuddy(cbShow);
+
+    auto* grid = qobject_cast<QGridLayout*>(filterPanel->layout());
+    grid->addWidget(lblCompareWith, 2, comparisonColumn);
+    grid->addWidget(cbCompareWith, 3, comparisonColumn);
+    grid->addWidget(lblShow, 2, showColumn);
+    grid->addWidget(cbShow, 3, showColumn);
+    grid->setColumnStretch(comparisonColumn, 0);
+    grid->setColumnStretch(showColumn + 1, 1);
+
+    // The counts give way first when the bar is narrow: the link and the legend keep
+    // their width, and the counts' tooltip holds their whole text.
+    comparisonStatus = new QLabel(this);
+    comparisonStatus->setObjectName(u"lblComparisonStatus"_s);
+    comparisonStatus->setTextFormat(Qt::PlainText);
+    comparisonStatus->setMinimumWidth(0);
+    comparisonStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    largestChange = new QLabel(this);
+    largestChange->setObjectName(u"lblLargestChange"_s);
+    largestChange->setTextFormat(Qt::RichText);
+    largestChange->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                           Qt::LinksAccessibleByKeyboard);
+    largestChange->setToolTip(u"Select the cell of the largest change"_s);
+    changeLegend = new QLabel(ChangeTintLegend(), this);
+    changeLegend->setObjectName(u"lblChangeLegend"_s);
+    changeLegend->setTextFormat(Qt::RichText);
+    statusBar()->addWidget(comparisonStatus, 1);
+    statusBar()->addWidget(largestChange);
+    statusBar()->addPermanentWidget(changeLegend);
+    showComparisonControls(false);
+    connectComparison();
+}
+
+void TForm1::connectComparison() {
+    connect(cbSubmYear, &QComboBox::currentTextChanged, this,
+            guarded([this] { FillCompareWithChoices(); }));
+    connect(cbShow, &QComboBox::currentIndexChanged, this, guarded([this] { cbShowChange(); }));
+    // "Show" has nothing to choose from without a comparison.
+    connect(cbCompareWith, &QComboBox::currentTextChanged, this,
+            [this] { cbShow->setEnabled(comparedSide().has_value()); });
+    connect(largestChange, &QLabel::linkActivated, this,
+            guarded([this] { selectLargestChange(); }));
+}
+
+void TForm1::showComparisonControls(bool shown) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(lblCompareWith), static_cast<QWidget*>(cbCompareWith),
+          static_cast<QWidget*>(lblShow), static_cast<QWidget*>(cbShow)})
+        widget->setVisible(shown);
+    if (shown)
+        FillCompareWithChoices();
+    showComparisonStatus(nullptr);
+}
+
+void TForm1::FillCompareWithChoices() {
+    if (searchMode_ != SearchMode::TimeSeries || dataModule_ == nullptr)
+        return;
+    const QString chosenYear = cbSubmYear->currentText();
+    QStringList years;
+    for (int item = 0; item < cbSubmYear->count(); ++item)
+        years << cbSubmYear->itemText(item);
+    // A look-up of its own, so that the working dataset keeps the last search's result.
+    const ComposedQuery typesQuery = InfosourceTypesQuery(chosenYear);
+    const QueryResult types =
+        dataModule_->ADOConnection1.query(typesQuery.lines.join(u'\n'), typesQuery.parameters);
+    QStringList typeNames;
+    for (qsizetype row = 0; row < types.rowCount(); ++row)
+        typeNames << types.at(row, 0).toString();
+
+    const QString kept = cbCompareWith->currentText();
+    const QStringList choices = CompareWithChoices(years, chosenYear, typeNames);
+    const QSignalBlocker quiet(cbCompareWith);
+    cbCompareWith->clear();
+    cbCompareWith->addItems(choices);
+    cbCompareWith->setCurrentIndex(std::max<int>(0, static_cast<int>(choices.indexOf(kept))));
+    cbShow->setEnabled(comparedSide().has_value());
+}
+
+std::optional<ComparisonSide> TForm1::comparedSide() const {
+    if (cbCompareWith->isHidden())
+        return std::nullopt;
+    return ComparedSideOf(cbCompareWith->currentText(), cbSubmYear->currentText());
+}
+
+void TForm1::runComparison(TfrTSGrid& frame, const TimeSeriesSearchInputs& inputs,
+                           const ComparisonSide& compared) {
+    StringGrid& grid = *frame.AdvStringGrid1;
+    frame.comparison.reset();
+    showComparisonStatus(nullptr);
+    // Laid out for the later submission year, so that both sides' years have columns.
+    const QString later = LaterSubmissionYear(inputs.submissionYear, compared.submissionYear);
+    if (grid.colCount() != ::LayoutTimeSeriesGrid({}, later).columnCount)
+        LayoutTimeSeriesGrid(grid, later);
+    const ComparisonView view = ComparisonViewAt(cbShow->currentIndex());
+    frame.comparison = ShownComparison{RunTimeSeriesComparison(grid, dataModule_->qSearch, inputs,
+                                                               compared, view, unitConversions),
+                                       inputs, view};
+    showComparisonStatus(&frame);
+}
+
+void TForm1::cbShowChange() {
+    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
+    if (frame == nullptr || !frame->comparison)
+        return;
+    frame->comparison->view = ComparisonViewAt(cbShow->currentIndex());
+    ShowTimeSeriesComparison(*frame->AdvStringGrid1, frame->comparison->comparison,
+                             frame->comparison->view, frame->comparison->inputs);
+}
+
+void TForm1::showComparisonStatus(const TfrTSGrid* frame) {
+    const bool shown = frame != nullptr && frame->comparison;
+    comparisonStatus->setVisible(shown);
+    changeLegend->setVisible(shown);
+    largestChange->clear();
+    largestChange->hide();
+    if (!shown) {
+        comparisonStatus->clear();
+        return;
+    }
+    const TimeSeriesComparison& comparison = frame->comparison->comparison;
+    const ComparisonSummary summary = SummarizeComparison(comparison);
+    const QString counts =
+        ComparisonStatusText(summary, comparison.chosen.label(), comparison.compared.label());
+    comparisonStatus->setText(counts);
+    comparisonStatus->setToolTip(counts);
+    if (!summary.largest)
+        return;
+    const StringGrid& grid = *frame->AdvStringGrid1;
+    const auto largest = LargestChangeText(
+        summary, comparison, grid.cellText(0, summary.largest->row),
+        grid.cellText(summary.largest->column, 2), frame->comparison->inputs.rules);
+    largestChange->setText(u"<a href=\"largest\">"_s + largest->toHtmlEscaped() + u"</a>"_s);
+    largestChange->show();
+}
+
+void TForm1::selectLargestChange() {
+    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
+    if (frame == nullptr || !frame->comparison)
+        return;
+    const ComparisonSummary summary = SummarizeComparison(frame->comparison->comparison);
+    if (!summary.largest)
+        return;
+    frame->AdvStringGrid1->selectCell(summary.largest->column, summary.largest->row);
+    frame->AdvStringGrid1->setFocus();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "export/XlsxWriter.h"
+
+#include <memory>
+#include <vector>
+
+class ExportTable;
+class TimeSeriesTable;
+struct ExportContext;
+struct TimeSeriesComparison;
+struct TimeSeriesSearchInputs;
+
+// The workbook sheets of a comparison: one per side, named by its label ("2013",
+// "2013 Previous submission value"), and "Difference" (numbers where both sides are
+// numbers, the transition texts elsewhere), each laid out as `laidOut`.
+struct ComparisonSheets {
+    std::vector<std::unique_ptr<TimeSeriesTable>> tables;
+    std::vector<std::unique_ptr<ExportTable>> exports;
+    QList<XlsxSheet> sheets;
+};
+ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
+                                    const TimeSeriesComparison& comparison,
+                                    const TimeSeriesSearchInputs& inputs);
+
+// Writes a comparison's export: CSV the view as shown, XLSX the three sheets and "About".
+void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
+                           const TimeSeriesComparison& comparison,
+                           const TimeSeriesSearchInputs& inputs, const ExportContext& context);

@@ -1,0 +1,168 @@
+#include "jet/InPlaceTable.h"
+
+#include "core/OpenProgress.h"
+#include "jet/Damaged.h"
+#include "jet/LiveRow.h"
+#include "jet/Parallel.h"
+#include "jet/RowCracker.h"
+#include "jet/ValueDecoding.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace jet {
+
+namespace {
+
+// One thread's run of pages, and where its rows go in the table's arrays.
+struct PageRun {
+    std::span<const std::uint32_t> pageNumbers;
+    std::size_t firstRow = 0;
+    std::size_t rowCount = 0;
+    std::vector<std::vector<std::uint32_t>> nullRows; // per indexed column, within the run
+    std::exception_ptr error; // the first failure in the run, which stops it
+};
+
+// The rows of the pages that are not deleted, from their offset tables alone, so that
+// the arrays are made at their size once. A page that does not hold its offset table
+// counts none here: the walk refuses it.
+std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages) {
+    constexpr std::size_t rowTable = 14;
+    std::size_t live = 0;
+    for (const std::uint32_t number : pageNumbers) {
+        if (number >= pages.pageCount())
+            continue;
+        const Bytes page = pages.page(number);
+        const std::uint16_t count = readU16(page.data() + 12);
+        if (rowTable + 2u * count > pageSize)
+            continue;
+        for (std::uint16_t row = 0; row < count; ++row)
+            if ((readU16(page.data() + rowTable + 2u * row) & 0x8000) == 0)
+                ++live;
+    }
+    return live;
+}
+
+// Where one thread writes: the table's row places and the keys of each indexed column.
+struct Output {
+    std::vector<std::uint32_t>& rows;
+    std::vector<std::vector<std::int32_t>>& keys;
+};
+
+void readPages(const PageFile& pages, const UserTable& table,
+               const std::vector<std::size_t>& indexed, OpenProgress* progress, PageRun& run,
+               Output out) {
+    const TableLayout& layout = table.layout;
+    std::vector<FieldBytes> fields;
+    FieldValue value;
+    run.nullRows.resize(indexed.size());
+    try {
+        std::size_t done = 0;
+        for (const std::uint32_t pageNumber : run.pageNumbers) {
+            const Bytes page = pages.page(pageNumber);
+            const std::uint16_t count = PageFile::rowCount(page);
+            for (std::uint16_t row = 0; row < count; ++row) {
+                const PageFile::Slot slot = PageFile::slot(page, row);
+                if (slot.deleted)
+                    continue;
+                const LiveRow live = liveRow(slot, pageNumber, row, pages, table.definitionPage);
+                crackRow(live.bytes, layout, fields);
+                if (done == run.rowCount) // cannot be, as the rows were counted on these pages
+                    throwDamaged(QStringLiteral("a page holds more rows than it lists"));
+                const std::size_t at = run.firstRow + done;
+                std::size_t k = 0;
+                for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+                    decodeField(layout.columns[c], fields[c], pages, value);
+                    if (k < indexed.size() && indexed[k] == c) {
+                        const bool keyed = value.kind == FieldValue::Integer;
+                        if (!keyed)
+                            run.nullRows[k].push_back(static_cast<std::uint32_t>(done));
+                        out.keys[k][at] = keyed ? static_cast<std::int32_t>(value.integer) : 0;
+                        ++k;
+                    }
+                }
+                out.rows[at] = live.pointer;
+                ++done;
+            }
+            if (progress != nullptr)
+                progress->pagesRead.fetch_add(1, std::memory_order_relaxed);
+        }
+    } catch (...) {
+        run.error = std::current_exception();
+    }
+}
+
+} // namespace
+
+bool canIndexInPlace(const std::vector<const ColumnLayout*>& indexedColumns) {
+    return std::all_of(indexedColumns.begin(), indexedColumns.end(), [](const ColumnLayout* c) {
+        return c->type == ByteType || c->type == IntegerType || c->type == LongType;
+    });
+}
+
+std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image,
+                                          const UserTable& table,
+                                          const std::vector<const ColumnLayout*>& indexedColumns,
+                                          OpenProgress* progress) {
+    auto result = std::make_unique<InPlaceTable>(
+        InPlaceTable{image, PageFile(image->bytes()), table.layout, {}, {}});
+    const TableLayout& layout = table.layout;
+    std::vector<std::size_t> indexed;
+    for (std::size_t c = 0; c < layout.columns.size(); ++c)
+        if (std::find(indexedColumns.begin(), indexedColumns.end(), &layout.columns[c]) !=
+            indexedColumns.end())
+            indexed.push_back(c);
+
+    // Contiguous runs of pages, one per thread, so that the rows keep the table's order.
+    const std::span<const std::uint32_t> pageNumbers(table.dataPages);
+    const std::size_t threads = threadsFor(pageNumbers.size(), 256);
+    std::vector<PageRun> runs(threads);
+    const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
+    for (std::size_t t = 0; t < threads; ++t) {
+        const std::size_t first = std::min(pageNumbers.size(), t * share);
+        runs[t].pageNumbers =
+            pageNumbers.subspan(first, std::min(share, pageNumbers.size() - first));
+    }
+    runInParallel(threads, [&](std::size_t t) {
+        runs[t].rowCount = countLiveRows(runs[t].pageNumbers, result->pages);
+    });
+    std::size_t rowCount = 0;
+    for (PageRun& run : runs) {
+        run.firstRow = rowCount;
+        rowCount += run.rowCount;
+    }
+    result->rows.resize(rowCount);
+    std::vector<std::vector<std::int32_t>> keys(indexed.size(),
+                                                std::vector<std::int32_t>(rowCount));
+    runInParallel(threads, [&](std::size_t t) {
+        readPages(result->pages, table, indexed, progress, runs[t], Output{result->rows, keys});
+    });
+
+    // The first failure in the table's page order is the one reported.
+    for (const PageRun& run : runs)
+        if (run.error) {
+            try {
+                std::rethrow_exception(run.error);
+            } catch (const DamagedFileError& error) {
+                throwDamaged(QStringLiteral("table \"%1\": %2").arg(layout.name, error.detail()));
+            }
+        }
+
+    // A page lost, zeroed, retyped or given to another owner shows here.
+    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rows.size(),
+                  table.rowCount);
+
+    result->indexes.resize(layout.columns.size());
+    for (std::size_t k = 0; k < indexed.size(); ++k) {
+        std::vector<KeyChunk> chunks;
+        for (PageRun& run : runs)
+            chunks.push_back(
+                {std::span<const std::int32_t>(keys[k]).subspan(run.firstRow, run.rowCount),
+                 std::move(run.nullRows[k])});
+        result->indexes[indexed[k]] = RowIndex::build(chunks);
+        keys[k] = std::vector<std::int32_t>(); // each column's keys go once its index is made
+    }
+    return result;
+}
+
+} // namespace jet

@@ -1,0 +1,16 @@
+#include "jet/LibraryVersions.h"
+
+#include <mdbtools.h>
+#include <sqlite3.h>
+
+namespace jet {
+
+QString sqliteVersion() {
+    return QString::fromLatin1(sqlite3_libversion());
+}
+
+QString mdbVersion() {
+    return QString::fromLatin1(mdb_get_version());
+}
+
+} // namespace jet

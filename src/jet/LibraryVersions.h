@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace jet {
+
+// The versions of the libraries in use, as they report themselves at run time.
+QString sqliteVersion();
+QString mdbVersion();
+
+} // namespace jet

@@ -1,0 +1,122 @@
+#include "widgets/FrozenPanes.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
+    : QObject(table), table_(table), columns_(columns), rows_(rows) {
+    columnPane_ = makePane();
+    rowPane_ = makePane();
+    cornerPane_ = makePane(); // on top of the other two
+    // The column pane scrolls up and down with the table, the row pane sideways.
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged,
+            columnPane_->verticalScrollBar(), &QScrollBar::setValue);
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged,
+            rowPane_->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
+                    pane->setColumnWidth(column, width);
+                place();
+            });
+    connect(table_->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) {
+                for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
+                    pane->setRowHeight(row, height);
+                place();
+            });
+    connect(table_->model(), &QAbstractItemModel::modelReset, this, &FrozenPanes::sync);
+    connect(table_->model(), &QAbstractItemModel::rowsInserted, this, &FrozenPanes::sync);
+    connect(table_->model(), &QAbstractItemModel::columnsInserted, this, &FrozenPanes::sync);
+    table_->installEventFilter(this);
+    sync();
+}
+
+QTableView* FrozenPanes::makePane() {
+    auto* pane = new QTableView(table_);
+    pane->setModel(table_->model());
+    pane->setSelectionModel(table_->selectionModel());
+    pane->setItemDelegate(table_->itemDelegate());
+    // The pane draws the table's selection; a click on it selects in the table.
+    pane->setSelectionMode(QAbstractItemView::NoSelection);
+    pane->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pane->setWordWrap(table_->wordWrap());
+    pane->setTextElideMode(table_->textElideMode());
+    pane->setFont(table_->font());
+    pane->setPalette(table_->palette());
+    pane->setStyleSheet(table_->styleSheet());
+    pane->horizontalHeader()->hide();
+    pane->verticalHeader()->hide();
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setHorizontalScrollMode(table_->horizontalScrollMode());
+    pane->setVerticalScrollMode(table_->verticalScrollMode());
+    // A click selects the cell in the table and gives it the focus; Tab never stops here.
+    pane->setFocusPolicy(Qt::NoFocus);
+    connect(pane, &QAbstractItemView::pressed, table_, [this](const QModelIndex& index) {
+        table_->setFocus(Qt::MouseFocusReason);
+        table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    });
+    pane->show();
+    return pane;
+}
+
+int FrozenPanes::frozenWidth() const {
+    int width = 0;
+    for (int column = 0; column < columns_ && column < table_->model()->columnCount(); ++column)
+        width += table_->columnWidth(column);
+    return width;
+}
+
+int FrozenPanes::frozenHeight() const {
+    int height = 0;
+    for (int row = 0; row < rows_ && row < table_->model()->rowCount(); ++row)
+        height += table_->rowHeight(row);
+    return height;
+}
+
+void FrozenPanes::sync() {
+    const int columnCount = table_->model()->columnCount();
+    const int rowCount = table_->model()->rowCount();
+    for (QTableView* pane : {columnPane_, rowPane_, cornerPane_}) {
+        pane->clearSpans();
+        for (int column = 0; column < columnCount; ++column)
+            pane->setColumnWidth(column, table_->columnWidth(column));
+        for (int row = 0; row < rows_ && row < rowCount; ++row)
+            pane->setRowHeight(row, table_->rowHeight(row));
+        // Spans start in the frozen rows or columns, where the panes draw them.
+        for (int row = 0; row < rowCount; ++row)
+            for (int column = 0; column < columnCount && (row < rows_ || column < columns_);
+                 ++column) {
+                const int rowSpan = table_->rowSpan(row, column);
+                const int columnSpan = table_->columnSpan(row, column);
+                if (rowSpan > 1 || columnSpan > 1)
+                    pane->setSpan(row, column, rowSpan, columnSpan);
+            }
+    }
+    place();
+}
+
+void FrozenPanes::place() {
+    const QRect area = table_->viewport()->geometry();
+    const int width = std::min(frozenWidth(), area.width());
+    const int height = std::min(frozenHeight(), area.height());
+    columnPane_->setGeometry(area.left(), area.top(), width, area.height());
+    rowPane_->setGeometry(area.left(), area.top(), area.width(), height);
+    cornerPane_->setGeometry(area.left(), area.top(), width, height);
+    columnPane_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
+    rowPane_->horizontalScrollBar()->setValue(table_->horizontalScrollBar()->value());
+    // The panes stand where the table scrolls: as high as what they hide.
+    for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
+        pane->raise();
+}
+
+bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+                              event->type() == QEvent::LayoutRequest))
+        place();
+    return QObject::eventFilter(watched, event);
+}
