@@ -73,9 +73,9 @@ void TForm1::buildChart() {
     connect(CopyChart1, &QAction::triggered, this, guarded([this] { CopyChart1Click(); }));
     connect(chartPane, &TrendPane::saveRequested, this, guarded([this] { SaveChart1Click(); }));
     connect(chartPane, &TrendPane::copyRequested, this, guarded([this] { CopyChart1Click(); }));
-    // Closing the dock by its own button unchecks the menu item.
-    connect(chartDock, &QDockWidget::visibilityChanged, this,
-            [this] { Chart1->setChecked(chartDock->isVisible()); });
+    // Closing the dock by its own button unchecks the menu item. Wired to the action
+    // alone: the dock also reports hiding while the window is being destroyed.
+    connect(chartDock, &QDockWidget::visibilityChanged, Chart1, &QAction::setChecked);
 }
 
 void TForm1::Chart1Click() {

@@ -65,7 +65,7 @@ void addLine(QChart& chart, const PlotLine& line) {
         auto* series = new QLineSeries;
         series->setName(line.legend);
         series->setPen(pen);
-        series->setPointsVisible(true);
+        series->setPointsVisible(run.size() == 1);
         series->setMarkerSize(5.0);
         series->replace(positions(run));
         showTooltips(series, run);
