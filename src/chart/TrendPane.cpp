@@ -30,6 +30,9 @@ TrendPane::TrendPane(QWidget* parent)
     note_->hide();
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(320, 200);
+    // Nothing in the chart takes keys.
+    view_->setFocusPolicy(Qt::NoFocus);
+    view_->viewport()->setFocusPolicy(Qt::NoFocus);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(showLabel);
