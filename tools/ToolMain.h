@@ -16,9 +16,11 @@ inline void writeText(std::FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
 
-// run gets the command line and returns the exit status.
-template <typename Run> int runToolMain(int argc, char* argv[], Run run) {
-    QCoreApplication application(argc, argv);
+// run gets the command line and returns the exit status. A tool that draws makes a
+// QApplication as its Application.
+template <typename Application = QCoreApplication, typename Run>
+int runToolMain(int argc, char* argv[], Run run) {
+    Application application(argc, argv);
     try {
         return run(QCoreApplication::arguments());
     } catch (const Error& error) {

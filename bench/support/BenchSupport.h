@@ -14,9 +14,12 @@
 #include <functional>
 #include <vector>
 
-inline double medianSeconds(int repeats, const std::function<void()>& work) {
+inline double medianSeconds(int repeats, const std::function<void()>& prepare,
+                            const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
+        if (prepare)
+            prepare();
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(
@@ -24,6 +27,10 @@ inline double medianSeconds(int repeats, const std::function<void()>& work) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+inline double medianSeconds(int repeats, const std::function<void()>& work) {
+    return medianSeconds(repeats, {}, work);
 }
 
 // False when the folder or the script is not there.

@@ -8,6 +8,11 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
+    // A file dialog choosing a file to write with one of the filter's entries, which is
+    // put in selectedFilter; an empty text when the user cancels.
+    virtual QString saveFileNameAndFilter(const QString& caption, const QString& proposed,
+                                          const QString& filter, QString* selectedFilter) = 0;
+
     // A box with an information icon and an OK button.
     virtual void information(const QString& text) = 0;
     // A box with an error icon and an OK button.

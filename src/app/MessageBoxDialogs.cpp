@@ -36,6 +36,12 @@ void MessageBoxDialogs::message(const QString& text) {
     showBox(QMessageBox::NoIcon, text);
 }
 
+QString MessageBoxDialogs::saveFileNameAndFilter(const QString& caption, const QString& proposed,
+                                                 const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter,
+                                        selectedFilter);
+}
+
 QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& proposed,
                                         const QString& filter) {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);

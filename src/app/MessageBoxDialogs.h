@@ -5,6 +5,8 @@
 // The real dialogs: modal QMessageBox boxes, captioned with the application title.
 class MessageBoxDialogs : public Dialogs {
 public:
+    QString saveFileNameAndFilter(const QString& caption, const QString& proposed,
+                                  const QString& filter, QString* selectedFilter) override;
     void information(const QString& text) override;
     void error(const QString& text) override;
     void message(const QString& text) override;

@@ -99,6 +99,7 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     buildFilterPanel();
     buildComparisonControls();
     buildMenu();
+    buildChart();
     buildNavigation();
     buildStatusBar();
     chainFocusOrder();
@@ -317,4 +318,5 @@ void TForm1::setResultView(QFrame* view) {
     resultPanel->layout()->addWidget(view);
     chainFocusOrder();
     view->show();
+    followResultSelection(view);
 }

@@ -23,6 +23,7 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -36,6 +37,7 @@ class QPushButton;
 class QSplitter;
 class StringGrid;
 class Tdm;
+class TrendPane;
 class TfrTSGrid;
 struct TimeSeriesSearchInputs;
 struct DisplayOptions;
@@ -77,6 +79,13 @@ public:
     void Exit1Click();
     void Options1Click();
     void About1Click(); // TForm1About.cpp
+
+    // The chart pane (TForm1Chart.cpp): View > Chart (F9) shows or hides it, Save chart
+    // as... writes it as PNG or SVG by the filter chosen, Copy chart as image
+    // (Ctrl+Shift+I) puts it on the clipboard. It follows the result view.
+    void Chart1Click();
+    void SaveChart1Click();
+    void CopyChart1Click();
 
     // Replaces the view of the result area: `view` becomes the child of the result
     // panel that fills it, and the one before is destroyed.
@@ -289,6 +298,20 @@ private:
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree
     DataGrid* grVars = nullptr;        // in the variable panel, on dsVars
+
+    // The chart pane, docked beside the result area, and what it draws from.
+    void buildChart();
+    void chartFollowsResult();
+    void followResultSelection(QFrame* view);
+    QMenu* View1 = nullptr;
+    QAction* Chart1 = nullptr;
+    QAction* SaveChart1 = nullptr;
+    QAction* CopyChart1 = nullptr;
+    QDockWidget* chartDock = nullptr;
+    TrendPane* chartPane = nullptr;
+    // The choices of the search the result view shows.
+    QString searchedVariable_;
+    QString searchedSubmissionYear_;
 };
 
 // The one main window, valid from the start of its creation to its end.

@@ -44,10 +44,13 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
+    searchedVariable_ = dataModule_->qrVars.asString(u"name"_s);
+    searchedSubmissionYear_ = cbSubmYear->currentText();
     if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
+    chartFollowsResult();
 }
 
 void TForm1::NormalSearch(qint64 variableId) {

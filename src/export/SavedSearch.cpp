@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "timeseries/TimeSeriesComparisonSide.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -115,6 +116,40 @@ void applySetting(QJsonObject& root, const QString& setting) {
     }
 }
 
+std::optional<SavedChart> chartKey(const QJsonObject& object) {
+    const QJsonValue value = object.value(u"chart"_s);
+    if (value.isUndefined())
+        return std::nullopt;
+    if (!value.isObject())
+        refuse(u"\"chart\" must be an object with \"show\" and \"parties\"."_s);
+    const QJsonObject chart = value.toObject();
+    SavedChart saved;
+    const QString show = stringKey(chart, u"show"_s, TrendShowKey(TrendShow::Absolute));
+    const std::optional<TrendShow> shown = TrendShowOfKey(show);
+    if (!shown)
+        refuse(u"\"show\" of \"chart\" must be \"absolute\", \"indexed\" or \"percent\", "
+               u"not \"%1\"."_s.arg(show));
+    saved.show = *shown;
+    const QJsonValue parties = chart.value(u"parties"_s);
+    if (!parties.isUndefined()) {
+        if (!parties.isArray())
+            refuse(u"\"parties\" of \"chart\" must be a list of party names."_s);
+        for (const QJsonValue& party : parties.toArray()) {
+            if (!party.isString())
+                refuse(u"\"parties\" of \"chart\" must be a list of party names."_s);
+            saved.parties << party.toString();
+        }
+    }
+    return saved;
+}
+
+QJsonObject chartJson(const SavedChart& chart) {
+    QJsonObject object{{u"show"_s, TrendShowKey(chart.show)}};
+    if (!chart.parties.isEmpty())
+        object.insert(u"parties"_s, QJsonArray::fromStringList(chart.parties));
+    return object;
+}
+
 } // namespace
 
 QString savedSearchModeText(SearchMode mode) {
@@ -142,6 +177,8 @@ QByteArray SavedSearchJson(const SavedSearch& search) {
         root.insert(u"compareWith"_s, search.compareWith);
         root.insert(u"show"_s, ComparisonViewName(search.show));
     }
+    if (search.chart)
+        root.insert(u"chart"_s, chartJson(*search.chart));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -190,5 +227,6 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
         refuse(u"\"show\" must be \"chosen\", \"compared\", \"difference\" or \"percent\", "
                u"not \"%1\"."_s.arg(show));
     search.show = *view;
+    search.chart = chartKey(root);
     return search;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/TrendShow.h"
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
 #include "core/SearchMode.h"
@@ -7,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -19,6 +21,13 @@ QString savedSearchModeText(SearchMode mode);
 struct NamedId {
     qint64 id = 0;
     QString name;
+};
+
+// The chart a saved search asks for: what its y axis shows, and the parties to draw
+// (none named: the pane's rule, the whole grid's first ten or every row of the table).
+struct SavedChart {
+    TrendShow show = TrendShow::Absolute;
+    QStringList parties;
 };
 
 // Every choice of a search, as the .talvenor-search file holds it (format 1). The texts
@@ -39,6 +48,7 @@ struct SavedSearch {
     // "Previous submission value"); empty for no comparison. And what the cells show.
     QString compareWith;
     ComparisonView show = ComparisonView::Chosen;
+    std::optional<SavedChart> chart; // "chart": {"show": ..., "parties": [...]}
 };
 
 inline constexpr int savedSearchFormat = 1;

@@ -104,6 +104,7 @@ void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchI
         ComparisonViewTable(laidOut, comparison, search.show, inputs));
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
     result.comparison = ComparisonSheetsOf(laidOut, comparison, inputs);
+    result.sides = ShownComparison{comparison, inputs, search.show};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
 #include "navigation/VariableProfile.h"
+#include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesTable.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ struct SearchExport {
     ExportContext context;
     // A comparison's workbook sheets (each side and the difference); none without one.
     ComparisonSheets comparison;
+    // Both sides of a comparison as run, for its chart; none without one.
+    std::optional<ShownComparison> sides;
 };
 
 // A comparison's search runs both sides over the grid laid out for the later of their

@@ -115,6 +115,8 @@ TimeSeriesTable ComparisonViewTable(const TimeSeriesTable& laidOut,
                 table.setNumber(column, row, cell.text, *cell.number);
             else
                 table.setText(column, row, cell.text);
+            if (cell.dimmed)
+                table.setConversionFailed(column, row);
             table.setComment(column, row, commentShown(comparison, view, column, row));
         }
     }

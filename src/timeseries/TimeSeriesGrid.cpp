@@ -110,6 +110,8 @@ TimeSeriesTable TimeSeriesTableOf(const StringGrid& grid, int partyCount) {
             else
                 table.setText(column, row, grid.cellText(column, row));
             table.setComment(column, row, grid.comment(column, row));
+            if (grid.isDimmed(column, row)) // a failed conversion
+                table.setConversionFailed(column, row);
         }
     }
     return table;

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool IsBaseYearException(const QString& party, const QString& inventoryYear) {
+QString PartyBaseYear(const QString& party) {
     static const std::array<std::pair<QString, QString>, 5> exceptions{{
         {u"Bulgaria"_s, u"1988"_s},
         {u"Hungary"_s, u"1985-87"_s},
@@ -16,9 +16,15 @@ bool IsBaseYearException(const QString& party, const QString& inventoryYear) {
         {u"Romania"_s, u"1989"_s},
         {u"Slovenia"_s, u"1986"_s},
     }};
-    return std::any_of(exceptions.begin(), exceptions.end(), [&](const auto& exception) {
-        return exception.first == party && exception.second == inventoryYear;
-    });
+    const auto found =
+        std::find_if(exceptions.begin(), exceptions.end(),
+                     [&](const auto& exception) { return exception.first == party; });
+    return found != exceptions.end() ? found->second : QString();
+}
+
+bool IsBaseYearException(const QString& party, const QString& inventoryYear) {
+    const QString baseYear = PartyBaseYear(party);
+    return !baseYear.isEmpty() && baseYear == inventoryYear;
 }
 
 TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,

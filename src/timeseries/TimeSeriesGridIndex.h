@@ -7,6 +7,8 @@
 // The five parties whose base year lies before 1990, with that year's inventory-year
 // text; their records go under the "Base year" column. Compared exactly.
 bool IsBaseYearException(const QString& party, const QString& inventoryYear);
+// The base year of one of the five parties ("1985-87" for Hungary); empty for any other.
+QString PartyBaseYear(const QString& party);
 
 // Finds the grid cell of a record from the texts of the party column and the header row,
 // by the rule of a full scan in which the last match wins, without scanning per record.

@@ -30,6 +30,7 @@ void TimeSeriesTable::setText(int column, int row, const QString& text) {
     Cell& target = at(column, row);
     target.text = text;
     target.number.reset();
+    target.conversionFailed = false;
 }
 
 void TimeSeriesTable::setNumber(int column, int row, const QString& text, double number) {
@@ -38,6 +39,12 @@ void TimeSeriesTable::setNumber(int column, int row, const QString& text, double
     Cell& target = at(column, row);
     target.text = text;
     target.number = number;
+    target.conversionFailed = false;
+}
+
+void TimeSeriesTable::setConversionFailed(int column, int row) {
+    if (contains(column, row))
+        at(column, row).conversionFailed = true;
 }
 
 void TimeSeriesTable::setComment(int column, int row, const QString& comment) {

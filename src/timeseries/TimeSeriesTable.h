@@ -14,7 +14,8 @@ public:
     struct Cell {
         QString text;
         QString comment;
-        std::optional<double> number; // the number the text shows
+        std::optional<double> number;  // the number the text shows
+        bool conversionFailed = false; // the text is the stored value and its unit
     };
 
     TimeSeriesTable(int columnCount, int rowCount, int partyCount);
@@ -31,6 +32,7 @@ public:
     void setText(int column, int row, const QString& text); // drops the number
     void setNumber(int column, int row, const QString& text, double number);
     void setComment(int column, int row, const QString& comment);
+    void setConversionFailed(int column, int row); // until the text is set again
 
 private:
     bool contains(int column, int row) const;

@@ -34,6 +34,8 @@ TimeSeriesTable TimeSeriesTableSearch(const TimeSeriesLayout& layout, const Quer
                 table.setNumber(placed.column, placed.row, value.text, *value.number);
             else
                 table.setText(placed.column, placed.row, value.text);
+            if (value.conversionFailed)
+                table.setConversionFailed(placed.column, placed.row);
             if (value.comment)
                 table.setComment(placed.column, placed.row, *value.comment);
         });

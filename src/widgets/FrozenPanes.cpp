@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include <algorithm>
+
 FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
     : QObject(table), table_(table), columns_(columns), rows_(rows) {
     columnPane_ = makePane();
@@ -87,14 +89,20 @@ void FrozenPanes::sync() {
             pane->setColumnWidth(column, table_->columnWidth(column));
         for (int row = 0; row < rows_ && row < rowCount; ++row)
             pane->setRowHeight(row, table_->rowHeight(row));
-        // Spans start in the frozen rows or columns, where the panes draw them.
+        // Spans start in the frozen rows or columns, where the panes draw them. A cell a
+        // span covers reports that span too: each is set once, from its first cell.
+        QList<QRect> spans;
         for (int row = 0; row < rowCount; ++row)
             for (int column = 0; column < columnCount && (row < rows_ || column < columns_);
                  ++column) {
                 const int rowSpan = table_->rowSpan(row, column);
                 const int columnSpan = table_->columnSpan(row, column);
-                if (rowSpan > 1 || columnSpan > 1)
-                    pane->setSpan(row, column, rowSpan, columnSpan);
+                if ((rowSpan == 1 && columnSpan == 1) ||
+                    std::any_of(spans.cbegin(), spans.cend(),
+                                [&](const QRect& span) { return span.contains(column, row); }))
+                    continue;
+                pane->setSpan(row, column, rowSpan, columnSpan);
+                spans << QRect(column, row, columnSpan, rowSpan);
             }
     }
     place();

@@ -322,15 +322,21 @@ void MainWindowTest::nothingClipsUnderALargerFont() {
 void MainWindowTest::menu() {
     TForm1 window(nullptr);
     const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     QCOMPARE(withoutMnemonic(menus[0]->text()), QStringLiteral("File"));
     QCOMPARE(withoutMnemonic(menus[1]->text()), QStringLiteral("Search mode"));
-    QCOMPARE(withoutMnemonic(menus[2]->text()), QStringLiteral("Tools"));
+    QCOMPARE(withoutMnemonic(menus[2]->text()), QStringLiteral("View"));
+    QCOMPARE(withoutMnemonic(menus[3]->text()), QStringLiteral("Tools"));
     QCOMPARE(menus[0]->menu(), control<QMenu>(window, "File1"));
     QCOMPARE(menus[1]->menu(), control<QMenu>(window, "Searchmode1"));
-    QCOMPARE(menus[2]->menu(), control<QMenu>(window, "ools1"));
-    QCOMPARE(withoutMnemonic(menus[3]->text()), QStringLiteral("Help"));
-    QCOMPARE(menus[3]->menu(), control<QMenu>(window, "Help1"));
+    QCOMPARE(menus[2]->menu(), control<QMenu>(window, "View1"));
+    QCOMPARE(menus[3]->menu(), control<QMenu>(window, "ools1"));
+    QCOMPARE(
+        control<QMenu>(window, "View1")->actions(),
+        (QList<QAction*>{control<QAction>(window, "Chart1"), control<QAction>(window, "SaveChart1"),
+                         control<QAction>(window, "CopyChart1")}));
+    QCOMPARE(withoutMnemonic(menus[4]->text()), QStringLiteral("Help"));
+    QCOMPARE(menus[4]->menu(), control<QMenu>(window, "Help1"));
     QCOMPARE(control<QMenu>(window, "Help1")->actions(),
              QList<QAction*>{control<QAction>(window, "About1")});
     // Repeat last search, Export, the saved searches and Copy with context, a separator,

@@ -92,18 +92,23 @@ void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
 
 void ResultFocusTest::oneCycleBothWays_data() {
     QTest::addColumn<bool>("timeSeries");
-    QTest::newRow("normal") << false;
-    QTest::newRow("time series, unit box shown") << true;
+    QTest::addColumn<bool>("chart");
+    QTest::newRow("normal") << false << false;
+    QTest::newRow("time series, unit box shown") << true << false;
+    QTest::newRow("chart pane shown") << true << true;
 }
 
 void ResultFocusTest::oneCycleBothWays() {
     QFETCH(bool, timeSeries);
+    QFETCH(bool, chart);
     ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     if (timeSeries) {
         choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
         control<QAction>(form, "Timeseries1")->trigger();
     }
+    if (chart)
+        control<QAction>(form, "Chart1")->trigger();
     const auto focusTarget = [](QWidget* widget) {
         while (widget->focusProxy() != nullptr)
             widget = widget->focusProxy();
@@ -123,7 +128,10 @@ void ResultFocusTest::oneCycleBothWays() {
     else
         expected << control<QComboBox>(form, "cbParty") << control<QComboBox>(form, "cbInvYear")
                  << control<QComboBox>(form, "cbSubmYear");
-    expected << control<QPushButton>(form, "btSearch") << result << tree;
+    expected << control<QPushButton>(form, "btSearch") << result;
+    if (chart) // its buttons are disabled while the chart has no values
+        expected << control<QComboBox>(form, "cbChartShow");
+    expected << tree;
 
     const auto walk = [&](Qt::Key key) {
         form.activateWindow();

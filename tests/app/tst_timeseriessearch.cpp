@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
@@ -476,6 +477,8 @@ void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
     form.showNormal();
     // Small enough to scroll both ways, with room for some rows below the frozen ones.
     form.resize(form.minimumSizeHint() + QSize(0, 80));
+    // The label rows' spans reach the panes once each, without Qt's complaint of overlap.
+    QTest::failOnWarning(QRegularExpression(u"span cannot overlap"_s));
     enterTimeSeries(u"2013"_s);
     program_->clickVariable(ch4Emissions);
     program_->search();

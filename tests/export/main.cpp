@@ -1,11 +1,11 @@
 #include "TestRegistry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTest>
 
 // Runs every registered test class; the exit status counts the classes that failed.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv); // charts are drawn
     int failed = 0;
     for (const TestFactory& makeTest : registeredTests()) {
         const std::unique_ptr<QObject> test = makeTest();

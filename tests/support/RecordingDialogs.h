@@ -41,4 +41,22 @@ public:
 
     QList<Box> boxes;
     QStringList fileAnswers;
+
+    // A file dialog with a filter choice is recorded like the others and answered with
+    // the next of filterAnswers (path and filter entry; a cancel when none is left).
+    struct FileAnswer {
+        QString path;
+        QString filter;
+    };
+    QString saveFileNameAndFilter(const QString& caption, const QString& proposed, const QString&,
+                                  QString* selectedFilter) override {
+        boxes.append({Kind::SaveFile, proposed, caption});
+        if (filterAnswers.isEmpty())
+            return {};
+        const FileAnswer answer = filterAnswers.takeFirst();
+        if (selectedFilter != nullptr)
+            *selectedFilter = answer.filter;
+        return answer.path;
+    }
+    QList<FileAnswer> filterAnswers;
 };

@@ -1,20 +1,24 @@
 // talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb
-//                 SEARCH.talvenor-search OUTPUT.xlsx|OUTPUT.csv
+//                 SEARCH.talvenor-search OUTPUT.xlsx|.csv|.png|.svg
 //
 // Runs a saved search on a database the way the program does and writes the file the
-// program's Export writes. --set overrides a key of the saved search (submissionYear=2013,
-// variable.id=12). The password comes from FILE, else from Talvenor.ini beside this tool.
-// Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
+// program's Export writes, or for .png and .svg the chart of the search's "chart" key
+// (absolute values of the pane's parties without one). --set overrides a key of the saved search
+// (submissionYear=2013, variable.id=12). The password comes from FILE, else from Talvenor.ini
+// beside this tool. Exit 0 on success; 1 with one line on standard error otherwise, and no file
+// written.
 #include "../ToolMain.h"
+#include "chart/TrendImage.h"
 #include "core/Error.h"
 #include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
+#include "export/ChartFile.h"
 #include "export/ExportFile.h"
 #include "export/SavedSearch.h"
 #include "export/SavedSearchRun.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -34,7 +38,7 @@ struct Arguments {
 // A wrong command line is told in the first line alone.
 const QString Usage = QStringLiteral(
     "usage: talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb "
-    "SEARCH.talvenor-search OUTPUT.xlsx|OUTPUT.csv");
+    "SEARCH.talvenor-search OUTPUT.xlsx|.csv|.png|.svg");
 const QString Help = Usage + QStringLiteral("\n       talvenor-export --help | --version");
 
 [[noreturn]] void fail(const QString& message) {
@@ -94,8 +98,10 @@ int run(const QStringList& commandLine) {
         writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(programVersion()));
         return 0;
     }
-    if (!ExportFormatOf(arguments.output))
-        fail(QStringLiteral("%1: the output is written as .xlsx or .csv.").arg(arguments.output));
+    const bool chart = TrendImageFormatOf(arguments.output).has_value();
+    if (!ExportFormatOf(arguments.output) && !chart)
+        fail(QStringLiteral("%1: the output is written as .xlsx, .csv, .png or .svg.")
+                 .arg(arguments.output));
     const SavedSearch search =
         ParseSavedSearch(readSearchFile(arguments.search), arguments.settings);
     if (!QFile::exists(arguments.database))
@@ -108,7 +114,9 @@ int run(const QStringList& commandLine) {
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
-    if (result.comparison.sheets.isEmpty())
+    if (chart)
+        WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
+    else if (result.comparison.sheets.isEmpty())
         WriteExportFile(arguments.output, *result.table, result.context);
     else
         WriteComparisonExportFile(arguments.output, *result.table, result.comparison.sheets,
@@ -119,5 +127,14 @@ int run(const QStringList& commandLine) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    return runToolMain(argc, argv, run);
+    // Only a chart needs the drawing side of Qt; it is drawn without a screen, and what
+    // Qt says on the way (no runtime folder, say) is not the tool's one line.
+    const bool drawing =
+        argc > 1 && TrendImageFormatOf(QString::fromLocal8Bit(argv[argc - 1])).has_value();
+    if (!drawing)
+        return runToolMain(argc, argv, run);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return runToolMain<QApplication>(argc, argv, run);
 }

@@ -1,0 +1,73 @@
+#include "chart/GridTrends.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A failed conversion shows a number and its unit: it is a gap, but no notation key.
+std::optional<double> valueOf(const TrendGridCell& cell) {
+    return cell.conversionFailed ? std::nullopt : cell.number;
+}
+
+bool isNotationKey(const TrendGridCell& cell) {
+    return !cell.conversionFailed && !cell.number && !cell.text.trimmed().isEmpty();
+}
+
+TrendPoint pointOf(const TrendGridCell& cell, const QString& yearText, double year) {
+    return {year, yearText, cell.text, valueOf(cell)};
+}
+
+TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
+    TrendLine line;
+    line.name = row.party;
+    line.baseYear = row.baseYear;
+    if (!row.baseYear.isEmpty()) {
+        if (const std::optional<double> year = TrendYearPosition(row.baseYear)) {
+            line.basePoint = pointOf(row.baseYearCell, row.baseYear, *year);
+            if (isNotationKey(row.baseYearCell))
+                line.notationKeys << row.baseYearCell.text.trimmed() + u' ' + row.baseYear;
+        }
+    }
+    const qsizetype columns = std::min(grid.years.size(), row.cells.size());
+    for (qsizetype column = 0; column < columns; ++column) {
+        const QString& yearText = grid.years.at(column);
+        const std::optional<double> year = TrendYearPosition(yearText);
+        if (!year)
+            continue;
+        const TrendGridCell& cell = row.cells.at(column);
+        line.points << pointOf(cell, yearText, *year);
+        if (isNotationKey(cell))
+            line.notationKeys << cell.text.trimmed() + u' ' + yearText;
+    }
+    return line;
+}
+
+} // namespace
+
+QList<TrendLine> TrendLinesOfGrid(const TrendGrid& grid, const QList<int>& selectedRows,
+                                  QString* note) {
+    QList<int> chosen;
+    for (int row : selectedRows)
+        if (row >= 0 && row < grid.rows.size())
+            chosen << row;
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    if (note != nullptr)
+        note->clear();
+    if (chosen.isEmpty()) {
+        const int count = static_cast<int>(grid.rows.size());
+        for (int row = 0; row < std::min(count, unselectedPartyLimit); ++row)
+            chosen << row;
+        if (count > unselectedPartyLimit && note != nullptr)
+            *note = u"The first %1 of %2 parties; select party rows in the grid to chart others."_s
+                        .arg(unselectedPartyLimit)
+                        .arg(count);
+    }
+    QList<TrendLine> lines;
+    lines.reserve(chosen.size());
+    for (int row : chosen)
+        lines << lineOf(grid, grid.rows.at(row));
+    return lines;
+}

@@ -1,0 +1,138 @@
+#include "chart/TrendPlot.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The value a party's relative views divide by: its own base year, else 1990.
+std::optional<double> baseValue(const TrendLine& line) {
+    if (line.basePoint)
+        return line.basePoint->value;
+    const QString baseYear = line.baseYear.isEmpty() ? u"1990"_s : line.baseYear;
+    for (const TrendPoint& point : line.points)
+        if (point.yearText == baseYear)
+            return point.value;
+    return std::nullopt;
+}
+
+std::optional<double> shownValue(double value, TrendShow show, std::optional<double> base) {
+    switch (show) {
+    case TrendShow::Absolute:
+        return value;
+    case TrendShow::Indexed:
+        return value / *base * 100.0;
+    case TrendShow::Percent:
+        return (value / *base - 1.0) * 100.0;
+    }
+    return std::nullopt;
+}
+
+QString tooltipOf(const QString& name, const TrendPoint& point, TrendShow show, double y) {
+    QString text = u"%1, %2: %3"_s.arg(name, point.yearText, point.shown.trimmed());
+    if (show == TrendShow::Indexed)
+        text += u" (index %1)"_s.arg(y, 0, 'f', 1);
+    else if (show == TrendShow::Percent)
+        text += u" (%1%2 %)"_s.arg(y >= 0 ? u"+"_s : QString()).arg(y, 0, 'f', 1);
+    return text;
+}
+
+QString titleOf(const TrendData& data) {
+    if (data.submissionYear.isEmpty())
+        return data.variable;
+    if (data.submissionYear == u"ALL"_s)
+        return u"%1, all submissions"_s.arg(data.variable);
+    return u"%1, submission %2"_s.arg(data.variable, data.submissionYear);
+}
+
+QString axisTitleOf(const QString& unit, TrendShow show) {
+    switch (show) {
+    case TrendShow::Absolute:
+        return unit;
+    case TrendShow::Indexed:
+        return u"Index, base year = 100 (%1)"_s.arg(unit);
+    case TrendShow::Percent:
+        return u"Change since base year in % (%1)"_s.arg(unit);
+    }
+    return unit;
+}
+
+} // namespace
+
+bool TrendPlot::hasValues() const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const PlotLine& line) { return !line.runs.isEmpty() || line.basePoint; });
+}
+
+TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
+    TrendPlot plot;
+    plot.title = titleOf(data);
+    plot.axisTitle = axisTitleOf(data.unit, show);
+    QStringList notes;
+    if (!data.note.isEmpty())
+        notes << data.note;
+    QStringList withoutBase;
+    std::optional<double> firstYear;
+    std::optional<double> lastYear;
+    auto cover = [&](double year) {
+        firstYear = firstYear ? std::min(*firstYear, year) : year;
+        lastYear = lastYear ? std::max(*lastYear, year) : year;
+    };
+    int colour = -1;
+    for (const TrendLine& line : data.lines) {
+        PlotLine plotted;
+        if (!line.compared || colour < 0)
+            ++colour;
+        plotted.colour = colour;
+        plotted.dashed = line.compared;
+        plotted.legend = line.name;
+        if (!line.notationKeys.isEmpty())
+            plotted.legend += u": "_s + line.notationKeys.join(u", "_s);
+
+        std::optional<double> base;
+        if (show != TrendShow::Absolute) {
+            base = baseValue(line);
+            if (!base || *base == 0.0 || !std::isfinite(*base)) {
+                withoutBase << line.name;
+                plotted.legend += u" (no base-year value)"_s;
+                plot.lines << plotted;
+                continue;
+            }
+        }
+        auto plotPoint = [&](const TrendPoint& point) -> std::optional<PlotPoint> {
+            if (!point.value)
+                return std::nullopt;
+            const std::optional<double> y = shownValue(*point.value, show, base);
+            if (!y || !std::isfinite(*y))
+                return std::nullopt;
+            return PlotPoint{{point.year, *y}, tooltipOf(line.name, point, show, *y)};
+        };
+        QList<PlotPoint> run;
+        for (const TrendPoint& point : line.points) {
+            cover(point.year);
+            if (const std::optional<PlotPoint> drawn = plotPoint(point)) {
+                run << *drawn;
+            } else if (!run.isEmpty()) {
+                plotted.runs << run;
+                run.clear();
+            }
+        }
+        if (!run.isEmpty())
+            plotted.runs << run;
+        if (line.basePoint) {
+            plotted.basePoint = plotPoint(*line.basePoint);
+            plotted.baseLabel = line.basePoint->yearText;
+            if (plotted.basePoint)
+                cover(line.basePoint->year);
+        }
+        plot.lines << plotted;
+    }
+    plot.firstYear = firstYear.value_or(plot.firstYear);
+    plot.lastYear = lastYear.value_or(plot.lastYear);
+    if (!withoutBase.isEmpty())
+        notes << u"No value in the base year to compare with: %1."_s.arg(withoutBase.join(u", "_s));
+    plot.note = notes.join(u' ');
+    return plot;
+}

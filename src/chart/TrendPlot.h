@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chart/TrendData.h"
+#include "chart/TrendShow.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+// A point to draw, with the tooltip that names party, year and value as the view shows it.
+struct PlotPoint {
+    QPointF at;
+    QString tooltip;
+};
+
+// One party's line as it is drawn: runs of neighbouring values, broken at every gap.
+struct PlotLine {
+    QString legend;               // the name, and its notation keys ("IE 1995, NO 2000")
+    QList<QList<PlotPoint>> runs; // a run of one point shows as its marker alone
+    std::optional<PlotPoint> basePoint;
+    QString baseLabel; // the party's base year, written beside the base point
+    int colour = 0;    // lines of one party share a colour
+    bool dashed = false;
+};
+
+struct TrendPlot {
+    QString title;     // variable and submission year
+    QString axisTitle; // the unit, and for the relative views what they are relative to
+    QList<PlotLine> lines;
+    double firstYear = 1990.0; // the x range, base points included
+    double lastYear = 1990.0;
+    QString note;
+    bool hasValues() const;
+};
+
+// The lines in the chosen view. Indexed and percent divide by the value of the party's
+// base year, 1990 for a party without one; a line without that value, or with 0 there,
+// has nothing to show and says so in its legend and the plot's note.
+TrendPlot PlotTrends(const TrendData& data, TrendShow show);
