@@ -3,7 +3,7 @@
 //     XLSX file, on the same open connection in the same run (goal: ratio at most 2).
 //  2. A result of 1,000,000 rows held in memory as a search holds it, exported to XLSX:
 //     the peak memory of the export above the program's peak before it (goal: 50 MB).
-//   bench-export [REPEATS]
+//   bench-export-xlsx [REPEATS]
 #include "BenchSupport.h"
 #include "database/ComposedQuery.h"
 #include "database/Dataset.h"
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "bench-export: %s\n", error.what());
+        std::fprintf(stderr, "bench-export-xlsx: %s\n", error.what());
         return 1;
     }
 }

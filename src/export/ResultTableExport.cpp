@@ -53,6 +53,6 @@ ExportCell ResultTableExport::cell(qsizetype row, int column) const {
         return cell;
     }
     cell.kind = ExportCell::Kind::Text;
-    cell.text = cellText(value);
+    cell.text = cellText(value, locale_);
     return cell;
 }

@@ -3,6 +3,7 @@
 #include "export/ExportTable.h"
 
 #include <QList>
+#include <QLocale>
 
 #include <vector>
 
@@ -39,4 +40,6 @@ private:
     const QueryResult& rows_;
     QList<ExportColumn> columns_;
     std::vector<qsizetype> order_;
+    // The grid's locale, taken once: making one per cell costs more than the cell.
+    QLocale locale_;
 };
