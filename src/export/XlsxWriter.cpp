@@ -158,6 +158,17 @@ void writeAbout(lxw_workbook* workbook, const QList<QPair<QString, QString>>& ab
 
 } // namespace
 
+bool KeepsCellsInMemory(const QList<XlsxSheet>& sheets) {
+    // Comments need the cells kept until the sheet is closed.
+    qsizetype cells = 0;
+    for (const XlsxSheet& sheet : sheets) {
+        if (sheet.table->hasComments())
+            return true;
+        cells += sheet.table->rowCount() * sheet.table->columnCount();
+    }
+    return cells <= cellsKeptInMemory;
+}
+
 void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about) {
     WriteXlsxSheets(path, {{u"Data"_s, &table}}, decimalPlaces, about);
@@ -168,11 +179,7 @@ void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
                      const QList<QPair<QString, QString>>& about) {
     const CNumericLocale numbers;
     lxw_workbook_options options{};
-    // Comments need the cells kept until the sheet is closed.
-    const bool comments = std::any_of(sheets.begin(), sheets.end(), [](const XlsxSheet& sheet) {
-        return sheet.table->hasComments();
-    });
-    options.constant_memory = comments ? LXW_FALSE : LXW_TRUE;
+    options.constant_memory = KeepsCellsInMemory(sheets) ? LXW_FALSE : LXW_TRUE;
     const QByteArray file = path.toUtf8();
     Workbook workbook(workbook_new_opt(file.constData(), &options));
     if (!workbook)

@@ -11,8 +11,7 @@ class ExportTable;
 // An XLSX workbook of an export table at path: a sheet "Data" (the label lines, the
 // column names in bold and frozen, then the rows; numbers as numbers at the library's
 // full precision, shown with the decimal places where the cell takes them; widths
-// fitted to the texts) and a sheet "About" with the context rows. A table without
-// comments is written in the library's constant-memory mode. Raises Error when the
+// fitted to the texts) and a sheet "About" with the context rows. Raises Error when the
 // table does not fit a sheet or the file cannot be written.
 void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about);
@@ -26,6 +25,14 @@ struct XlsxSheet {
 };
 void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
                      std::optional<int> decimalPlaces, const QList<QPair<QString, QString>>& about);
+
+// Whether the library keeps a workbook's cells in memory until it is closed, rather than
+// writing each row as it comes (its constant-memory mode). Kept cells share their texts,
+// which makes the file smaller and its writing about a fifth faster, at about 85 bytes a
+// cell; so a workbook up to cellsKeptInMemory cells is kept, a larger one streamed.
+// Comments need the cells kept whatever their number.
+inline constexpr qsizetype cellsKeptInMemory = 500000;
+bool KeepsCellsInMemory(const QList<XlsxSheet>& sheets);
 
 // The name a sheet can have: at most 31 characters, none of []:*?/\.
 QString XlsxSheetName(const QString& name);

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "core/Error.h"
 #include "export/TimeSeriesExport.h"
+#include "export/XlsxWriter.h"
 #include "timeseries/TimeSeriesTable.h"
 
 #include <QDir>
@@ -23,6 +24,23 @@ public:
             throw Error(QStringLiteral("the rows went away"));
         return {ExportCell::Kind::Text, 0, QStringLiteral("x"), {}, false};
     }
+};
+
+// One column of numbers under a text, as long as asked: large enough a table is written
+// row by row instead of kept in memory.
+class LongColumn : public ExportTable {
+public:
+    explicit LongColumn(qsizetype rows) : rows_(rows) {}
+    QStringList header() const override { return {QStringLiteral("Value")}; }
+    qsizetype rowCount() const override { return rows_; }
+    ExportCell cell(qsizetype row, int) const override {
+        if (row == 0)
+            return {ExportCell::Kind::Text, 0, QStringLiteral("Côte d'Ivoire, \"NO\""), {}, false};
+        return {ExportCell::Kind::Number, 0.1 * static_cast<double>(row), {}, {}, true};
+    }
+
+private:
+    qsizetype rows_;
 };
 
 bool closeTo(double read, double written) {
@@ -156,6 +174,31 @@ private slots:
         const QJsonArray about = read.value(QStringLiteral("about")).toArray();
         QCOMPARE(about.at(about.size() - 1).toArray().at(0).toString(),
                  QStringLiteral("Records not shown"));
+    }
+
+    void aLargeTableIsWrittenRowByRow() {
+        const LongColumn small(cellsKeptInMemory), large(cellsKeptInMemory + 1);
+        QVERIFY(KeepsCellsInMemory({{QStringLiteral("Data"), &small}}));
+        QVERIFY(!KeepsCellsInMemory({{QStringLiteral("Data"), &large}}));
+        QVERIFY(!KeepsCellsInMemory(
+            {{QStringLiteral("2013"), &small}, {QStringLiteral("2012"), &small}}));
+
+        // Written row by row, the sheet holds what a kept one does.
+        ExportContext context;
+        context.search.decimalPlaces = DecimalPlaces::digits(1);
+        const QString path = folder_.filePath(QStringLiteral("large.xlsx"));
+        WriteExportFile(path, large, context);
+        const QJsonObject read = readBack(path);
+        if (read.isEmpty())
+            QSKIP("python3 with openpyxl is missing");
+        const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(rows.size(), cellsKeptInMemory + 2);
+        QCOMPARE(rows.at(1).toArray().at(0).toString(), QStringLiteral("Côte d'Ivoire, \"NO\""));
+        QCOMPARE(rows.last().toArray().at(0).toDouble(), 0.1 * cellsKeptInMemory);
+        QCOMPARE(read.value(QStringLiteral("formats")).toArray().last().toArray().at(0).toString(),
+                 QStringLiteral("0.0"));
+        QCOMPARE(read.value(QStringLiteral("freeze")).toString(), QStringLiteral("A2"));
+        QCOMPARE(read.value(QStringLiteral("bold")).toArray().at(0).toBool(), true);
     }
 
     void aFailureHalfwayLeavesTheOldFile_data() {
