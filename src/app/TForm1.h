@@ -302,6 +302,7 @@ private:
     // The chart pane, docked beside the result area, and what it draws from.
     void buildChart();
     void chartFollowsResult();
+    void drawChart();
     void followResultSelection(QFrame* view);
     QMenu* View1 = nullptr;
     QAction* Chart1 = nullptr;
@@ -309,6 +310,8 @@ private:
     QAction* CopyChart1 = nullptr;
     QDockWidget* chartDock = nullptr;
     TrendPane* chartPane = nullptr;
+    // The result changed while the pane was hidden: it is drawn again when shown.
+    bool chartStale_ = true;
     // The choices of the search the result view shows.
     QString searchedVariable_;
     QString searchedSubmissionYear_;

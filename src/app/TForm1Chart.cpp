@@ -76,17 +76,22 @@ void TForm1::buildChart() {
     // Closing the dock by its own button unchecks the menu item. Wired to the action
     // alone: the dock also reports hiding while the window is being destroyed.
     connect(chartDock, &QDockWidget::visibilityChanged, Chart1, &QAction::setChecked);
+    connect(chartDock, &QDockWidget::visibilityChanged, this, guarded([this] {
+                if (chartStale_ && !chartDock->isHidden())
+                    drawChart();
+            }));
 }
 
 void TForm1::Chart1Click() {
-    // The pane has been told of every search and selection while hidden; showing it
-    // draws what it holds.
+    // Showing the pane draws the result as it stands now.
     const bool show = !chartDock->isVisible();
     chartDock->setVisible(show);
     Chart1->setChecked(show);
 }
 
 void TForm1::SaveChart1Click() {
+    if (chartStale_)
+        drawChart();
     if (!chartPane->hasValues()) {
         Dialogs::current().information(u"The chart has no values to save."_s);
         return;
@@ -102,6 +107,8 @@ void TForm1::SaveChart1Click() {
 }
 
 void TForm1::CopyChart1Click() {
+    if (chartStale_)
+        drawChart();
     if (!chartPane->hasValues())
         return;
     QGuiApplication::clipboard()->setImage(TrendImage(chartPane->plot()));
@@ -110,6 +117,17 @@ void TForm1::CopyChart1Click() {
 void TForm1::chartFollowsResult() {
     if (chartPane == nullptr)
         return;
+    // The trends of a whole result cost a search as much as its query: a hidden pane
+    // waits until it is shown.
+    if (chartDock->isHidden()) {
+        chartStale_ = true;
+        return;
+    }
+    drawChart();
+}
+
+void TForm1::drawChart() {
+    chartStale_ = false;
     if (auto* frame = qobject_cast<TfrTSGrid*>(resultView_)) {
         const StringGrid& grid = *frame->AdvStringGrid1;
         QList<int> rows; // of the selected cells

@@ -64,6 +64,7 @@ private slots:
     void normalResultTable();
     void savedAsTheFilterSays();
     void copiedAsImage();
+    void savedWhileHidden();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -211,6 +212,21 @@ void ChartPaneTest::copiedAsImage() {
     program_->window().activateWindow();
     QTest::keyClick(&program_->window(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->image().size(), trendImageSize);
+}
+
+void ChartPaneTest::savedWhileHidden() {
+    // A hidden pane draws nothing while searches run, yet saves the last one's chart.
+    searchTimeSeries(co2Emissions);
+    searchTimeSeries(ch4Emissions);
+    QVERIFY(!dock().isVisible());
+    QTemporaryDir dir;
+    dialogs_.filterAnswers = {{dir.filePath(u"trend.svg"_s), u"SVG drawing (*.svg)"_s}};
+    program_->control<QAction>("SaveChart1")->trigger();
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QFile svg(dir.filePath(u"trend.svg"_s));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("CH4 emissions, submission 1995"));
+    QVERIFY(!dock().isVisible());
 }
 
 QTEST_MAIN(ChartPaneTest)
