@@ -14,9 +14,25 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
+#include <mutex>
+
 namespace jet {
 
 namespace {
+
+// A query's result is held whole in memory and freed when the next one comes. Left
+// to itself the C library maps a result of a few megabytes afresh for every query and
+// unmaps it when freed, so each search faults all its pages in again (a fifth of a
+// time-series query's time); kept in the heap instead, the next result reuses them.
+void keepFreedResultMemory() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    });
+}
 
 void checkHeader(Bytes file, const QString& password, const QString& fileName) {
     const Header header = readHeader(file, fileName);
@@ -76,6 +92,7 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
 std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& password,
                                           const QString& fileName, const OpenOptions& options) {
     checkHeader(image.bytes(), password, fileName);
+    keepFreedResultMemory();
     SqlitePtr db = createJetDatabase();
     execute(db.get(), "BEGIN");
     // Tables read in place keep the image; when none does, it is freed here, before
