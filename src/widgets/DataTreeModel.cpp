@@ -210,7 +210,7 @@ QVariant DataTreeModel::data(const QModelIndex& index, int role) const {
         const qlonglong picture = state.toLongLong(&ok);
         if (!ok || picture < 0 || picture >= StatePictures::count)
             return {};
-        return StatePictures::picture(static_cast<int>(picture));
+        return StatePictures::icon(static_cast<int>(picture));
     }
     case Qt::SizeHintRole:
         return QSize(-1, rowHeight);

@@ -2,14 +2,17 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <array>
 
 namespace {
 
-QImage draw(int index) {
-    QImage image(StatePictures::size, StatePictures::size, QImage::Format_ARGB32_Premultiplied);
+QImage draw(int index, int scale) {
+    const int pixels = StatePictures::size * scale;
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     switch (index) {
@@ -45,9 +48,21 @@ QImage draw(int index) {
 
 } // namespace
 
-QImage StatePictures::picture(int index) {
+QImage StatePictures::picture(int index, int scale) {
+    if (index < 0 || index >= count || scale < 1)
+        return {};
+    return draw(index, scale);
+}
+
+QIcon StatePictures::icon(int index) {
     if (index < 0 || index >= count)
         return {};
-    static const std::array<QImage, count> pictures{draw(0), draw(1), draw(2)};
-    return pictures[static_cast<size_t>(index)];
+    static const std::array<QIcon, count> icons = [] {
+        std::array<QIcon, count> made;
+        for (int i = 0; i < count; ++i)
+            for (const int scale : {1, 2, 3})
+                made[static_cast<size_t>(i)].addPixmap(QPixmap::fromImage(draw(i, scale)));
+        return made;
+    }();
+    return icons[static_cast<size_t>(index)];
 }

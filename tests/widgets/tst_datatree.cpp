@@ -112,9 +112,16 @@ void DataTreeTest::statePictures() {
     const auto picture = [this](int row) {
         return tree_->model()->index(row, 0).data(Qt::DecorationRole);
     };
-    QCOMPARE(picture(0).value<QImage>().size(), QSize(16, 16));
-    QCOMPARE(picture(0).value<QImage>(), StatePictures::picture(0));
-    QCOMPARE(picture(1).value<QImage>(), StatePictures::picture(2));
+    // Drawn for the screen's density: 16 x 16 points, sharp at twice the pixels.
+    const auto drawn = [&](int row, qreal scale) {
+        return picture(row).value<QIcon>().pixmap(QSize(16, 16), scale).toImage();
+    };
+    QCOMPARE(drawn(0, 1).size(), QSize(16, 16));
+    QCOMPARE(drawn(0, 2).size(), QSize(32, 32));
+    QCOMPARE(drawn(0, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             StatePictures::picture(0));
+    QCOMPARE(drawn(1, 2).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             StatePictures::picture(2, 2));
     QVERIFY(StatePictures::picture(0) != StatePictures::picture(1));
     QVERIFY(picture(2).isNull());
     QVERIFY(picture(3).isNull());
