@@ -4,6 +4,7 @@
 
 #include <QEventLoop>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,6 +29,11 @@ StartupProgressWindow::StartupProgressWindow(const QString& fileName)
     bar_->setTextVisible(false);
     layout->addWidget(bar_);
     setMinimumWidth(420);
+    // In the middle of the screen, where the main window and any error box will show,
+    // whether or not a window manager places it.
+    adjustSize();
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void StartupProgressWindow::showProgress(const OpenProgress& progress) {

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -69,11 +71,14 @@ private slots:
         OpenProgress progress;
         std::vector<int> values;
         QString label;
+        QPoint centre(1000, 1000); // of the window, from the screen's
         QTimer sample;
         connect(&sample, &QTimer::timeout, this, [&] {
             if (StartupProgressWindow* window = visibleWindow()) {
                 values.push_back(window->findChild<QProgressBar*>()->value());
                 label = window->findChild<QLabel*>(QStringLiteral("fileName"))->text();
+                centre = window->frameGeometry().center() -
+                         window->screen()->availableGeometry().center();
             }
         });
         sample.start(40);
@@ -82,6 +87,8 @@ private slots:
             100ms);
         QCOMPARE(counter_.shown, 1);
         QVERIFY(label.contains(QStringLiteral("/data/Talvenor.mdb")));
+        QVERIFY2(std::abs(centre.x()) <= 3 && std::abs(centre.y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
         QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
         QVERIFY(values.back() > values.front());
         QVERIFY(visibleWindow() == nullptr);
