@@ -1,14 +1,23 @@
-// Opens a database through the program's own path and times it, then times the normal
-// search's record query for one variable. Prints "open_seconds query_seconds peak_rss_bytes".
-#include "jet/Engine.h"
+// Opens a database as the program does before its main window can show (the data module
+// made on a folder that holds the file as Talvenor.mdb: the file read and checked, the
+// program's tables checked, the fixed queries opened) and times it, then times the normal
+// search's record query for one variable. Prints "open_seconds query_seconds
+// peak_rss_bytes rows".
+#include "database/Tdm.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -32,16 +41,37 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_import DATABASE.mdb\n");
         return 2;
     }
+    QCoreApplication app(argc, argv);
+    // The program's folder: the file under the program's name, and a settings file
+    // without a password, as the benchmark's files have none.
+    QTemporaryDir folder;
+    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    QFile settings(QDir(folder.path()).filePath(QStringLiteral("Talvenor.ini")));
+    if (!folder.isValid() ||
+        !QFile::link(database, QDir(folder.path()).filePath(QStringLiteral("Talvenor.mdb"))) ||
+        !settings.open(QIODevice::WriteOnly) ||
+        settings.write("[General]\nDatabasePassword=\n") < 0) {
+        std::fprintf(stderr, "cannot make the program's folder for %s\n", argv[1]);
+        return 2;
+    }
+    settings.close();
+
     QElapsedTimer timer;
     timer.start();
-    const auto engine = jet::Engine::open(QString::fromLocal8Bit(argv[1]), QString());
+    Tdm module(folder.path());
+    try {
+        module.DataModuleCreate();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_import: %s\n", error.what());
+        return 1;
+    }
     const double openSeconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     std::vector<double> queryTimes;
     qsizetype rows = 0;
     for (int run = 0; run < 5; ++run) {
         timer.restart();
-        rows = engine->query(QString::fromLatin1(recordQuery)).rowCount();
+        rows = module.ADOConnection1.query(QString::fromLatin1(recordQuery), {}).rowCount();
         queryTimes.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
     }
     std::sort(queryTimes.begin(), queryTimes.end());

@@ -20,3 +20,20 @@ INSERT INTO Variable SELECT x, 'Variable ' || x, 38353 + x % 50, x % 70, x % 7, 
     1 + x % 60, 'DOUBLE_VALUE', CASE WHEN x % 4 = 0 THEN 'CRF_CS_VAR' END FROM c;
 WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 60)
 INSERT INTO Unit SELECT x, 'Unit ' || x, CASE WHEN x % 3 = 0 THEN 'mass' ELSE 'other' END FROM c;
+
+-- The other tables the program reads, so that the file opens as the program's database:
+-- a category dimension of 50 categories, each a node of the navigation tree, and a
+-- conversion from each unit to the first.
+CREATE TABLE UNIT_CONVERSION (UNIT_ID_FROM_UNIT INTEGER, UNIT_ID INTEGER, MULTIPLIER DOUBLE);
+CREATE TABLE Dimension (ID INTEGER, Name VARCHAR(50));
+CREATE TABLE DimensionInstance (ID INTEGER, Dimension_ID INTEGER, name VARCHAR(150),
+    DIM_INST_UID VARCHAR(38), DIM_INST_ID INTEGER, GWP DOUBLE);
+CREATE TABLE NavigationTree (TreenodeID INTEGER, parentID INTEGER, "Order" INTEGER,
+    DIMENSIONINSTANCEUID VARCHAR(38), prefix VARCHAR(20), TYPE INTEGER);
+INSERT INTO UNIT_CONVERSION SELECT ID, 1, 1000.0 FROM Unit WHERE ID > 1;
+INSERT INTO Dimension VALUES (688, 'Category');
+WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM c WHERE x < 49)
+INSERT INTO DimensionInstance SELECT 38353 + x, 688, 'Category ' || x,
+    printf('{00000000-0000-0000-0000-%012d}', 38353 + x), 38353 + x, NULL FROM c;
+INSERT INTO NavigationTree SELECT ID - 38352, NULL, ID - 38352, DIM_INST_UID, NULL, 0
+    FROM DimensionInstance;
