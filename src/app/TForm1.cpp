@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -125,6 +126,10 @@ void TForm1::startSplittersAtDesignSizes() {
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
+    // The dock reports hiding while the window's children are destroyed, when this is no
+    // longer a whole window.
+    if (chartDock != nullptr)
+        chartDock->disconnect(this);
 }
 
 void TForm1::buildPanels() {
