@@ -32,6 +32,28 @@ private slots:
         QCOMPARE(VariableNameFilter(typed).matches(FoldedForFilter(name)), matches);
     }
 
+    // Folded as a whole string is folded: decomposed, marks left out, case folded; the
+    // fast handling of ASCII text must not change that anywhere.
+    void foldingAsTheWholeText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ASCII") << u"1.A.3.b Road TRANSPORTATION, CO2 [kt]"_s;
+        QTest::newRow("accents between ASCII") << u"Côte d'Ivoire, Türkiye, ÉMISSIONS"_s;
+        QTest::newRow("a mark after an ASCII letter") << u"Co\u0302te d'Ivoire"_s;
+        QTest::newRow("compatibility forms") << u"\u0132sselmeer \uFB01eld \u2460 \uFF21"_s;
+        QTest::newRow("Greek and Cyrillic") << u"ΣΊΣΥΦΟΣ Россия"_s;
+        QTest::newRow("astral and sharp s") << u"Stra\u00DFe \U0001D400"_s;
+    }
+    void foldingAsTheWholeText() {
+        QFETCH(QString, name);
+        const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+        QString letters;
+        for (const QChar c : decomposed)
+            if (c.category() != QChar::Mark_NonSpacing)
+                letters.append(c);
+        QCOMPARE(FoldedForFilter(name), letters.toCaseFolded());
+        QCOMPARE(FoldedForFilter(name), FoldedForFilter(name)); // the cache changes nothing
+    }
+
     void matchingNamesKeepTheirOrder() {
         const QStringList names{FoldedForFilter(u"N2O emissions"_s),
                                 FoldedForFilter(u"CO2 emissions"_s), FoldedForFilter(u"Activity"_s),
