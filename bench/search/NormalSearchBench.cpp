@@ -1,6 +1,8 @@
 // The normal search on a large inventory (50,000 of 200,000 records), from a click on
 // the Search button to the table with its rows and fitted columns, against the same
-// record query run alone on the same open connection in the same run.
+// record query run alone on the same open connection in the same run. Then, with the
+// chart pane shown over that result, a click on one row of the table (which charts all
+// rows, as before the click) against the same query.
 //   bench-normal-search [REPEATS]
 #include "BenchSupport.h"
 #include "WindowControls.h"
@@ -14,12 +16,14 @@
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <algorithm>
 #include <chrono>
@@ -127,6 +131,19 @@ int run(int argc, char** argv) {
             name, figures.queryAlone * 1000, figures.search * 1000, figures.fitting * 1000,
             figures.search / figures.queryAlone);
     }
+
+    // The pane follows the table's selection; one selected row is no choice, so a click
+    // on a row draws what the pane shows already.
+    control<QAction>(window, "Chart1")->trigger();
+    QCoreApplication::processEvents();
+    QTreeView* table = qobject_cast<TfrDXGrid*>(window.ResultView())->dxDBGrid1->view();
+    int row = 0;
+    const double click = medianSeconds(repeats, [&] {
+        table->setCurrentIndex(table->model()->index(++row, 0));
+        QCoreApplication::processEvents();
+    });
+    std::printf("  chart pane shown, a click on one row: %.2f ms  ratio %.3f of the query alone\n",
+                click * 1000, click / asIs.queryAlone);
     return 0;
 }
 

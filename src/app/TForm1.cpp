@@ -317,6 +317,7 @@ void TForm1::setResultView(QFrame* view) {
     showStatus(QString()); // a new view shows no search yet
     delete resultView_;
     resultView_ = view;
+    ++resultGeneration_;
     if (view == nullptr)
         return;
     view->setParent(resultPanel);

@@ -312,6 +312,16 @@ private:
     TrendPane* chartPane = nullptr;
     // The result changed while the pane was hidden: it is drawn again when shown.
     bool chartStale_ = true;
+    // What the pane was drawn from: the result (counted up by each search and each new
+    // result view) and its selected rows.
+    struct ChartSource {
+        quint64 result = 0;
+        std::vector<qsizetype> rows;
+        bool operator==(const ChartSource&) const = default;
+    };
+    bool chartSourceChanged(std::vector<qsizetype> rows);
+    quint64 resultGeneration_ = 0;
+    std::optional<ChartSource> chartSource_;
     // The choices of the search the result view shows.
     QString searchedVariable_;
     QString searchedSubmissionYear_;

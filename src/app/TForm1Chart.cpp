@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -133,6 +135,8 @@ void TForm1::drawChart() {
         QList<int> rows; // of the selected cells
         for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
             rows << index.row();
+        if (!chartSourceChanged({rows.begin(), rows.end()}))
+            return;
         const TimeSeriesTable laidOut = TimeSeriesTableOf(grid, partyCount_);
         if (const std::optional<ShownComparison>& shown = frame->comparison)
             chartPane->setTrends(ComparisonTrends(laidOut, shown->comparison, shown->inputs, rows));
@@ -144,11 +148,26 @@ void TForm1::drawChart() {
         std::vector<qsizetype> rows = table->dxDBGrid1->selectedRows();
         if (rows.size() < 2)
             rows.clear();
+        if (!chartSourceChanged(rows))
+            return;
         chartPane->setTrends(ResultTableTrends(dataModule_->qSearch, rows, searchedVariable_,
                                                searchedSubmissionYear_));
     } else {
+        chartSource_ = {};
         chartPane->setTrends({});
     }
+}
+
+bool TForm1::chartSourceChanged(std::vector<qsizetype> rows) {
+    // A click on another cell of the same rows, or on one row of the table (no choice),
+    // draws what the pane shows already; the trends of a large result are not made again.
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    ChartSource source{resultGeneration_, std::move(rows)};
+    if (chartSource_ && *chartSource_ == source)
+        return false;
+    chartSource_ = std::move(source);
+    return true;
 }
 
 void TForm1::followResultSelection(QFrame* view) {

@@ -44,12 +44,16 @@ void TForm1::Search() {
         Dialogs::current().information(*refusal);
         return;
     }
+    // A new result from here on, even if the search fails halfway.
+    ++resultGeneration_;
     searchedVariable_ = dataModule_->qrVars.asString(u"name"_s);
     searchedSubmissionYear_ = cbSubmYear->currentText();
     if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
         TimeSeriesSearchBranch();
+    // Whatever was drawn while the views filled, the chart shows the finished result.
+    chartSource_.reset();
     chartFollowsResult();
 }
 
