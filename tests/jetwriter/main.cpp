@@ -1,15 +1,9 @@
 #include "TestRegistry.h"
 
 #include <QCoreApplication>
-#include <QTest>
 
-// Runs every registered test class; the exit status is 1 when any class failed.
+// Runs every registered test class; "PROGRAM CLASS [options]" runs one class alone.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int failures = 0;
-    for (const TestFactory& makeTest : registeredTests()) {
-        const std::unique_ptr<QObject> test = makeTest();
-        failures += QTest::qExec(test.get(), argc, argv);
-    }
-    return failures == 0 ? 0 : 1;
+    return runRegisteredTests(argc, argv);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -21,3 +23,32 @@ template <typename Test> bool registerTest() {
 
 #define TALVENOR_REGISTER_TEST(Test)                                                               \
     [[maybe_unused]] static const bool Test##Registered = registerTest<Test>();
+
+// The name a registered test class has.
+inline QByteArray testClassName(const TestFactory& makeTest) {
+    return makeTest()->metaObject()->className();
+}
+
+// Runs every registered test class, or with "PROGRAM CLASS [options]" that class alone;
+// the application is the caller's. Returns 0 when every class passed, else 1.
+inline int runRegisteredTests(int argc, char** argv) {
+    QByteArray only;
+    if (argc > 1)
+        for (const TestFactory& makeTest : registeredTests())
+            if (testClassName(makeTest) == argv[1])
+                only = argv[1];
+    if (!only.isEmpty()) {
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
+    int failed = 0;
+    for (const TestFactory& makeTest : registeredTests()) {
+        const std::unique_ptr<QObject> test = makeTest();
+        if (!only.isEmpty() && test->metaObject()->className() != only)
+            continue;
+        if (QTest::qExec(test.get(), argc, argv) != 0)
+            ++failed;
+    }
+    return failed == 0 ? 0 : 1;
+}
