@@ -4,6 +4,7 @@
 // time-series queries alone on the same open connection in the same run.
 //   bench-timeseries-comparison [REPEATS]
 #include "BenchSupport.h"
+#include "TimeSeriesBenchInputs.h"
 
 #include "database/ComposedQuery.h"
 #include "database/Dataset.h"
@@ -22,17 +23,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList partyNames(const Dataset& parties) {
-    QStringList names;
-    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
-        names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
-    return names;
-}
-
-} // namespace
-
 int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -50,21 +40,8 @@ int run(int argc, char** argv) {
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
 
     StringGrid grid;
-    grid.resize(1200, 800);
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2051"_s));
-
-    TimeSeriesSearchInputs inputs;
-    inputs.variableId = 3;
-    inputs.variableName = u"Variable 3"_s;
-    inputs.valueKind = ValueKind::Double;
-    inputs.submissionYear = u"2051"_s;
-    inputs.rules.numeric = true;
-    inputs.rules.targetUnitId = 2;
-    inputs.rules.targetUnitName = u"t"_s;
-    inputs.rules.decimalPlaces = DecimalPlaces::digits(2);
-    inputs.rules.convertGcvToNcv = true;
-    inputs.rules.ncvFactor = 0.95;
-    inputs.unitLabel = TimeSeriesUnitLabel(u"t"_s, false, false);
+    layOutBenchGrid(grid, module.qrParty);
+    const TimeSeriesSearchInputs inputs = benchSearchInputs();
     const ComparisonSide chosen{inputs.submissionYear, LatestSubmissionValue()};
     const ComparisonSide previous{inputs.submissionYear, u"Previous submission value"_s};
     const auto query = [&](const ComparisonSide& side) {

@@ -3,6 +3,7 @@
 // time-series query run alone on the same open connection in the same run.
 //   bench-timeseries-search [REPEATS]
 #include "BenchSupport.h"
+#include "TimeSeriesBenchInputs.h"
 
 #include "database/ComposedQuery.h"
 #include "database/Dataset.h"
@@ -24,17 +25,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList partyNames(const Dataset& parties) {
-    QStringList names;
-    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
-        names << parties.rows().at(row, parties.fieldIndex(u"name"_s)).toString();
-    return names;
-}
-
-} // namespace
-
 int run(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -52,21 +42,8 @@ int run(int argc, char** argv) {
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
 
     StringGrid grid;
-    grid.resize(1200, 800);
-    ApplyTimeSeriesLayout(grid, LayoutTimeSeriesGrid(partyNames(module.qrParty), u"2051"_s));
-
-    TimeSeriesSearchInputs inputs;
-    inputs.variableId = 3;
-    inputs.variableName = u"Variable 3"_s;
-    inputs.valueKind = ValueKind::Double;
-    inputs.hasOwnUnit = false;
-    inputs.submissionYear = u"2051"_s;
-    inputs.rules.numeric = true;
-    inputs.rules.targetUnitId = 2;
-    inputs.rules.decimalPlaces = DecimalPlaces::digits(2);
-    inputs.rules.convertGcvToNcv = true;
-    inputs.rules.ncvFactor = 0.95;
-    inputs.unitLabel = TimeSeriesUnitLabel(u"t"_s, false, false);
+    layOutBenchGrid(grid, module.qrParty);
+    TimeSeriesSearchInputs inputs = benchSearchInputs();
     const ComposedQuery query = TimeSeriesQuery(inputs.variableId, inputs.valueKind,
                                                 inputs.hasOwnUnit, inputs.submissionYear);
 
