@@ -179,6 +179,16 @@ void ChartFileTest::theToolWritesTheChart() {
     const QByteArray svg = fileBytes(output);
     QVERIFY(isWellFormedXml(svg));
     QVERIFY(svg.contains("CO2 emissions, submission 1995"));
+
+    // An option after the output is read as any other: the chart is still drawn.
+    const QString png = dir.filePath(u"chart.png"_s);
+    tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL),
+               {u"--password-file"_s, password.fileName(), database, search.fileName(), png,
+                u"--set"_s, u"party=ALL"_s});
+    QVERIFY(tool.waitForFinished(120000));
+    QCOMPARE(tool.readAllStandardError(), QByteArray());
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(!QImage(png, "png").isNull());
 }
 
 TALVENOR_REGISTER_TEST(ChartFileTest)

@@ -124,14 +124,27 @@ int run(const QStringList& commandLine) {
     return 0;
 }
 
+// Whether the command line asks for a chart. A command line that does not parse asks
+// for none; the tool then reports it as any other.
+bool drawsChart(int argc, char* argv[]) {
+    QStringList commandLine;
+    for (int i = 0; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    try {
+        const Arguments arguments = parseArguments(commandLine);
+        return !arguments.help && !arguments.version &&
+               TrendImageFormatOf(arguments.output).has_value();
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // Only a chart needs the drawing side of Qt; it is drawn without a screen, and what
     // Qt says on the way (no runtime folder, say) is not the tool's one line.
-    const bool drawing =
-        argc > 1 && TrendImageFormatOf(QString::fromLocal8Bit(argv[argc - 1])).has_value();
-    if (!drawing)
+    if (!drawsChart(argc, argv))
         return runToolMain(argc, argv, run);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
