@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <utility>
 
 FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
     : QObject(table), table_(table), columns_(columns), rows_(rows) {
@@ -51,6 +52,14 @@ QTableView* FrozenPanes::makePane() {
     pane->setStyleSheet(table_->styleSheet());
     pane->horizontalHeader()->hide();
     pane->verticalHeader()->hide();
+    // Rows the table never resizes keep its default height, which the pane must share,
+    // or its rows drift from the table's as it scrolls.
+    for (const auto& [from, to] :
+         {std::pair{table_->verticalHeader(), pane->verticalHeader()},
+          std::pair{table_->horizontalHeader(), pane->horizontalHeader()}}) {
+        to->setMinimumSectionSize(from->minimumSectionSize());
+        to->setDefaultSectionSize(from->defaultSectionSize());
+    }
     pane->setFrameShape(QFrame::NoFrame);
     pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

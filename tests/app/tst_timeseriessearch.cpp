@@ -501,6 +501,10 @@ void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
     QCOMPARE(shownParty.column(), 0);
     QCOMPARE(shownParty.row(), grid.indexAt(partyCell).row()); // the row scrolled there
     QVERIFY(shownParty.row() > 3);
+    // Row for row down to the last one in sight, not only at the top.
+    const QPoint lowestParty(5, grid.viewport()->height() - 3);
+    QCOMPARE(parties.indexAt(lowestParty).row(), grid.indexAt(lowestParty).row());
+    QVERIFY(grid.indexAt(lowestParty).row() > shownParty.row());
     const QPoint yearCell(grid.columnWidth(0) + 5, 2 * StringGrid::fixedRowHeight + 5);
     const QModelIndex shownYear = headers.indexAt(yearCell);
     QCOMPARE(shownYear.row(), 2);
