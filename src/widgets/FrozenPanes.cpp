@@ -92,27 +92,27 @@ int FrozenPanes::frozenHeight() const {
 void FrozenPanes::sync() {
     const int columnCount = table_->model()->columnCount();
     const int rowCount = table_->model()->rowCount();
+    // Spans start in the frozen rows or columns, where the panes draw them. A cell a span
+    // covers reports that span too: each is taken once, from its first cell.
+    QList<QRect> spans;
+    for (int row = 0; row < rowCount; ++row)
+        for (int column = 0; column < columnCount && (row < rows_ || column < columns_); ++column) {
+            const int rowSpan = table_->rowSpan(row, column);
+            const int columnSpan = table_->columnSpan(row, column);
+            if ((rowSpan == 1 && columnSpan == 1) ||
+                std::any_of(spans.cbegin(), spans.cend(),
+                            [&](const QRect& span) { return span.contains(column, row); }))
+                continue;
+            spans << QRect(column, row, columnSpan, rowSpan);
+        }
     for (QTableView* pane : {columnPane_, rowPane_, cornerPane_}) {
         pane->clearSpans();
         for (int column = 0; column < columnCount; ++column)
             pane->setColumnWidth(column, table_->columnWidth(column));
         for (int row = 0; row < rows_ && row < rowCount; ++row)
             pane->setRowHeight(row, table_->rowHeight(row));
-        // Spans start in the frozen rows or columns, where the panes draw them. A cell a
-        // span covers reports that span too: each is set once, from its first cell.
-        QList<QRect> spans;
-        for (int row = 0; row < rowCount; ++row)
-            for (int column = 0; column < columnCount && (row < rows_ || column < columns_);
-                 ++column) {
-                const int rowSpan = table_->rowSpan(row, column);
-                const int columnSpan = table_->columnSpan(row, column);
-                if ((rowSpan == 1 && columnSpan == 1) ||
-                    std::any_of(spans.cbegin(), spans.cend(),
-                                [&](const QRect& span) { return span.contains(column, row); }))
-                    continue;
-                pane->setSpan(row, column, rowSpan, columnSpan);
-                spans << QRect(column, row, columnSpan, rowSpan);
-            }
+        for (const QRect& span : spans)
+            pane->setSpan(span.y(), span.x(), span.height(), span.width());
     }
     place();
 }
