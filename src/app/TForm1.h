@@ -321,6 +321,7 @@ private:
     };
     bool chartSourceChanged(std::vector<qsizetype> rows);
     quint64 resultGeneration_ = 0;
+    bool searching_ = false; // while a search fills the result views
     std::optional<ChartSource> chartSource_;
     // The choices of the search the result view shows.
     QString searchedVariable_;

@@ -117,7 +117,8 @@ void TForm1::CopyChart1Click() {
 }
 
 void TForm1::chartFollowsResult() {
-    if (chartPane == nullptr)
+    // A search draws the chart once, when its views are filled, not at each step.
+    if (chartPane == nullptr || searching_)
         return;
     // The trends of a whole result cost a search as much as its query: a hidden pane
     // waits until it is shown.

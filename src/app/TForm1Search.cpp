@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,12 +49,13 @@ void TForm1::Search() {
     ++resultGeneration_;
     searchedVariable_ = dataModule_->qrVars.asString(u"name"_s);
     searchedSubmissionYear_ = cbSubmYear->currentText();
-    if (searchMode_ == SearchMode::Normal)
-        NormalSearch(*variableId);
-    else
-        TimeSeriesSearchBranch();
-    // Whatever was drawn while the views filled, the chart shows the finished result.
-    chartSource_.reset();
+    {
+        const QScopedValueRollback<bool> searching(searching_, true);
+        if (searchMode_ == SearchMode::Normal)
+            NormalSearch(*variableId);
+        else
+            TimeSeriesSearchBranch();
+    }
     chartFollowsResult();
 }
 

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -60,8 +61,12 @@ void TForm1::relayoutForSearchedYear() {
     const int year = cbSubmYear->findText(relayoutYear_);
     if (year >= 0)
         cbSubmYear->setCurrentIndex(year);
-    auto* frame = new TfrTSGrid;
-    setResultView(frame);
-    LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
-    TSsearch();
+    {
+        const QScopedValueRollback<bool> searching(searching_, true);
+        auto* frame = new TfrTSGrid;
+        setResultView(frame);
+        LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
+        TSsearch();
+    }
+    chartFollowsResult();
 }

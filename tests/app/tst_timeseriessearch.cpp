@@ -6,6 +6,7 @@
 
 #include "RecordingDialogs.h"
 #include "app/LastSearch.h"
+#include "chart/TrendPane.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -350,9 +351,12 @@ void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
     QVERIFY(!offer->isHidden());
     QCOMPARE(offer->text(), u"Lay out for 2013"_s);
 
-    // The offer holds for the year searched, even after the list moved on.
+    // The offer holds for the year searched, even after the list moved on; the chart
+    // shows the search laid out again.
+    control<QAction>(form, "Chart1")->trigger();
     choose(*submissionYear, u"2012"_s);
     QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(form.findChild<TrendPane*>()->plot().hasValues());
     QVERIFY(dialogs_.boxes.isEmpty());
     QCOMPARE(submissionYear->currentText(), u"2013"_s);
     StringGrid& grid = *program_->timeSeriesGrid();
