@@ -70,7 +70,7 @@ QStringList CopyContextLines(const SavedSearch& search, const QString& databaseN
     if (timeSeries && !search.compareWith.isEmpty())
         lines << u"Compared with: %1; cells show: %2"_s.arg(
             search.compareWith, ComparisonViewCaptions().value(static_cast<int>(search.show)));
-    else
+    if (!timeSeries)
         lines << u"Party: %1; inventory year: %2; submission year: %3"_s.arg(
             search.party, search.inventoryYear, search.submissionYear);
     lines << u"Decimal places: "_s + search.decimalPlaces.text();

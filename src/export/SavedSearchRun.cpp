@@ -166,6 +166,7 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     rules.convertGcvToNcv = profile.ConvertGcvToNcv;
     rules.ncvFactor = profile.NcvFactor;
     rules.targetUnitId = search.unit->id;
+    rules.targetUnitName = search.unit->name;
     rules.co2 =
         Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
     rules.decimalPlaces = search.decimalPlaces;

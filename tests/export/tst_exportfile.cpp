@@ -201,6 +201,20 @@ private slots:
         QCOMPARE(read.value(QStringLiteral("bold")).toArray().at(0).toBool(), true);
     }
 
+    void aConversionWithoutMultiplierNamesBothUnits() {
+        // Variable 15 is in Mg, and Mg to t has no multiplier.
+        DataModuleFixture fixture(QStringLiteral("timeseries-window"));
+        SavedSearch search = timeSeriesSearchOf(15, 2);
+        search.submissionYear = QStringLiteral("2012");
+        try {
+            exportSearch(fixture.dm(), search, folder_.filePath(QStringLiteral("broken.csv")));
+            QFAIL("the search ran");
+        } catch (const Error& error) {
+            QCOMPARE(error.text(), QStringLiteral("The conversion from \"Mg\" to \"t\" has no "
+                                                  "multiplier."));
+        }
+    }
+
     void aFailureHalfwayLeavesTheOldFile_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("csv") << QStringLiteral("old.csv");

@@ -1,9 +1,13 @@
 #include "ExportRun.h"
 #include "TestRegistry.h"
 #include "core/Error.h"
+#include "export/ExportContext.h"
 #include "export/SavedSearch.h"
+#include "timeseries/TimeSeriesComparisonView.h"
 
 #include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -143,6 +147,34 @@ private slots:
             QVERIFY2(error.text().contains(QStringLiteral("\"furlong\"")),
                      qPrintable(error.text()));
         }
+    }
+
+    // Copy with context names the filters the search had: a time series has no party or
+    // inventory year filter, a comparison names its other side.
+    void copyContextNamesTheSearchsFilters_data() {
+        QTest::addColumn<SavedSearch>("search");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("normal") << normalSearchOf(13)
+                                << QStringList{
+                                       u"Party: ALL; inventory year: ALL; submission year: ALL"_s};
+        QTest::newRow("time series")
+            << timeSeriesSearchOf(10, 1) << QStringList{u"Unit: "_s, u"Submission year: 2012"_s};
+        SavedSearch compared = timeSeriesSearchOf(10, 1);
+        compared.compareWith = u"2011"_s;
+        QTest::newRow("comparison")
+            << compared
+            << QStringList{u"Unit: "_s, u"Submission year: 2012"_s,
+                           u"Compared with: 2011; cells show: "_s +
+                               ComparisonViewCaptions().value(static_cast<int>(compared.show))};
+    }
+    void copyContextNamesTheSearchsFilters() {
+        QFETCH(SavedSearch, search);
+        QFETCH(QStringList, filters);
+        QStringList lines = CopyContextLines(search, u"Talvenor.mdb"_s);
+        QCOMPARE(lines.takeFirst(), u"Variable:  (%1)"_s.arg(search.variable.id));
+        QCOMPARE(lines.takeLast(), u"Database: Talvenor.mdb"_s);
+        QCOMPARE(lines.takeLast(), u"Decimal places: As is"_s);
+        QCOMPARE(lines, filters);
     }
 };
 
