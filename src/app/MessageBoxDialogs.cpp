@@ -44,7 +44,10 @@ QString MessageBoxDialogs::saveFileNameAndFilter(const QString& caption, const Q
 
 QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& proposed,
                                         const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, proposed, filter);
+    QString selected;
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
+                                                      proposed, filter, &selected);
+    return PathWithFilterEnding(path, selected);
 }
 
 QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {
