@@ -90,8 +90,4 @@ FileImage FileImage::fromBytes(QByteArray bytes) {
     return image;
 }
 
-void FileImage::release() {
-    data_ = QByteArray();
-}
-
 } // namespace jet

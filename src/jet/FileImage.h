@@ -26,9 +26,6 @@ public:
                      static_cast<std::size_t>(data_.size()));
     }
 
-    // Frees the bytes; bytes() is empty from then on.
-    void release();
-
 private:
     QByteArray data_;
 };

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "jet/RowCracker.h"
 #include "jet/Sqlite.h"
+#include "jet/TableImport.h"
 #include "jet/ValueDecoding.h"
 
 #include <QStringList>
@@ -37,10 +38,7 @@ struct Cursor : sqlite3_vtab_cursor {
 };
 
 QString schemaOf(const TableLayout& layout) {
-    QStringList columns;
-    for (const ColumnLayout& column : layout.columns)
-        columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
-    return QStringLiteral("CREATE TABLE x (%1)").arg(columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE x (%1)").arg(columnDefinitions(layout));
 }
 
 int connectTable(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out,

@@ -2,7 +2,11 @@
 
 namespace jet {
 
-LibmdbQuiet::LibmdbQuiet() : saved_(stderr), null_(std::fopen("/dev/null", "w")) {
+namespace {
+std::recursive_mutex swapping;
+} // namespace
+
+LibmdbQuiet::LibmdbQuiet() : alone_(swapping), saved_(stderr), null_(std::fopen("/dev/null", "w")) {
     if (null_ != nullptr)
         stderr = null_;
 }

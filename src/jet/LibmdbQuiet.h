@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <mutex>
 
 namespace jet {
 
@@ -9,6 +10,8 @@ namespace jet {
 // lives, the C library's stderr stream points at /dev/null, so those lines never reach
 // the user; every damage is reported by our own checks instead. Only the stream is
 // swapped, not file descriptor 2, so a sanitizer's or the system's report still shows.
+// One lives at a time: opens on several threads wait for each other here, so that none
+// restores a stream another has swapped.
 class LibmdbQuiet {
 public:
     LibmdbQuiet();
@@ -17,6 +20,7 @@ public:
     LibmdbQuiet& operator=(const LibmdbQuiet&) = delete;
 
 private:
+    std::unique_lock<std::recursive_mutex> alone_;
     std::FILE* saved_ = nullptr;
     std::FILE* null_ = nullptr;
 };

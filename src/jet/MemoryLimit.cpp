@@ -3,8 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace jet {
+
+namespace {
+constexpr std::int64_t importHeapLimit = std::int64_t{16} << 30;
+constexpr std::int64_t statementHeapAllowance = std::int64_t{512} << 20;
+} // namespace
 
 void allowImportMemory() {
     sqlite3_hard_heap_limit64(importHeapLimit);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace jet {
 
 // The query engine's heap is bounded, so that one statement cannot take all of the
@@ -9,9 +7,6 @@ namespace jet {
 // is imported the bound is far above what the largest Jet file (2 GB) needs; once the
 // rows are in, it is what the imported tables hold plus an allowance for statements.
 // SQLite's limit is one for the whole process: every engine shares it.
-constexpr std::int64_t importHeapLimit = std::int64_t{16} << 30;
-constexpr std::int64_t statementHeapAllowance = std::int64_t{512} << 20;
-
 void allowImportMemory();
 void limitToStatementMemory();
 

@@ -7,6 +7,7 @@
 #include "jet/InPlaceModule.h"
 #include "jet/InPlaceTable.h"
 #include "jet/MdbDatabase.h"
+#include "jet/MemoryLimit.h"
 #include "jet/PageFile.h"
 #include "jet/ProgramIndexes.h"
 #include "jet/SqliteEngine.h"
@@ -56,9 +57,9 @@ std::vector<UserTable> readUserTables(Bytes file, const PageFile& pages) {
     return mdb.userTables();
 }
 
-bool readsInPlace(const UserTable& table, const OpenOptions& options) {
-    return table.dataPages.size() >= options.inPlaceFromPages &&
-           canIndexInPlace(programIndexedColumns(table.layout));
+bool readsInPlace(const UserTable& table, const std::vector<const ColumnLayout*>& indexed,
+                  const OpenOptions& options) {
+    return table.dataPages.size() >= options.inPlaceFromPages && canIndexInPlace(indexed);
 }
 
 // Imports or reads in place every user table into db; returns the imported ones.
@@ -75,10 +76,10 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
     }
     std::vector<TableLayout> imported;
     for (const UserTable& table : tables) {
-        if (readsInPlace(table, options)) {
+        const std::vector<const ColumnLayout*> indexed = programIndexedColumns(table.layout);
+        if (readsInPlace(table, indexed, options)) {
             checkReadableTypes(table.layout);
-            addInPlaceTable(db, readInPlace(image, table, programIndexedColumns(table.layout),
-                                            options.progress));
+            addInPlaceTable(db, readInPlace(image, table, indexed, options.progress));
         } else {
             importTable(db, table, pages, options.progress);
             imported.push_back(table.layout);
@@ -93,6 +94,15 @@ std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& passwo
                                           const QString& fileName, const OpenOptions& options) {
     checkHeader(image.bytes(), password, fileName);
     keepFreedResultMemory();
+    // Opening lifts the engine's memory bound, which is the process's; a file refused
+    // halfway sets it back for the engines still open, once its own memory is freed.
+    struct BoundAgainOnFailure {
+        bool opened = false;
+        ~BoundAgainOnFailure() {
+            if (!opened)
+                limitToStatementMemory();
+        }
+    } bound;
     SqlitePtr db = createJetDatabase();
     execute(db.get(), "BEGIN");
     // Tables read in place keep the image; when none does, it is freed here, before
@@ -104,6 +114,7 @@ std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& passwo
 
     auto engine = std::make_unique<SqliteEngine>(std::move(db));
     engine->makeReadOnly();
+    bound.opened = true;
     return engine;
 }
 

@@ -26,11 +26,8 @@ void checkReadableTypes(const TableLayout& layout) {
 namespace {
 
 void createTable(sqlite3* db, const TableLayout& layout) {
-    QStringList columns;
-    for (const ColumnLayout& column : layout.columns)
-        columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
     execute(db, QStringLiteral("CREATE TABLE %1 (%2)")
-                    .arg(quoteName(layout.name), columns.join(QStringLiteral(", ")))
+                    .arg(quoteName(layout.name), columnDefinitions(layout))
                     .toUtf8()
                     .toStdString());
 }
@@ -114,6 +111,13 @@ void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
     }
     // A page lost, zeroed, retyped or given to another owner shows here.
     checkRowCount(QStringLiteral("table \"%1\"").arg(table.layout.name), copied, table.rowCount);
+}
+
+QString columnDefinitions(const TableLayout& layout) {
+    QStringList columns;
+    for (const ColumnLayout& column : layout.columns)
+        columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
+    return columns.join(QStringLiteral(", "));
 }
 
 } // namespace jet

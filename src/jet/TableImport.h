@@ -2,6 +2,8 @@
 
 #include "jet/MdbDatabase.h"
 
+#include <QString>
+
 struct OpenProgress;
 struct sqlite3;
 
@@ -21,5 +23,9 @@ void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
 // Throws DatabaseError naming the table and column of a type that cannot be read
 // exactly.
 void checkReadableTypes(const TableLayout& layout);
+
+// The column definitions of the table in the engine, as "name TYPE, ...": an imported
+// table and one read in place declare the same names and types.
+QString columnDefinitions(const TableLayout& layout);
 
 } // namespace jet
