@@ -104,12 +104,7 @@ void TForm1::FillCompareWithChoices() {
     for (int item = 0; item < cbSubmYear->count(); ++item)
         years << cbSubmYear->itemText(item);
     // A look-up of its own, so that the working dataset keeps the last search's result.
-    const ComposedQuery typesQuery = InfosourceTypesQuery(chosenYear);
-    const QueryResult types =
-        dataModule_->ADOConnection1.query(typesQuery.lines.join(u'\n'), typesQuery.parameters);
-    QStringList typeNames;
-    for (qsizetype row = 0; row < types.rowCount(); ++row)
-        typeNames << types.at(row, 0).toString();
+    const QStringList typeNames = InfosourceTypesOf(dataModule_->ADOConnection1, chosenYear);
 
     const QString kept = cbCompareWith->currentText();
     const QStringList choices = CompareWithChoices(years, chosenYear, typeNames);

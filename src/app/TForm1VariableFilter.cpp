@@ -25,6 +25,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::Literals::StringLiterals;
 
 void TForm1::buildVariableFilter() {
@@ -129,14 +131,17 @@ void TForm1::showFirstMatchingVariable() {
 
 void TForm1::fillCatalogueMatches(const VariableNameFilter& filter) {
     if (variableCatalogue_ == nullptr) {
-        auto* catalogue = new Dataset(dataModule_->ADOConnection1, u"qVariableCatalogue"_s, this);
+        // Kept by the window only once it is read: a failed read leaves nothing behind.
+        auto catalogue =
+            std::make_unique<Dataset>(dataModule_->ADOConnection1, u"qVariableCatalogue"_s);
         OpenComposedQuery(*catalogue, {VariableCatalogueQuery(), {}});
         const int name = catalogue->fieldIndex(u"Name"_s);
         QStringList folded;
         folded.reserve(catalogue->recordCount());
         for (qsizetype row = 0; row < catalogue->recordCount(); ++row)
             folded << FoldedForFilter(catalogue->rows().at(row, name).toString());
-        variableCatalogue_ = catalogue;
+        catalogue->setParent(this);
+        variableCatalogue_ = catalogue.release();
         catalogueFolded_ = folded;
     }
     catalogueMatches_ = MatchingNames(catalogueFolded_, filter);

@@ -63,14 +63,9 @@ NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit) {
 
 // The compared side must be one the "Compare with" box offers for the submission year.
 void checkComparison(Tdm& data, const SavedSearch& search) {
-    const ComposedQuery typesQuery = InfosourceTypesQuery(search.submissionYear);
-    const QueryResult types =
-        data.ADOConnection1.query(typesQuery.lines.join(u'\n'), typesQuery.parameters);
-    QStringList typeNames;
-    for (qsizetype row = 0; row < types.rowCount(); ++row)
-        typeNames << types.at(row, 0).toString();
     const QStringList choices = CompareWithChoices(
-        columnTexts(data.qrSubmYear, u"submission_year"_s), search.submissionYear, typeNames);
+        columnTexts(data.qrSubmYear, u"submission_year"_s), search.submissionYear,
+        InfosourceTypesOf(data.ADOConnection1, search.submissionYear));
     if (!choices.contains(search.compareWith))
         throw Error(u"The database offers no \"%1\" to compare %2 with."_s.arg(
             search.compareWith, search.submissionYear));

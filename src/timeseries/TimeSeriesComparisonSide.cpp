@@ -1,6 +1,7 @@
 #include "timeseries/TimeSeriesComparisonSide.h"
 
 #include "core/FilterEntries.h"
+#include "database/Connection.h"
 #include "timeseries/TimeSeriesQuery.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,6 +52,15 @@ ComposedQuery InfosourceTypesQuery(const QString& submissionYear) {
                 << u"WHERE submission_year = :SubmissionYear"_s << u"ORDER BY INFOSOURCE_TYPE"_s;
     query.parameters.push_back({u"SubmissionYear"_s, submissionYear});
     return query;
+}
+
+QStringList InfosourceTypesOf(const Connection& connection, const QString& submissionYear) {
+    const ComposedQuery typesQuery = InfosourceTypesQuery(submissionYear);
+    const QueryResult types = connection.query(typesQuery.lines.join(u'\n'), typesQuery.parameters);
+    QStringList names;
+    for (qsizetype row = 0; row < types.rowCount(); ++row)
+        names << types.at(row, 0).toString();
+    return names;
 }
 
 ComposedQuery ComparisonSideQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,

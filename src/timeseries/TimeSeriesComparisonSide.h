@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class Connection;
+
 // One side of a comparison of two submissions: the records of one submission year and
 // information source type.
 struct ComparisonSide {
@@ -41,6 +43,9 @@ QString LaterSubmissionYear(const QString& first, const QString& second);
 // The distinct information source types of a submission year, in order; the year bound as
 // :SubmissionYear.
 ComposedQuery InfosourceTypesQuery(const QString& submissionYear);
+// Those types, read on the connection by a look-up of its own, so that no dataset loses
+// its rows.
+QStringList InfosourceTypesOf(const Connection& connection, const QString& submissionYear);
 
 // The time-series query of one side.
 ComposedQuery ComparisonSideQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,

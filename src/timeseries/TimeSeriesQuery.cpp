@@ -2,6 +2,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+const QString latestValuesLine = u"AND i.INFOSOURCE_TYPE = 'Latest submission value'"_s;
+
+} // namespace
+
 ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                               const QString& submissionYear) {
     ComposedQuery query;
@@ -17,8 +23,7 @@ ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOw
                 << u"AND r.inv_year_id = y.[id]"_s << u"AND r.variable_id = v.[id]"_s
                 << (hasOwnUnit ? u"AND v.unit_id = u.[id]"_s : u"AND r.unit_id = u.[id]"_s)
                 << u"AND r.variable_id = %1"_s.arg(variableId)
-                << u"AND i.SUBMISSION_YEAR = :SubmissionYear"_s
-                << u"AND i.INFOSOURCE_TYPE = 'Latest submission value'"_s
+                << u"AND i.SUBMISSION_YEAR = :SubmissionYear"_s << latestValuesLine
                 << u"ORDER BY p.[name], y.[year]"_s;
     query.parameters.push_back({u"SubmissionYear"_s, submissionYear});
     return query;
@@ -27,9 +32,9 @@ ComposedQuery TimeSeriesQuery(qint64 variableId, ValueKind valueKind, bool hasOw
 ComposedQuery TimeSeriesQueryOfType(qint64 variableId, ValueKind valueKind, bool hasOwnUnit,
                                     const QString& submissionYear, const QString& infosourceType) {
     ComposedQuery query = TimeSeriesQuery(variableId, valueKind, hasOwnUnit, submissionYear);
-    const qsizetype typeLine =
-        query.lines.indexOf(u"AND i.INFOSOURCE_TYPE = 'Latest submission value'"_s);
-    query.lines[typeLine] = u"AND i.INFOSOURCE_TYPE = :InfosourceType"_s;
+    // The same query with the type bound instead of the latest values' literal.
+    query.lines.replace(query.lines.indexOf(latestValuesLine),
+                        u"AND i.INFOSOURCE_TYPE = :InfosourceType"_s);
     query.parameters.push_back({u"InfosourceType"_s, infosourceType});
     return query;
 }
