@@ -27,19 +27,10 @@ struct PageRun {
 // the arrays are made at their size once. A page that does not hold its offset table
 // counts none here: the walk refuses it.
 std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages) {
-    constexpr std::size_t rowTable = 14;
     std::size_t live = 0;
-    for (const std::uint32_t number : pageNumbers) {
-        if (number >= pages.pageCount())
-            continue;
-        const Bytes page = pages.page(number);
-        const std::uint16_t count = readU16(page.data() + 12);
-        if (rowTable + 2u * count > pageSize)
-            continue;
-        for (std::uint16_t row = 0; row < count; ++row)
-            if ((readU16(page.data() + rowTable + 2u * row) & 0x8000) == 0)
-                ++live;
-    }
+    for (const std::uint32_t number : pageNumbers)
+        if (number < pages.pageCount())
+            live += PageFile::liveRowCount(pages.page(number));
     return live;
 }
 
@@ -58,14 +49,9 @@ void readPages(const PageFile& pages, const UserTable& table,
     run.nullRows.resize(indexed.size());
     try {
         std::size_t done = 0;
-        for (const std::uint32_t pageNumber : run.pageNumbers) {
-            const Bytes page = pages.page(pageNumber);
-            const std::uint16_t count = PageFile::rowCount(page);
-            for (std::uint16_t row = 0; row < count; ++row) {
-                const PageFile::Slot slot = PageFile::slot(page, row);
-                if (slot.deleted)
-                    continue;
-                const LiveRow live = liveRow(slot, pageNumber, row, pages, table.definitionPage);
+        forEachLiveRow(
+            pages, run.pageNumbers, table.definitionPage,
+            progress != nullptr ? &progress->pagesRead : nullptr, [&](const LiveRow& live) {
                 crackRow(live.bytes, layout, fields);
                 if (done == run.rowCount) // cannot be, as the rows were counted on these pages
                     throwDamaged(QStringLiteral("a page holds more rows than it lists"));
@@ -83,10 +69,7 @@ void readPages(const PageFile& pages, const UserTable& table,
                 }
                 out.rows[at] = live.pointer;
                 ++done;
-            }
-            if (progress != nullptr)
-                progress->pagesRead.fetch_add(1, std::memory_order_relaxed);
-        }
+            });
     } catch (...) {
         run.error = std::current_exception();
     }

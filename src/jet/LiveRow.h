@@ -2,6 +2,7 @@
 
 #include "jet/PageFile.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace jet {
@@ -16,5 +17,24 @@ struct LiveRow {
 
 LiveRow liveRow(const PageFile::Slot& slot, std::uint32_t pageNumber, std::uint16_t row,
                 const PageFile& pages, std::uint32_t definitionPage);
+
+// Calls visit(row) for every live row of the pages, in their order (deleted rows left
+// out, a moved row read where its pointer leads), and adds each page walked to
+// pagesRead when given. Throws the "damaged" error as the page and row accessors do.
+template <typename Pages, typename Visit>
+void forEachLiveRow(const PageFile& pages, const Pages& pageNumbers, std::uint32_t definitionPage,
+                    std::atomic<std::uint64_t>* pagesRead, Visit&& visit) {
+    for (const std::uint32_t pageNumber : pageNumbers) {
+        const Bytes page = pages.page(pageNumber);
+        const std::uint16_t count = PageFile::rowCount(page);
+        for (std::uint16_t row = 0; row < count; ++row) {
+            const PageFile::Slot slot = PageFile::slot(page, row);
+            if (!slot.deleted)
+                visit(liveRow(slot, pageNumber, row, pages, definitionPage));
+        }
+        if (pagesRead != nullptr)
+            pagesRead->fetch_add(1, std::memory_order_relaxed);
+    }
+}
 
 } // namespace jet

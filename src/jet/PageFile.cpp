@@ -30,6 +30,17 @@ std::uint16_t PageFile::rowCount(Bytes dataPage) {
     return count;
 }
 
+std::uint16_t PageFile::liveRowCount(Bytes dataPage) {
+    const std::uint16_t count = readU16(dataPage.data() + rowCountOffset);
+    if (rowTableOffset + 2u * count > pageSize)
+        return 0;
+    std::uint16_t live = 0;
+    for (std::uint16_t row = 0; row < count; ++row)
+        if ((readU16(dataPage.data() + rowTableOffset + 2u * row) & 0x8000) == 0)
+            ++live;
+    return live;
+}
+
 PageFile::RowPlace PageFile::rowPlace(Bytes dataPage, std::uint16_t row) {
     const std::uint16_t count = rowCount(dataPage);
     if (row >= count)

@@ -31,6 +31,9 @@ public:
         bool inPage = false; // start <= end <= page size, past the row-offset table
     };
     static std::uint16_t rowCount(Bytes dataPage); // checks that the offset table fits
+    // The rows of a data page not flagged deleted, counted from its offset table alone;
+    // none for a page whose offset table does not fit (the walk refuses that page).
+    static std::uint16_t liveRowCount(Bytes dataPage);
     static RowPlace rowPlace(Bytes dataPage, std::uint16_t row);
 
     struct Slot {

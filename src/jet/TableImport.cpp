@@ -73,27 +73,18 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
     std::vector<FieldBytes> fields;
     std::vector<FieldValue> values(layout.columns.size());
     std::uint64_t copied = 0;
-    for (const std::uint32_t pageNumber : table.dataPages) {
-        const Bytes page = pages.page(pageNumber);
-        const std::uint16_t rows = PageFile::rowCount(page);
-        for (std::uint16_t row = 0; row < rows; ++row) {
-            const PageFile::Slot slot = PageFile::slot(page, row);
-            if (slot.deleted)
-                continue;
-            crackRow(liveRow(slot, pageNumber, row, pages, table.definitionPage).bytes, layout,
-                     fields);
-            for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-                decodeField(layout.columns[c], fields[c], pages, values[c]);
-                bindValue(insert.get(), static_cast<int>(c + 1), values[c]);
-            }
-            if (sqlite3_step(insert.get()) != SQLITE_DONE)
-                throwSqliteError(db);
-            sqlite3_reset(insert.get());
-            ++copied;
-        }
-        if (progress != nullptr)
-            progress->pagesRead.fetch_add(1, std::memory_order_relaxed);
-    }
+    forEachLiveRow(pages, table.dataPages, table.definitionPage,
+                   progress != nullptr ? &progress->pagesRead : nullptr, [&](const LiveRow& live) {
+                       crackRow(live.bytes, layout, fields);
+                       for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+                           decodeField(layout.columns[c], fields[c], pages, values[c]);
+                           bindValue(insert.get(), static_cast<int>(c + 1), values[c]);
+                       }
+                       if (sqlite3_step(insert.get()) != SQLITE_DONE)
+                           throwSqliteError(db);
+                       sqlite3_reset(insert.get());
+                       ++copied;
+                   });
     return copied;
 }
 
