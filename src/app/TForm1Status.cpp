@@ -38,6 +38,14 @@ void TForm1::buildStatusBar() {
             if (searchMode_ == SearchMode::Normal)
                 showStatus(QString());
         });
+    // And the chart of that table, once its rows are gone.
+    if (dataModule_)
+        connect(&dataModule_->qSearch, &Dataset::closed, this, guarded([this] {
+            if (searchMode_ == SearchMode::Normal && !searching_) {
+                ++resultGeneration_;
+                chartFollowsResult();
+            }
+        }));
 }
 
 QString TForm1::statusText() const {

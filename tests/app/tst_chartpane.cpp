@@ -177,6 +177,10 @@ void ChartPaneTest::normalResultTable() {
     QCOMPARE(pane().plot().lines.size(), 2);
     QCOMPARE(pointsOf(pane().plot().lines.at(0)), u"1988:20 1990:10 1991:15"_s);
     QCOMPARE(pointsOf(pane().plot().lines.at(1)), u"1990:4"_s);
+
+    // Another variable's profile empties the table, and the chart with it.
+    program_->clickVariable(ch4Emissions);
+    QVERIFY(!pane().plot().hasValues());
 }
 
 void ChartPaneTest::savedAsTheFilterSays() {
