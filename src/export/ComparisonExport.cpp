@@ -27,6 +27,9 @@ ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
                            const TimeSeriesSearchInputs& inputs, const ExportContext& context) {
-    const ComparisonSheets sheets = ComparisonSheetsOf(shown, comparison, inputs);
+    // A CSV file holds the view as shown alone: the sheets are made for a workbook only.
+    const ComparisonSheets sheets = ExportFormatOf(path) == ExportFormat::Xlsx
+                                        ? ComparisonSheetsOf(shown, comparison, inputs)
+                                        : ComparisonSheets{};
     WriteComparisonExportFile(path, TimeSeriesExport(shown), sheets.sheets, context);
 }

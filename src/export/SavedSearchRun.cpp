@@ -98,7 +98,6 @@ void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchI
     result.timeSeries = std::make_unique<TimeSeriesTable>(
         ComparisonViewTable(laidOut, comparison, search.show, inputs));
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
-    result.comparison = ComparisonSheetsOf(laidOut, comparison, inputs);
     result.sides = ShownComparison{comparison, inputs, search.show};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "export/ComparisonExport.h"
 #include "export/ExportContext.h"
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
@@ -34,14 +33,12 @@ struct SearchExport {
     std::unique_ptr<TimeSeriesTable> timeSeries;
     std::unique_ptr<ExportTable> table;
     ExportContext context;
-    // A comparison's workbook sheets (each side and the difference); none without one.
-    ComparisonSheets comparison;
-    // Both sides of a comparison as run, for its chart; none without one.
+    // Both sides of a comparison as run, for its workbook and its chart; none without one.
     std::optional<ShownComparison> sides;
 };
 
 // A comparison's search runs both sides over the grid laid out for the later of their
-// submission years; `table` holds the view the search shows and `sheets` the workbook's.
+// submission years; `table` holds the view the search shows and `sides` both sides.
 // Runs the checked search the way the program does (the record query in its order, or
 // the time-series grid laid out for the search's submission year) on the data module.
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked);

@@ -30,7 +30,8 @@ SavedSearch comparisonOf(const QString& compareWith, ComparisonView show) {
 void exportComparison(Tdm& data, const SavedSearch& search, const QString& path) {
     SearchExport result = RunCheckedSearch(data, CheckSavedSearch(data, search));
     SetDatabaseFile(result.context, databasePath(data.programFolder()));
-    WriteComparisonExportFile(path, *result.table, result.comparison.sheets, result.context);
+    WriteComparisonExport(path, *result.timeSeries, result.sides->comparison, result.sides->inputs,
+                          result.context);
 }
 
 QJsonArray sheetRow(const QJsonObject& read, const QString& sheet, int row) {

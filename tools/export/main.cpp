@@ -14,6 +14,7 @@
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
 #include "export/ChartFile.h"
+#include "export/ComparisonExport.h"
 #include "export/ExportFile.h"
 #include "export/SavedSearch.h"
 #include "export/SavedSearchRun.h"
@@ -116,11 +117,11 @@ int run(const QStringList& commandLine) {
     SetDatabaseFile(result.context, arguments.database);
     if (chart)
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
-    else if (result.comparison.sheets.isEmpty())
-        WriteExportFile(arguments.output, *result.table, result.context);
+    else if (result.sides)
+        WriteComparisonExport(arguments.output, *result.timeSeries, result.sides->comparison,
+                              result.sides->inputs, result.context);
     else
-        WriteComparisonExportFile(arguments.output, *result.table, result.comparison.sheets,
-                                  result.context);
+        WriteExportFile(arguments.output, *result.table, result.context);
     return 0;
 }
 
