@@ -80,19 +80,11 @@ void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchI
         LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s),
                              LaterSubmissionYear(search.submissionYear, compared.submissionYear));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(data.qryghgunit.rows());
-    TimeSeriesSummary unused;
     const TimeSeriesTable laidOut =
-        TimeSeriesTableSearch(layout, QueryResult(), inputs.rules, conversions, inputs.variableName,
-                              inputs.unitLabel, unused);
-    QStringList partyColumn;
-    for (int row = 0; row < laidOut.rowCount(); ++row)
-        partyColumn << laidOut.cell(0, row).text;
-    QStringList headers;
-    for (int column = 0; column < laidOut.columnCount(); ++column)
-        headers << laidOut.cell(column, TimeSeriesTable::headerRow).text;
+        TimeSeriesTableOfLayout(layout, inputs.variableName, inputs.unitLabel);
     const TimeSeriesComparison comparison =
-        CompareTimeSeries(TimeSeriesGridIndex(partyColumn, headers), laidOut.columnCount(),
-                          laidOut.rowCount(), data.qSearch, inputs, compared, conversions);
+        CompareTimeSeries(TimeSeriesGridIndexOf(laidOut), laidOut.columnCount(), laidOut.rowCount(),
+                          data.qSearch, inputs, compared, conversions);
     result.context.counts = comparison.chosenPlaced;
 
     result.timeSeries = std::make_unique<TimeSeriesTable>(

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TimeSeriesGridIndex;
 class UnitConversionTable;
 struct QueryResult;
 struct TimeSeriesLayout;
@@ -19,3 +20,11 @@ TimeSeriesTable TimeSeriesTableSearch(const TimeSeriesLayout& layout, const Quer
                                       const UnitConversionTable& conversions,
                                       const QString& variableName, const QString& unitLabel,
                                       TimeSeriesSummary& summary);
+
+// The fresh layout as a table with the two labels and no records: what a search fills.
+// A layout without a valid submission year raises Error(layout.error).
+TimeSeriesTable TimeSeriesTableOfLayout(const TimeSeriesLayout& layout, const QString& variableName,
+                                        const QString& unitLabel);
+
+// Where a record of a party and year goes in the table: its party column and header row.
+TimeSeriesGridIndex TimeSeriesGridIndexOf(const TimeSeriesTable& table);
