@@ -1,10 +1,10 @@
 #include "chart/TrendChart.h"
 
+#include "chart/TrendLegend.h"
 #include "chart/TrendPlot.h"
 
 #include <QChart>
 #include <QCursor>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -53,15 +53,16 @@ QList<QPointF> positions(const QList<PlotPoint>& points) {
     return at;
 }
 
-void addLine(QChart& chart, const PlotLine& line) {
+QPen penOf(const PlotLine& line) {
     QPen pen(colourOf(line.colour), 2.0);
     if (line.dashed)
         pen.setStyle(Qt::DashLine);
-    // A line without values still gets its legend entry, from an empty series.
-    const QList<QList<PlotPoint>> runs =
-        line.runs.isEmpty() ? QList<QList<PlotPoint>>{{}} : line.runs;
-    bool first = true;
-    for (const QList<PlotPoint>& run : runs) {
+    return pen;
+}
+
+void addLine(QChart& chart, const PlotLine& line) {
+    const QPen pen = penOf(line);
+    for (const QList<PlotPoint>& run : line.runs) {
         auto* series = new QLineSeries;
         series->setName(line.legend);
         series->setPen(pen);
@@ -70,10 +71,6 @@ void addLine(QChart& chart, const PlotLine& line) {
         series->replace(positions(run));
         showTooltips(series, run);
         chart.addSeries(series);
-        if (!first)
-            for (QLegendMarker* marker : chart.legend()->markers(series))
-                marker->setVisible(false);
-        first = false;
     }
     if (line.basePoint) {
         auto* base = new QScatterSeries;
@@ -89,8 +86,6 @@ void addLine(QChart& chart, const PlotLine& line) {
         base->setPointLabelsClipping(false);
         showTooltips(base, {*line.basePoint});
         chart.addSeries(base);
-        for (QLegendMarker* marker : chart.legend()->markers(base))
-            marker->setVisible(false);
     }
 }
 
@@ -100,8 +95,9 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     auto chart = std::make_unique<QChart>();
     chart->setTitle(plot.title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->legend()->setShowToolTips(true);
+    // The chart's own legend is hidden before the series come: hidden later, it lays out
+    // an entry for every series first.
+    chart->legend()->hide();
 
     double low = 0.0;
     double high = 0.0;
@@ -144,5 +140,10 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     else
         values->setRange(low, high);
     values->applyNiceNumbers();
+    // Every line has its entry, one without values too.
+    QList<LegendEntry> legend;
+    for (const PlotLine& line : plot.lines)
+        legend.append({line.legend, penOf(line)});
+    AddTrendLegend(*chart, legend);
     return chart;
 }
