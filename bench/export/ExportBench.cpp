@@ -69,12 +69,9 @@ QueryResult millionRows() {
 
 int run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int repeats = benchRepeats(argc, argv, 5);
     QTemporaryDir folder;
-    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL))) {
-        std::fprintf(stderr, "cannot prepare the benchmark database\n");
-        return 1;
-    }
+    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
     Tdm module(folder.path());
     module.DataModuleCreate();
 

@@ -45,16 +45,12 @@ void printRatio(const char* what, double seconds, double baseline) {
 } // namespace
 
 int run(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int repeats = benchRepeats(argc, argv, 9);
 
     QTemporaryDir folder;
-    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL))) {
-        std::fprintf(stderr, "cannot prepare the benchmark database\n");
-        return 1;
-    }
+    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL));
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);

@@ -41,7 +41,7 @@ void printRatio(const char* what, double seconds, double baseline) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    const int repeats = benchRepeats(argc, argv, 9);
     const QStringList names = catalogueNames(40000);
 
     qsizetype sink = 0;

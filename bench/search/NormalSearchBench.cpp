@@ -92,18 +92,14 @@ Figures measure(TForm1& window, TfrmOptions& options, Tdm& module, const QString
 } // namespace
 
 int run(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int repeats = benchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
     // The searches keep the last one in the user's settings: here, in the scratch folder.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL))) {
-        std::fprintf(stderr, "cannot prepare the benchmark database\n");
-        return 1;
-    }
+    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();

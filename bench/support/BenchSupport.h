@@ -1,7 +1,7 @@
 #pragma once
 
-// What the window benchmarks share: the median of repeated timings, and a generated
-// inventory written as a password-protected Talvenor.mdb with its ini file.
+// What the benchmarks share: their repeats and platform, the median of repeated timings,
+// and a generated inventory written as a password-protected Talvenor.mdb with its ini file.
 #include "jetwriter/Convert.h"
 
 #include <QFile>
@@ -11,8 +11,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <vector>
+
+// The repeats asked for as the first argument, at least one; fallback without it.
+inline int benchRepeats(int argc, char** argv, int fallback) {
+    return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
+}
+
+// Windows are drawn off screen unless a platform is asked for.
+inline void useOffscreenPlatformByDefault() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 inline double medianSeconds(int repeats, const std::function<void()>& prepare,
                             const std::function<void()>& work) {
@@ -33,11 +46,11 @@ inline double medianSeconds(int repeats, const std::function<void()>& work) {
     return medianSeconds(repeats, {}, work);
 }
 
-// False when the folder or the script is not there.
-inline bool writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath) {
+// Throws when the folder or the script is not there.
+inline void writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath) {
     QFile script(scriptPath);
     if (!folder.isValid() || !script.open(QIODevice::ReadOnly))
-        return false;
+        throw std::runtime_error("cannot prepare the benchmark database");
     const QString password = QStringLiteral("Bench42");
     jetwriter::convertSqlScript(
         script.readAll().toStdString(),
@@ -45,5 +58,4 @@ inline bool writeBenchDatabase(const QTemporaryDir& folder, const QString& scrip
         password.toStdU16String());
     QSettings(folder.filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("DatabasePassword"), password);
-    return true;
 }

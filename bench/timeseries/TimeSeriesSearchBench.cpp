@@ -26,16 +26,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 int run(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int repeats = benchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
-    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL))) {
-        std::fprintf(stderr, "cannot prepare the benchmark database\n");
-        return 1;
-    }
+    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();

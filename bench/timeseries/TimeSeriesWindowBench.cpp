@@ -42,18 +42,14 @@ void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
 } // namespace
 
 int run(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int repeats = benchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
     // The searches keep the last one in the user's settings: here, in the scratch folder.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    if (!writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL))) {
-        std::fprintf(stderr, "cannot prepare the benchmark database\n");
-        return 1;
-    }
+    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
