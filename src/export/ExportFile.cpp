@@ -73,16 +73,6 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
     return name + (format == ExportFormat::Xlsx ? u".xlsx"_s : u".csv"_s);
 }
 
-void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context) {
-    const std::optional<ExportFormat> format = ExportFormatOf(path);
-    if (!format)
-        throw Error(u"%1: an export is written as .xlsx or .csv."_s.arg(path));
-    if (*format == ExportFormat::Csv)
-        writeCsvFile(path, table);
-    else
-        writeXlsxFile(path, {{u"Data"_s, &table}}, context);
-}
-
 void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
                                const QList<XlsxSheet>& sheets, const ExportContext& context) {
     const std::optional<ExportFormat> format = ExportFormatOf(path);
@@ -92,4 +82,8 @@ void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
         writeCsvFile(path, shown);
     else
         writeXlsxFile(path, sheets, context);
+}
+
+void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context) {
+    WriteComparisonExportFile(path, table, {{u"Data"_s, &table}}, context);
 }
