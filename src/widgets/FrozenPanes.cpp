@@ -4,20 +4,36 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// A view that never scrolls of its own accord: the table it lies on sets where it stands.
+// The views share the table's selection model, and a plain view scrolls to each new
+// current cell, so that a click on a value cell would carry the party column off to the
+// values and the header rows down to the clicked row.
+class FrozenPane : public QTableView {
+public:
+    using QTableView::QTableView;
+    void scrollTo(const QModelIndex&, ScrollHint) override {}
+
+protected:
+    // The wheel scrolls the table, which the pane follows.
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+} // namespace
 
 FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
     : QObject(table), table_(table), columns_(columns), rows_(rows) {
     columnPane_ = makePane();
     rowPane_ = makePane();
     cornerPane_ = makePane(); // on top of the other two
-    // The column pane scrolls up and down with the table, the row pane sideways.
-    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged,
-            columnPane_->verticalScrollBar(), &QScrollBar::setValue);
-    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged,
-            rowPane_->horizontalScrollBar(), &QScrollBar::setValue);
+    for (QScrollBar* bar : {table_->horizontalScrollBar(), table_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &FrozenPanes::alignPanes);
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
                 for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
@@ -38,7 +54,8 @@ FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
 }
 
 QTableView* FrozenPanes::makePane() {
-    auto* pane = new QTableView(table_);
+    auto* pane = new FrozenPane(table_);
+    pane->setAutoScroll(false);
     pane->setModel(table_->model());
     pane->setSelectionModel(table_->selectionModel());
     pane->setItemDelegate(table_->itemDelegate());
@@ -71,6 +88,9 @@ QTableView* FrozenPanes::makePane() {
         table_->setFocus(Qt::MouseFocusReason);
         table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     });
+    // Whatever moves a pane's scroll bars, they go back to where the table stands.
+    for (QScrollBar* bar : {pane->horizontalScrollBar(), pane->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &FrozenPanes::alignPanes);
     pane->show();
     return pane;
 }
@@ -124,11 +144,23 @@ void FrozenPanes::place() {
     columnPane_->setGeometry(area.left(), area.top(), width, area.height());
     rowPane_->setGeometry(area.left(), area.top(), area.width(), height);
     cornerPane_->setGeometry(area.left(), area.top(), width, height);
-    columnPane_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
-    rowPane_->horizontalScrollBar()->setValue(table_->horizontalScrollBar()->value());
+    alignPanes();
     // The panes stand where the table scrolls: as high as what they hide.
     for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
         pane->raise();
+}
+
+void FrozenPanes::alignPanes() {
+    // The column pane scrolls up and down with the table, the row pane sideways; along
+    // their frozen side, and the corner along both, they stay at the start.
+    const int top = table_->verticalScrollBar()->value();
+    const int left = table_->horizontalScrollBar()->value();
+    columnPane_->verticalScrollBar()->setValue(top);
+    columnPane_->horizontalScrollBar()->setValue(0);
+    rowPane_->verticalScrollBar()->setValue(0);
+    rowPane_->horizontalScrollBar()->setValue(left);
+    cornerPane_->verticalScrollBar()->setValue(0);
+    cornerPane_->horizontalScrollBar()->setValue(0);
 }
 
 bool FrozenPanes::eventFilter(QObject* watched, QEvent* event) {

@@ -26,6 +26,7 @@ protected:
 private:
     QTableView* makePane();
     void place();
+    void alignPanes();
 
     QTableView* table_;
     int columns_;
