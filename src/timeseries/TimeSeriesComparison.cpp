@@ -1,5 +1,7 @@
 #include "timeseries/TimeSeriesComparison.h"
 
+#include "timeseries/ValueChange.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,11 +70,9 @@ ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSide
     cell.hint =
         sideHint(chosenLabel, chosen, rules) + u'\n' + sideHint(comparedLabel, compared, rules);
     if (isNumber(chosen) && isNumber(compared)) {
-        const double from = *compared->value.number;
-        const double to = *chosen->value.number;
-        cell.difference = to - from;
-        if (from != 0.0)
-            cell.percent = 100.0 * (to - from) / std::fabs(from);
+        const ValueChange change = ChangeBetween(*compared->value.number, *chosen->value.number);
+        cell.difference = change.difference;
+        cell.percent = change.percent;
     }
 
     switch (view) {
@@ -150,7 +150,8 @@ ComparisonSummary SummarizeComparison(const TimeSeriesComparison& comparison) {
             }
             if (change != CellChange::Changed || !isNumber(chosen) || !isNumber(compared))
                 continue;
-            const double difference = *chosen->value.number - *compared->value.number;
+            const double difference =
+                ChangeBetween(*compared->value.number, *chosen->value.number).difference;
             if (!summary.largest || std::fabs(difference) > std::fabs(summary.largest->difference))
                 summary.largest = ComparisonSummary::Change{column, row, difference};
         }

@@ -144,7 +144,7 @@ void ChartFileTest::comparisonDrawsBothSides() {
                                  u"Bulgaria (2012) dashed"_s}));
     // Each side's values; a notation key of one side is a gap in its own line alone.
     QCOMPARE(pointsOf(trends.lines.at(0)), u"1990:10.5 1991:12.5 2010:3.2 2011:-"_s);
-    QCOMPARE(pointsOf(trends.lines.at(1)), u"1990:10 1991:10 2010:- 2011:3.2"_s);
+    QCOMPARE(pointsOf(trends.lines.at(1)), u"1990:10.3 1991:10 2010:- 2011:3.2"_s);
     QCOMPARE(pointsOf(trends.lines.at(2)), u"1990:- 1991:12.5 2010:7 2011:-"_s);
     QCOMPARE(pointsOf(trends.lines.at(3)), u"1990:12.5 1991:- 2010:0 2011:-"_s);
     QCOMPARE(trends.lines.at(2).basePoint->value, 3.0);

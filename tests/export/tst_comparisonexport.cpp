@@ -101,6 +101,8 @@ private slots:
         QCOMPARE(bulgaria.at(2).toString(), u"12.5 → IE"_s);
         QCOMPARE(bulgaria.at(3).toString(), u"NO → 12.5"_s);
         QCOMPARE(sheetRow(read, u"Difference"_s, 5).at(2).toString(), u"2 (Mg)"_s);
+        // 10.3 to 10.5: the difference as a person would write it, not 0.1999999999999993.
+        QCOMPARE(sheetRow(read, u"Difference"_s, 3).at(2).toDouble(), 0.2);
     }
 
     void sourceTypeSheetNamedByYearAndType() {

@@ -7,6 +7,7 @@
 #include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/UnitConversionTable.h"
+#include "timeseries/ValueChange.h"
 #include "widgets/StringGrid.h"
 
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
     void sourceTypeAsTheComparedSide();
     void compareWithChoices();
     void largerSubmissionYearLaysTheGridOut();
+    void changesRoundedToTheirInputs_data();
+    void changesRoundedToTheirInputs();
 
 private:
     TimeSeriesSearchInputs inputs() const;
@@ -108,20 +111,20 @@ void TimeSeriesComparisonTest::views_data() {
                                            u"8"_s,    u"2 (Mg)"_s, u"4"_s}
                             << u"Unit: kt; 2013"_s;
     QTest::newRow("compared") << ComparisonView::Compared
-                              << QStringList{u"10"_s, u"10"_s,   QString(),  u"3.2"_s,
-                                             u"4"_s,  u"12.5"_s, u"NO"_s,    u"0"_s,
-                                             u"8"_s,  u"1.5"_s,  u"1 (Mg)"_s}
+                              << QStringList{u"10.3"_s, u"10"_s,   QString(),  u"3.2"_s,
+                                             u"4"_s,    u"12.5"_s, u"NO"_s,    u"0"_s,
+                                             u"8"_s,    u"1.5"_s,  u"1 (Mg)"_s}
                               << u"Unit: kt; 2012"_s;
     QTest::newRow("difference") << ComparisonView::Difference
-                                << QStringList{u"0.5"_s,       u"2.5"_s,   u"— → 3.2"_s,
+                                << QStringList{u"0.2"_s,       u"2.5"_s,   u"— → 3.2"_s,
                                                u"3.2 → —"_s,   u"-1"_s,    u"12.5 → IE"_s,
                                                u"NO → 12.5"_s, u"7"_s,     u"0"_s,
                                                u"2 (Mg)"_s,    u"1 (Mg)"_s}
                                 << u"Unit: kt; difference 2013 − 2012"_s;
     QTest::newRow("percent") << ComparisonView::Percent
-                             << QStringList{u"5"_s,   u"25"_s,        u"— → 3.2"_s,   u"3.2 → —"_s,
-                                            u"-25"_s, u"12.5 → IE"_s, u"NO → 12.5"_s, QString(),
-                                            u"0"_s,   u"2 (Mg)"_s,    u"1 (Mg)"_s}
+                             << QStringList{u"1.94"_s, u"25"_s,        u"— → 3.2"_s,   u"3.2 → —"_s,
+                                            u"-25"_s,  u"12.5 → IE"_s, u"NO → 12.5"_s, QString(),
+                                            u"0"_s,    u"2 (Mg)"_s,    u"1 (Mg)"_s}
                              << u"Unit: %; change from 2012 to 2013"_s;
 }
 
@@ -245,3 +248,34 @@ void TimeSeriesComparisonTest::largerSubmissionYearLaysTheGridOut() {
 
 TALVENOR_REGISTER_TEST(TimeSeriesComparisonTest)
 #include "tst_timeseriescomparison.moc"
+
+void TimeSeriesComparisonTest::changesRoundedToTheirInputs_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<double>("difference");
+    QTest::addColumn<std::optional<double>>("percent");
+    QTest::newRow("five decimals")
+        << 1037698.16795 << 1023849.76953 << -13848.39842 << std::optional(-1.33453);
+    QTest::newRow("one decimal") << 10.3 << 10.5 << 0.2 << std::optional(1.94);
+    QTest::newRow("more decimals on one side")
+        << 776043.495743 << 776043.5 << 0.004257 << std::optional(0.000001);
+    QTest::newRow("whole numbers") << 3.0 << 7.0 << 4.0 << std::optional(133.33);
+    QTest::newRow("down to zero") << 0.1 << 0.0 << -0.1 << std::optional(-100.0);
+    QTest::newRow("from zero") << 0.0 << 12.5 << 12.5 << std::optional<double>();
+    QTest::newRow("the same") << 0.3 << 0.3 << 0.0 << std::optional(0.0);
+    QTest::newRow("a converted number") << 0.1 * 3 << 0.5 << 0.2 << std::optional(66.67);
+    QTest::newRow("small numbers") << 5e-5 << 1.5e-5 << -3.5e-5 << std::optional(-70.0);
+    QTest::newRow("large numbers") << 1e20 << 3e20 << 2e20 << std::optional(200.0);
+}
+
+void TimeSeriesComparisonTest::changesRoundedToTheirInputs() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(double, difference);
+    QFETCH(std::optional<double>, percent);
+    const ValueChange change = ChangeBetween(from, to);
+    // Exactly the double nearest the decimal text, as if typed in.
+    QCOMPARE(change.difference, difference);
+    QCOMPARE(change.percent, percent);
+    QVERIFY(!std::signbit(ChangeBetween(0.3, 0.3).difference));
+}
