@@ -41,6 +41,9 @@ bool holdsDatabasePassword(const QString& settingsFile) {
 }
 
 QString missingPasswordHint(const QString& settingsFile) {
+    const QString shown = QDir::toNativeSeparators(settingsFile);
+    if (!QFileInfo::exists(settingsFile))
+        return QStringLiteral("The settings file \"%1\" does not exist.").arg(shown);
     return QStringLiteral("The settings file \"%1\" was read and holds no %2.")
-        .arg(QDir::toNativeSeparators(settingsFile), QString::fromUtf16(DatabasePasswordKey));
+        .arg(shown, QString::fromUtf16(DatabasePasswordKey));
 }

@@ -25,5 +25,5 @@ QString commandLinePassword(const QString& passwordFile, const QString& toolFold
 bool holdsDatabasePassword(const QString& settingsFile);
 
 // The line added below "Not a valid password." when the settings file holds no
-// password, so that the user knows which file to mend.
+// password or does not exist, so that the user knows which file to mend.
 QString missingPasswordHint(const QString& settingsFile);

@@ -219,7 +219,8 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
     search.decimalPlaces = decimalPlacesKey(root);
     search.gcvToNcv = boolKey(root, u"gcvToNcv"_s, true);
     search.compareWith = stringKey(root, u"compareWith"_s, QString());
-    if (search.compareWith == NoComparisonEntry())
+    // "none" as well as the box's "(none)", which a shell would have the user quote.
+    if (search.compareWith == NoComparisonEntry() || search.compareWith == u"none")
         search.compareWith.clear();
     const QString show = stringKey(root, u"show"_s, ComparisonViewName(ComparisonView::Chosen));
     const std::optional<ComparisonView> view = ComparisonViewNamed(show);

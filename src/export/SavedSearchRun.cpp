@@ -66,9 +66,14 @@ void checkComparison(Tdm& data, const SavedSearch& search) {
     const QStringList choices = CompareWithChoices(
         columnTexts(data.qrSubmYear, u"submission_year"_s), search.submissionYear,
         InfosourceTypesOf(data.ADOConnection1, search.submissionYear));
-    if (!choices.contains(search.compareWith))
-        throw Error(u"The database offers no \"%1\" to compare %2 with."_s.arg(
-            search.compareWith, search.submissionYear));
+    if (choices.contains(search.compareWith))
+        return;
+    QStringList accepted{u"\"none\""_s};
+    for (const QString& choice : choices)
+        accepted << u'"' + choice + u'"';
+    throw Error(
+        u"The database offers no \"%1\" to compare %2 with; \"compareWith\" may be %3."_s.arg(
+            search.compareWith, search.submissionYear, accepted.join(u", "_s)));
 }
 
 // Both sides of the comparison over a grid laid out for the later year: the view shown

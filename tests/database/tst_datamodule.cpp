@@ -212,14 +212,15 @@ private slots:
 
     void refusesAWrongOrMissingPassword_data() {
         QTest::addColumn<QString>("settings");
-        QTest::addColumn<bool>("hint"); // the second line naming the settings file
-        QTest::newRow("wrong") << u"[General]\nDatabasePassword=Kq7Tre\n"_s << false;
-        QTest::newRow("missing key") << u"[General]\nOther=1\n"_s << true;
-        QTest::newRow("no settings file") << QString() << true;
+        QTest::addColumn<QString>("hint"); // the second line naming the settings file
+        QTest::newRow("wrong") << u"[General]\nDatabasePassword=Kq7Tre\n"_s << QString();
+        QTest::newRow("missing key")
+            << u"[General]\nOther=1\n"_s << u"was read and holds no DatabasePassword"_s;
+        QTest::newRow("no settings file") << QString() << u"does not exist"_s;
     }
     void refusesAWrongOrMissingPassword() {
         QFETCH(QString, settings);
-        QFETCH(bool, hint);
+        QFETCH(QString, hint);
         const QString folder =
             makeFolder(dir_, u"password-"_s + QString::fromUtf8(QTest::currentDataTag()));
         makeMdbFromSql(folder, u"Talvenor.mdb"_s, readFixtureSql(u"datamodule"_s), Password);
@@ -234,9 +235,9 @@ private slots:
             const QString settingsFile =
                 QDir::toNativeSeparators(QDir(folder).filePath(u"Talvenor.ini"_s));
             QCOMPARE(error.text(),
-                     hint ? u"Not a valid password.\nThe settings file \"%1\" was read and holds "
-                            u"no DatabasePassword."_s.arg(settingsFile)
-                          : u"Not a valid password."_s);
+                     !hint.isEmpty() ? u"Not a valid password.\nThe settings file \"%1\" %2."_s.arg(
+                                           settingsFile, hint)
+                                     : u"Not a valid password."_s);
         }
         QVERIFY(!module.ADOConnection1.isOpen());
         QVERIFY(log.names.isEmpty());

@@ -61,6 +61,7 @@ private slots:
         // Without a comparison the keys are left out, and "(none)" reads as none.
         QVERIFY(!SavedSearchJson(timeSeriesSearchOf(ch4Emissions, kt)).contains("compareWith"));
         QCOMPARE(ParseSavedSearch(json, {u"compareWith=(none)"_s}).compareWith, QString());
+        QCOMPARE(ParseSavedSearch(json, {u"compareWith=none"_s}).compareWith, QString());
         QCOMPARE(ParseSavedSearch(json, {u"show=difference"_s}).show, ComparisonView::Difference);
         QVERIFY_THROWS_EXCEPTION(Error, ParseSavedSearch(json, {u"show=ratio"_s}));
     }
@@ -73,6 +74,10 @@ private slots:
                 QFAIL(qPrintable(choice));
             } catch (const Error& error) {
                 QVERIFY(error.text().contains(choice));
+                // And what it may be instead.
+                QVERIFY2(error.text().endsWith(u"\"compareWith\" may be \"none\", \"(none)\", "
+                                               u"\"2012\", \"Previous submission value\"."_s),
+                         qPrintable(error.text()));
             }
         }
     }
