@@ -1,5 +1,6 @@
 #include "export/ComparisonExport.h"
 
+#include "export/ComparisonCsvTable.h"
 #include "export/ExportFile.h"
 #include "export/TimeSeriesExport.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
@@ -27,9 +28,13 @@ ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
                            const TimeSeriesSearchInputs& inputs, const ExportContext& context) {
-    // A CSV file holds the view as shown alone: the sheets are made for a workbook only.
-    const ComparisonSheets sheets = ExportFormatOf(path) == ExportFormat::Xlsx
-                                        ? ComparisonSheetsOf(shown, comparison, inputs)
-                                        : ComparisonSheets{};
+    // A CSV file holds both sides and the change a line per cell; the sheets are made for
+    // a workbook only.
+    if (ExportFormatOf(path) == ExportFormat::Csv) {
+        const ComparisonCsvTable table(shown, comparison, inputs);
+        WriteComparisonExportFile(path, table, {}, context);
+        return;
+    }
+    const ComparisonSheets sheets = ComparisonSheetsOf(shown, comparison, inputs);
     WriteComparisonExportFile(path, TimeSeriesExport(shown), sheets.sheets, context);
 }

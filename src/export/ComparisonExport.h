@@ -23,7 +23,8 @@ ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
                                     const TimeSeriesComparison& comparison,
                                     const TimeSeriesSearchInputs& inputs);
 
-// Writes a comparison's export: CSV the view as shown, XLSX the three sheets and "About".
+// Writes a comparison's export: CSV a line per cell with both sides and the change
+// (ComparisonCsvTable), XLSX the three sheets and "About".
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
                            const TimeSeriesSearchInputs& inputs, const ExportContext& context);

@@ -25,7 +25,7 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
 // half file and an existing file is replaced only by a whole one. Raises Error.
 void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context);
 
-// A comparison's export: a CSV file holds the view as shown; a workbook the given sheets
+// A comparison's export: a CSV file holds the `shown` table; a workbook the given sheets
 // (one per side and the difference) beside "About". Written like WriteExportFile.
 void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
                                const QList<XlsxSheet>& sheets, const ExportContext& context);

@@ -1,6 +1,6 @@
 // The export of a comparison: the saved search's "compareWith" and "show", the check of
-// the compared side, CSV as the view shown, XLSX with a sheet per side and "Difference",
-// and talvenor-export running a saved comparison.
+// the compared side, CSV a line per cell with both sides and the change, XLSX with a sheet per side
+// and "Difference", and talvenor-export running a saved comparison.
 #include "ExportRun.h"
 #include "TestRegistry.h"
 
@@ -82,11 +82,55 @@ private slots:
         }
     }
 
-    void csvHoldsTheViewShown() {
+    void csvHoldsBothSidesAndTheChange() {
         const QString path = folder_.filePath(u"difference.csv"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Difference), path);
-        const QString text = QString::fromUtf8(fileBytes(path));
-        QVERIFY2(text.contains(u"Bulgaria,-1,12.5 → IE,NO → 12.5"_s), qPrintable(text));
+        const QJsonArray rows = readBack(path).value(u"rows"_s).toArray();
+        QCOMPARE(
+            rows.at(0).toArray(),
+            (QJsonArray{u"Party"_s, u"Inventory year"_s, u"Unit"_s, u"Chosen submission"_s,
+                        u"Chosen value"_s, u"Chosen notation key"_s, u"Chosen text"_s,
+                        u"Compared submission"_s, u"Compared value"_s, u"Compared notation key"_s,
+                        u"Compared text"_s, u"Difference (chosen - compared)"_s,
+                        u"Change in percent"_s, u"Change"_s}));
+        const auto line = [](const QString& party, const QString& year, const QString& chosen,
+                             const QString& chosenKey, const QString& chosenText,
+                             const QString& compared, const QString& comparedKey,
+                             const QString& comparedText, const QString& difference,
+                             const QString& percent, const QString& change) {
+            return QJsonArray{party,        year,       u"kt"_s,   u"2013"_s, chosen,
+                              chosenKey,    chosenText, u"2012"_s, compared,  comparedKey,
+                              comparedText, difference, percent,   change};
+        };
+        const QString none;
+        // A line per cell with a value on either side, in grid order.
+        const QJsonArray expected{
+            line(u"Austria"_s, u"1990"_s, u"10.5"_s, none, none, u"10.3"_s, none, none, u"0.2"_s,
+                 u"1.94"_s, u"changed"_s),
+            line(u"Austria"_s, u"1991"_s, u"12.5"_s, none, none, u"10"_s, none, none, u"2.5"_s,
+                 u"25"_s, u"changed"_s),
+            line(u"Austria"_s, u"2010"_s, u"3.2"_s, none, none, none, none, none, none, none,
+                 u"new"_s),
+            line(u"Austria"_s, u"2011"_s, none, none, none, u"3.2"_s, none, none, none, none,
+                 u"gone"_s),
+            line(u"Bulgaria"_s, u"Base year"_s, u"3"_s, none, none, u"4"_s, none, none, u"-1"_s,
+                 u"-25"_s, u"changed"_s),
+            line(u"Bulgaria"_s, u"1990"_s, none, u"IE"_s, none, u"12.5"_s, none, none, none, none,
+                 u"became a notation key"_s),
+            line(u"Bulgaria"_s, u"1991"_s, u"12.5"_s, none, none, none, u"NO"_s, none, none, none,
+                 u"changed"_s),
+            line(u"Bulgaria"_s, u"2010"_s, u"7"_s, none, none, u"0"_s, none, none, u"7"_s, none,
+                 u"changed"_s),
+            line(u"Hungary"_s, u"Base year"_s, u"8"_s, none, none, u"8"_s, none, none, u"0"_s,
+                 u"0"_s, u"same"_s),
+            line(u"Hungary"_s, u"1990"_s, none, none, u"2 (Mg)"_s, u"1.5"_s, none, none, none, none,
+                 u"could not be compared"_s),
+            line(u"Hungary"_s, u"1991"_s, u"4"_s, none, none, none, none, u"1 (Mg)"_s, none, none,
+                 u"could not be compared"_s),
+        };
+        QCOMPARE(rows.size(), expected.size() + 1);
+        for (qsizetype row = 0; row < expected.size(); ++row)
+            QCOMPARE(rows.at(row + 1).toArray(), expected.at(row).toArray());
     }
 
     void workbookHasASheetPerSideAndTheDifference() {
