@@ -17,8 +17,9 @@ void WriteChartFile(const QString& path, Tdm& data, const SearchExport& result,
     const SavedSearch& search = result.context.search;
     TrendData trends;
     if (result.timeSeries) {
+        // The chart's own parties, else those the search shows.
         const QList<int> rows = chart.parties.isEmpty()
-                                    ? QList<int>{}
+                                    ? result.partyRows.value_or(QList<int>{})
                                     : TimeSeriesPartyRows(*result.timeSeries, chart.parties);
         trends = result.sides
                      ? ComparisonTrends(*result.timeSeries, result.sides->comparison,

@@ -2,6 +2,7 @@
 
 #include "timeseries/TimeSeriesComparison.h"
 #include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesSearchTexts.h"
 #include "timeseries/TimeSeriesTable.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -77,9 +78,14 @@ ExportCell sideCell(const TimeSeriesSideCell* side, int part, bool numeric) {
 
 ComparisonCsvTable::ComparisonCsvTable(const TimeSeriesTable& laidOut,
                                        const TimeSeriesComparison& comparison,
-                                       const TimeSeriesSearchInputs& inputs)
+                                       const TimeSeriesSearchInputs& inputs,
+                                       const std::optional<QList<int>>& partyRows)
     : laidOut_(laidOut), comparison_(comparison), inputs_(inputs) {
+    QList<int> rows;
     for (int row = TimeSeriesTable::firstPartyRow; row < laidOut.rowCount(); ++row)
+        if (!partyRows || partyRows->contains(row))
+            rows << row;
+    for (int row : rows)
         for (int column = 1; column < laidOut.columnCount(); ++column)
             if (ChangeOf(comparison.chosenCells.at(column, row),
                          comparison.comparedCells.at(column, row)) != CellChange::Empty)
@@ -113,10 +119,8 @@ ExportCell ComparisonCsvTable::cell(qsizetype row, int column) const {
         return textCell(laidOut_.cell(0, at.y()).text);
     case InventoryYear:
         return textCell(laidOut_.cell(at.x(), TimeSeriesTable::headerRow).text);
-    case Unit: {
-        QString unit = inputs_.unitLabel;
-        return textCell(unit.startsWith(u"Unit: "_s) ? unit.mid(6) : unit);
-    }
+    case Unit:
+        return textCell(TimeSeriesUnitText(inputs_.rules));
     case ChosenSubmission:
         return textCell(comparison_.chosen.label());
     case ChosenValue:

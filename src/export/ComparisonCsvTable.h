@@ -2,7 +2,10 @@
 
 #include "export/ExportTable.h"
 
+#include <QList>
 #include <QPoint>
+
+#include <optional>
 
 #include <vector>
 
@@ -15,11 +18,13 @@ struct TimeSeriesSearchInputs;
 // number, notation key and text apart (a failed conversion is the text of its stored
 // value and unit), the difference and the change in percent as numbers where both sides
 // are numbers, and what changed ("same", "changed", "new", "gone", "became a notation
-// key", "could not be compared"). Party names and years come from `laidOut`.
+// key", "could not be compared"). Party names and years come from `laidOut`; the party
+// rows are those given, or all.
 class ComparisonCsvTable : public ExportTable {
 public:
     ComparisonCsvTable(const TimeSeriesTable& laidOut, const TimeSeriesComparison& comparison,
-                       const TimeSeriesSearchInputs& inputs);
+                       const TimeSeriesSearchInputs& inputs,
+                       const std::optional<QList<int>>& partyRows = std::nullopt);
 
     QStringList header() const override;
     qsizetype rowCount() const override { return static_cast<qsizetype>(cells_.size()); }

@@ -10,7 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
                                     const TimeSeriesComparison& comparison,
-                                    const TimeSeriesSearchInputs& inputs) {
+                                    const TimeSeriesSearchInputs& inputs,
+                                    const std::optional<QList<int>>& partyRows) {
     ComparisonSheets result;
     const std::pair<QString, ComparisonView> sheets[] = {
         {comparison.chosen.label(), ComparisonView::Chosen},
@@ -19,7 +20,8 @@ ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
     for (const auto& [name, view] : sheets) {
         result.tables.push_back(std::make_unique<TimeSeriesTable>(
             ComparisonViewTable(laidOut, comparison, view, inputs)));
-        result.exports.push_back(std::make_unique<TimeSeriesExport>(*result.tables.back()));
+        result.exports.push_back(
+            std::make_unique<TimeSeriesExport>(*result.tables.back(), partyRows));
         result.sheets.append(XlsxSheet{name, result.exports.back().get()});
     }
     return result;
@@ -27,14 +29,15 @@ ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
 
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
-                           const TimeSeriesSearchInputs& inputs, const ExportContext& context) {
+                           const TimeSeriesSearchInputs& inputs, const ExportContext& context,
+                           const std::optional<QList<int>>& partyRows) {
     // A CSV file holds both sides and the change a line per cell; the sheets are made for
     // a workbook only.
     if (ExportFormatOf(path) == ExportFormat::Csv) {
-        const ComparisonCsvTable table(shown, comparison, inputs);
+        const ComparisonCsvTable table(shown, comparison, inputs, partyRows);
         WriteComparisonExportFile(path, table, {}, context);
         return;
     }
-    const ComparisonSheets sheets = ComparisonSheetsOf(shown, comparison, inputs);
-    WriteComparisonExportFile(path, TimeSeriesExport(shown), sheets.sheets, context);
+    const ComparisonSheets sheets = ComparisonSheetsOf(shown, comparison, inputs, partyRows);
+    WriteComparisonExportFile(path, TimeSeriesExport(shown, partyRows), sheets.sheets, context);
 }

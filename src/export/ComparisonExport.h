@@ -3,6 +3,7 @@
 #include "export/XlsxWriter.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ExportTable;
@@ -21,10 +22,13 @@ struct ComparisonSheets {
 };
 ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
                                     const TimeSeriesComparison& comparison,
-                                    const TimeSeriesSearchInputs& inputs);
+                                    const TimeSeriesSearchInputs& inputs,
+                                    const std::optional<QList<int>>& partyRows = std::nullopt);
 
 // Writes a comparison's export: CSV a line per cell with both sides and the change
 // (ComparisonCsvTable), XLSX the three sheets and "About".
+// Both write the party rows given alone (nullopt: all).
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
-                           const TimeSeriesSearchInputs& inputs, const ExportContext& context);
+                           const TimeSeriesSearchInputs& inputs, const ExportContext& context,
+                           const std::optional<QList<int>>& partyRows = std::nullopt);

@@ -84,7 +84,7 @@ void applySetting(QJsonObject& root, const QString& setting) {
     const QString text = setting.mid(equals + 1);
     static const QStringList textKeys{u"mode"_s,           u"party"_s,       u"inventoryYear"_s,
                                       u"submissionYear"_s, u"compareWith"_s, u"show"_s};
-    static const QStringList boolKeys{u"co2eq"_s, u"gcvToNcv"_s};
+    static const QStringList boolKeys{u"co2eq"_s, u"gcvToNcv"_s, u"hidePartiesWithoutValues"_s};
     const auto number = [&](const QString& what) {
         bool ok = false;
         const double value = text.toDouble(&ok);
@@ -100,6 +100,18 @@ void applySetting(QJsonObject& root, const QString& setting) {
         root.insert(name, text == u"true");
     } else if (name == u"decimalPlaces") {
         root.insert(name, text == DecimalPlaces::asIs().text() ? QJsonValue(text) : number(name));
+    } else if (name == u"parties") {
+        // A JSON list, or one party's name; nothing for every party.
+        QJsonArray parties;
+        if (text.startsWith(u'[')) {
+            const QJsonDocument list = QJsonDocument::fromJson(text.toUtf8());
+            if (!list.isArray())
+                throw Error(u"--set parties needs a JSON list of names, not: %1"_s.arg(text));
+            parties = list.array();
+        } else if (!text.isEmpty()) {
+            parties.append(text);
+        }
+        root.insert(name, parties);
     } else if (name == u"format") {
         root.insert(name, number(name));
     } else if (name == u"variable.id" || name == u"variable.name" || name == u"unit.id" ||
@@ -116,6 +128,33 @@ void applySetting(QJsonObject& root, const QString& setting) {
     }
 }
 
+QStringList namesKey(const QJsonObject& object, const QString& key, const QString& what) {
+    QStringList names;
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return names;
+    if (!value.isArray())
+        refuse(u"\"%1\" must be a list of %2."_s.arg(key, what));
+    for (const QJsonValue& name : value.toArray()) {
+        if (!name.isString())
+            refuse(u"\"%1\" must be a list of %2."_s.arg(key, what));
+        names << name.toString();
+    }
+    return names;
+}
+
+QList<NamedId> moreVariablesKey(const QJsonObject& object) {
+    QList<NamedId> variables;
+    const QJsonValue value = object.value(u"variables"_s);
+    if (value.isUndefined())
+        return variables;
+    if (!value.isArray())
+        refuse(u"\"variables\" must be a list of objects with \"id\" and \"name\"."_s);
+    for (const QJsonValue& variable : value.toArray())
+        variables << namedIdKey(QJsonObject{{u"variable"_s, variable}}, u"variable"_s);
+    return variables;
+}
+
 std::optional<SavedChart> chartKey(const QJsonObject& object) {
     const QJsonValue value = object.value(u"chart"_s);
     if (value.isUndefined())
@@ -130,16 +169,7 @@ std::optional<SavedChart> chartKey(const QJsonObject& object) {
         refuse(u"\"show\" of \"chart\" must be \"absolute\", \"indexed\" or \"percent\", "
                u"not \"%1\"."_s.arg(show));
     saved.show = *shown;
-    const QJsonValue parties = chart.value(u"parties"_s);
-    if (!parties.isUndefined()) {
-        if (!parties.isArray())
-            refuse(u"\"parties\" of \"chart\" must be a list of party names."_s);
-        for (const QJsonValue& party : parties.toArray()) {
-            if (!party.isString())
-                refuse(u"\"parties\" of \"chart\" must be a list of party names."_s);
-            saved.parties << party.toString();
-        }
-    }
+    saved.parties = namesKey(chart, u"parties"_s, u"party names"_s);
     return saved;
 }
 
@@ -179,6 +209,16 @@ QByteArray SavedSearchJson(const SavedSearch& search) {
     }
     if (search.chart)
         root.insert(u"chart"_s, chartJson(*search.chart));
+    if (!search.partyChoice.parties.isEmpty())
+        root.insert(u"parties"_s, QJsonArray::fromStringList(search.partyChoice.parties));
+    if (search.partyChoice.hideWithoutValues)
+        root.insert(u"hidePartiesWithoutValues"_s, true);
+    if (!search.moreVariables.isEmpty()) {
+        QJsonArray variables;
+        for (const NamedId& variable : search.moreVariables)
+            variables.append(namedIdJson(variable));
+        root.insert(u"variables"_s, variables);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -229,5 +269,8 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
                u"not \"%1\"."_s.arg(show));
     search.show = *view;
     search.chart = chartKey(root);
+    search.partyChoice.parties = namesKey(root, u"parties"_s, u"party names"_s);
+    search.partyChoice.hideWithoutValues = boolKey(root, u"hidePartiesWithoutValues"_s, false);
+    search.moreVariables = moreVariablesKey(root);
     return search;
 }

@@ -4,6 +4,7 @@
 #include "core/DecimalPlaces.h"
 #include "core/FilterEntries.h"
 #include "core/SearchMode.h"
+#include "timeseries/PartyChoice.h"
 #include "timeseries/TimeSeriesComparisonView.h"
 
 #include <QByteArray>
@@ -49,6 +50,11 @@ struct SavedSearch {
     QString compareWith;
     ComparisonView show = ComparisonView::Chosen;
     std::optional<SavedChart> chart; // "chart": {"show": ..., "parties": [...]}
+    // Time series only: the party rows shown ("parties": [...] and
+    // "hidePartiesWithoutValues"), which the exports and the chart follow.
+    PartyChoice partyChoice;
+    // More variables searched with the same choices, for a long layout: "variables".
+    QList<NamedId> moreVariables;
 };
 
 inline constexpr int savedSearchFormat = 1;
@@ -59,6 +65,6 @@ QByteArray SavedSearchJson(const SavedSearch& search);
 
 // Reads a file's text. Raises Error with the reason when the text is not JSON, is of
 // another format version, or a key holds no allowed value. `settings` (NAME=VALUE, NAME
-// a key of the file, "variable.id" and the like for the nested ones) override the
-// file's keys before it is checked.
+// a key of the file, "variable.id" and the like for the nested ones; "parties" a JSON
+// list or one name) override the file's keys before it is checked.
 SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings = {});

@@ -52,11 +52,14 @@ void locateVariable(Tdm& data, NamedId& variable) {
     variable.name = data.qrVars.asString(u"Name"_s);
 }
 
-NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit) {
-    const auto choices = FillUnitChoices(data.qrVars, data.qUnits, hasOwnUnit);
-    for (const UnitChoice& choice : choices.value_or(std::vector<UnitChoice>{}))
+NamedId checkUnit(Tdm& data, const NamedId& unit, bool hasOwnUnit, UnitFallback fallback) {
+    const auto choices =
+        FillUnitChoices(data.qrVars, data.qUnits, hasOwnUnit).value_or(std::vector<UnitChoice>{});
+    for (const UnitChoice& choice : choices)
         if (unit.id != 0 ? choice.id == unit.id : choice.name == unit.name)
             return {choice.id, choice.name};
+    if (fallback == UnitFallback::FirstChoice && !choices.empty())
+        return {choices.front().id, choices.front().name};
     throw Error(u"The variable cannot be shown in the unit \"%1\"."_s.arg(
         unit.name.isEmpty() ? QString::number(unit.id) : unit.name));
 }
@@ -94,13 +97,14 @@ void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchI
 
     result.timeSeries = std::make_unique<TimeSeriesTable>(
         ComparisonViewTable(laidOut, comparison, search.show, inputs));
-    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
+    result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
+    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
     result.sides = ShownComparison{comparison, inputs, search.show};
 }
 
 } // namespace
 
-CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
+CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search, UnitFallback fallback) {
     CheckedSearch checked;
     checked.search = search;
     const bool timeSeries = search.mode == SearchMode::TimeSeries;
@@ -121,12 +125,53 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     checked.search.co2eq = search.co2eq && checked.co2Allowed;
     if (timeSeries)
         checked.search.unit =
-            checkUnit(data, search.unit.value_or(NamedId{}), checked.profile.HasOwnUnit);
+            checkUnit(data, search.unit.value_or(NamedId{}), checked.profile.HasOwnUnit, fallback);
     if (timeSeries && !search.compareWith.isEmpty())
         checkComparison(data, search);
-    if (!timeSeries)
+    for (const QString& party : search.partyChoice.parties)
+        checkEntry(data.qrParty, u"name"_s, party, {}, u"party"_s);
+    if (!timeSeries) {
         checked.search.compareWith.clear();
+        checked.search.partyChoice = {};
+    }
     return checked;
+}
+
+RecordQueryChoices RecordChoicesOf(const CheckedSearch& checked) {
+    const SavedSearch& search = checked.search;
+    RecordQueryChoices choices;
+    choices.variableId = search.variable.id;
+    choices.valueKind = checked.profile.ValueKind.value_or(ValueKind::String);
+    choices.hasOwnUnit = checked.profile.HasOwnUnit;
+    choices.decimalPlaces = search.decimalPlaces;
+    choices.party = search.party;
+    choices.inventoryYear = search.inventoryYear;
+    choices.submissionYear = search.submissionYear;
+    return choices;
+}
+
+TimeSeriesSearchInputs TimeSeriesInputsOf(const CheckedSearch& checked) {
+    const SavedSearch& search = checked.search;
+    const VariableProfile& profile = checked.profile;
+    TimeSeriesSearchInputs inputs;
+    inputs.variableId = search.variable.id;
+    inputs.variableName = search.variable.name;
+    inputs.valueKind = profile.ValueKind.value_or(ValueKind::String);
+    inputs.hasOwnUnit = profile.HasOwnUnit;
+    inputs.submissionYear = search.submissionYear;
+    TimeSeriesValueRules& rules = inputs.rules;
+    rules.numeric = inputs.valueKind == ValueKind::Double;
+    rules.convertGcvToNcv = profile.ConvertGcvToNcv;
+    rules.ncvFactor = profile.NcvFactor;
+    const NamedId unit = search.unit.value_or(NamedId{});
+    rules.targetUnitId = unit.id;
+    rules.targetUnitName = unit.name;
+    rules.co2 =
+        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
+    rules.decimalPlaces = search.decimalPlaces;
+    rules.locale = QLocale();
+    inputs.unitLabel = TimeSeriesUnitLabel(unit.name, checked.co2Allowed, search.co2eq);
+    return inputs;
 }
 
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
@@ -138,41 +183,14 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
 
     if (search.mode == SearchMode::Normal) {
-        RecordQueryChoices choices;
-        choices.variableId = search.variable.id;
-        choices.valueKind = valueKind;
-        choices.hasOwnUnit = profile.HasOwnUnit;
-        choices.decimalPlaces = search.decimalPlaces;
-        choices.party = search.party;
-        choices.inventoryYear = search.inventoryYear;
-        choices.submissionYear = search.submissionYear;
-        OpenComposedQuery(data.qSearch, RecordQuery(choices));
+        OpenComposedQuery(data.qSearch, RecordQuery(RecordChoicesOf(checked)));
         const QueryResult& rows = data.qSearch.rows();
         result.table = std::make_unique<ResultTableExport>(rows, ResultExportColumns(rows));
         return result;
     }
 
-    TimeSeriesValueRules rules;
-    rules.numeric = valueKind == ValueKind::Double;
-    rules.convertGcvToNcv = profile.ConvertGcvToNcv;
-    rules.ncvFactor = profile.NcvFactor;
-    rules.targetUnitId = search.unit->id;
-    rules.targetUnitName = search.unit->name;
-    rules.co2 =
-        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
-    rules.decimalPlaces = search.decimalPlaces;
-    rules.locale = QLocale();
-    const QString unitLabel =
-        TimeSeriesUnitLabel(search.unit->name, checked.co2Allowed, search.co2eq);
+    const TimeSeriesSearchInputs inputs = TimeSeriesInputsOf(checked);
     if (!search.compareWith.isEmpty()) {
-        TimeSeriesSearchInputs inputs;
-        inputs.variableId = search.variable.id;
-        inputs.variableName = search.variable.name;
-        inputs.valueKind = valueKind;
-        inputs.hasOwnUnit = profile.HasOwnUnit;
-        inputs.submissionYear = search.submissionYear;
-        inputs.rules = rules;
-        inputs.unitLabel = unitLabel;
         runComparison(data, search, inputs, result);
         return result;
     }
@@ -181,10 +199,12 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
                                                     profile.HasOwnUnit, search.submissionYear));
     TimeSeriesSummary counts;
-    result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
-        layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
-        search.variable.name, unitLabel, counts));
+    result.timeSeries = std::make_unique<TimeSeriesTable>(
+        TimeSeriesTableSearch(layout, data.qSearch.rows(), inputs.rules,
+                              UnitConversionTable::fromRows(data.qryghgunit.rows()),
+                              search.variable.name, inputs.unitLabel, counts));
     result.context.counts = counts;
-    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
+    result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
+    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
 #include "navigation/VariableProfile.h"
+#include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesTable.h"
 
@@ -25,7 +26,11 @@ struct CheckedSearch {
 // series mode the unit one of the variable's unit choices. Raises Error naming the
 // first that is missing. Reopens the variable list on every variable and uses the
 // working dataset.
-CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search);
+// With UnitFallback::FirstChoice a unit the variable cannot be shown in gives way to its
+// first unit choice instead of being refused.
+enum class UnitFallback { None, FirstChoice };
+CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search,
+                               UnitFallback fallback = UnitFallback::None);
 
 // The result of a search run without a window, ready for an export. The table reads
 // the data module's working dataset (normal) or the table held here (time series).
@@ -35,6 +40,8 @@ struct SearchExport {
     ExportContext context;
     // Both sides of a comparison as run, for its workbook and its chart; none without one.
     std::optional<ShownComparison> sides;
+    // The party rows of `timeSeries` the search's party choice shows; nullopt for all.
+    std::optional<QList<int>> partyRows;
 };
 
 // A comparison's search runs both sides over the grid laid out for the later of their
@@ -42,3 +49,8 @@ struct SearchExport {
 // Runs the checked search the way the program does (the record query in its order, or
 // the time-series grid laid out for the search's submission year) on the data module.
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked);
+
+// The record query's choices of a checked normal search.
+RecordQueryChoices RecordChoicesOf(const CheckedSearch& checked);
+// The time-series search's inputs of a checked time-series search.
+TimeSeriesSearchInputs TimeSeriesInputsOf(const CheckedSearch& checked);

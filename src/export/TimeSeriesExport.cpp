@@ -4,7 +4,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TimeSeriesExport::TimeSeriesExport(const TimeSeriesTable& table) : table_(table) {}
+TimeSeriesExport::TimeSeriesExport(const TimeSeriesTable& table,
+                                   std::optional<QList<int>> partyRows)
+    : table_(table), partyRows_(std::move(partyRows)) {}
 
 QStringList TimeSeriesExport::labels() const {
     return {table_.cell(0, 0).text, table_.cell(0, 1).text};
@@ -19,12 +21,13 @@ QStringList TimeSeriesExport::header() const {
 }
 
 qsizetype TimeSeriesExport::rowCount() const {
-    return table_.partyCount();
+    return partyRows_ ? partyRows_->size() : table_.partyCount();
 }
 
 ExportCell TimeSeriesExport::cell(qsizetype row, int column) const {
     const TimeSeriesTable::Cell& source =
-        table_.cell(column, TimeSeriesTable::firstPartyRow + static_cast<int>(row));
+        table_.cell(column, partyRows_ ? partyRows_->at(row)
+                                       : TimeSeriesTable::firstPartyRow + static_cast<int>(row));
     ExportCell cell;
     cell.comment = source.comment;
     if (source.number && column > 0) {

@@ -2,15 +2,21 @@
 
 #include "export/ExportTable.h"
 
+#include <QList>
+
+#include <optional>
+
 class TimeSeriesTable;
 
 // The time-series grid as an export writes it: the two label rows (variable and unit),
 // the column names "Party", "Base year" and the years, then a row per party. Data cells
 // holding a number are numbers with the chosen decimal places; a notation key, a text
 // value or a failed conversion is its text; a gross-to-net cell keeps its comment.
+// `partyRows` names the table rows written, in order; nullopt: every party row.
 class TimeSeriesExport : public ExportTable {
 public:
-    explicit TimeSeriesExport(const TimeSeriesTable& table);
+    explicit TimeSeriesExport(const TimeSeriesTable& table,
+                              std::optional<QList<int>> partyRows = std::nullopt);
 
     QStringList labels() const override;
     QStringList header() const override;
@@ -20,4 +26,5 @@ public:
 
 private:
     const TimeSeriesTable& table_;
+    std::optional<QList<int>> partyRows_;
 };

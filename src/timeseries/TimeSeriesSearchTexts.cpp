@@ -1,5 +1,7 @@
 #include "timeseries/TimeSeriesSearchTexts.h"
 
+#include "timeseries/TimeSeriesCellValue.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 std::optional<QString> TimeSeriesSearchRefusal(const QString& submissionYear) {
@@ -13,6 +15,10 @@ QString TimeSeriesUnitLabel(const QString& unitText, bool co2BoxVisible, bool co
     if (co2BoxVisible && co2BoxChecked)
         label += u" of CO2-eq"_s;
     return label;
+}
+
+QString TimeSeriesUnitText(const TimeSeriesValueRules& rules) {
+    return rules.co2.wanted ? rules.targetUnitName + u" of CO2-eq"_s : rules.targetUnitName;
 }
 
 QString TimeSeriesFloatFormat(int decimalPlaces) {

@@ -72,6 +72,45 @@ private slots:
         QCOMPARE(rows.at(2).toArray().at(0).toString(), QStringLiteral("Party"));
     }
 
+    // The grid's rows as the party choice shows them, in the tool's file as in the window's.
+    void theFileFollowsThePartyChoice_data() {
+        QTest::addColumn<QString>("parties");
+        QTest::addColumn<bool>("hide");
+        QTest::addColumn<QStringList>("written");
+        const QString all = QStringLiteral("[]");
+        QTest::newRow("every party")
+            << all << false
+            << QStringList{QStringLiteral("Austria"), QStringLiteral("Bulgaria"),
+                           QStringLiteral("Côte d'Ivoire"), QStringLiteral("Hungary")};
+        QTest::newRow("those with values")
+            << all << true << QStringList{QStringLiteral("Austria"), QStringLiteral("Bulgaria")};
+        QTest::newRow("two chosen, in grid order")
+            << QStringLiteral("[\"Hungary\", \"Côte d'Ivoire\"]") << false
+            << QStringList{QStringLiteral("Côte d'Ivoire"), QStringLiteral("Hungary")};
+        QTest::newRow("two chosen with values") << QStringLiteral("[\"Hungary\", \"Austria\"]")
+                                                << true << QStringList{QStringLiteral("Austria")};
+    }
+    void theFileFollowsThePartyChoice() {
+        QFETCH(QString, parties);
+        QFETCH(bool, hide);
+        QFETCH(QStringList, written);
+        const QString output = folder_.filePath(QStringLiteral("parties.csv"));
+        // Activity in 2012: no value for Côte d'Ivoire, none in the grid's years for Hungary.
+        const ToolRun run =
+            runTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
+                     QStringLiteral("variable.id=12"), QStringLiteral("--set"),
+                     QStringLiteral("parties=") + parties, QStringLiteral("--set"),
+                     QStringLiteral("hidePartiesWithoutValues=") +
+                         (hide ? QStringLiteral("true") : QStringLiteral("false")),
+                     database_, searchFile_, output});
+        QCOMPARE(run.standardError, QByteArray());
+        QStringList lines = QString::fromUtf8(fileBytes(output)).split(QStringLiteral("\r\n"));
+        QStringList shown;
+        for (const QString& line : lines.mid(1, lines.size() - 2))
+            shown << line.section(u',', 0, 0);
+        QCOMPARE(shown, written);
+    }
+
     void failuresSayWhyInOneLineAndWriteNothing_data() {
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QByteArray>("said");

@@ -14,13 +14,17 @@ namespace {
 // Every field of a saved search on one line, so that one comparison checks them all.
 QString outline(const SavedSearch& s) {
     return QStringLiteral("%1|%2 %3|%4|%5|%6|%7|%8|%9|%10")
-        .arg(savedSearchModeText(s.mode))
-        .arg(s.variable.id)
-        .arg(s.variable.name, s.party, s.inventoryYear, s.submissionYear,
-             s.unit ? QStringLiteral("%1 %2").arg(s.unit->id).arg(s.unit->name)
-                    : QStringLiteral("-"),
-             s.co2eq ? QStringLiteral("co2") : QStringLiteral("-"), s.decimalPlaces.text())
-        .arg(s.gcvToNcv);
+               .arg(savedSearchModeText(s.mode))
+               .arg(s.variable.id)
+               .arg(s.variable.name, s.party, s.inventoryYear, s.submissionYear,
+                    s.unit ? QStringLiteral("%1 %2").arg(s.unit->id).arg(s.unit->name)
+                           : QStringLiteral("-"),
+                    s.co2eq ? QStringLiteral("co2") : QStringLiteral("-"), s.decimalPlaces.text())
+               .arg(s.gcvToNcv) +
+           QStringLiteral("|%1|%2|%3")
+               .arg(s.partyChoice.parties.join(u','),
+                    s.partyChoice.hideWithoutValues ? QStringLiteral("hide") : QStringLiteral("-"))
+               .arg(s.moreVariables.isEmpty() ? 0 : s.moreVariables.front().id);
 }
 
 QString refusal(const QByteArray& json, const QStringList& settings = {}) {
@@ -48,7 +52,12 @@ private slots:
         search.co2eq = true;
         search.decimalPlaces = DecimalPlaces::digits(3);
         search.gcvToNcv = false;
+        search.partyChoice = {{QStringLiteral("Austria"), QStringLiteral("Côte d'Ivoire")}, true};
+        search.moreVariables = {NamedId{11, QStringLiteral("Method description")}};
         QCOMPARE(outline(ParseSavedSearch(SavedSearchJson(search))), outline(search));
+        // Without a party choice the file holds none of its keys.
+        const QByteArray plain = SavedSearchJson(timeSeriesSearchOf(10, 1));
+        QVERIFY(!plain.contains("parties") && !plain.contains("hidePartiesWithoutValues"));
     }
 
     void theFileHoldsTheListedKeys() {
@@ -107,6 +116,14 @@ private slots:
         QVERIFY(search.co2eq);
         QCOMPARE(search.unit->id, 0); // looked up by its new name
         QCOMPARE(search.unit->name, QStringLiteral("t"));
+        QCOMPARE(
+            ParseSavedSearch(json, {u"parties=[\"Austria\", \"Hungary\"]"_s}).partyChoice.parties,
+            (QStringList{u"Austria"_s, u"Hungary"_s}));
+        QCOMPARE(ParseSavedSearch(json, {u"parties=Côte d'Ivoire"_s}).partyChoice.parties,
+                 QStringList{u"Côte d'Ivoire"_s});
+        QVERIFY(ParseSavedSearch(json, {u"hidePartiesWithoutValues=true"_s})
+                    .partyChoice.hideWithoutValues);
+        QVERIFY(refusal(json, {u"parties=[1]"_s}).contains(u"\"parties\" must be a list"_s));
         QVERIFY(refusal(json, {QStringLiteral("colour=red")}).contains(QStringLiteral("colour")));
         QVERIFY(refusal(json, {QStringLiteral("co2eq=maybe")}).contains(QStringLiteral("co2eq")));
     }

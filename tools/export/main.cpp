@@ -1,12 +1,13 @@
-// talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb
-//                 SEARCH.talvenor-search OUTPUT.xlsx|.csv|.png|.svg
+// talvenor-export [--password-file FILE] [--set NAME=VALUE]... [--layout shown|long]
+//                 DATABASE.mdb SEARCH.talvenor-search... OUTPUT.xlsx|.csv|.png|.svg
 //
 // Runs a saved search on a database the way the program does and writes the file the
 // program's Export writes, or for .png and .svg the chart of the search's "chart" key
-// (absolute values of the pane's parties without one). --set overrides a key of the saved search
-// (submissionYear=2013, variable.id=12). The password comes from FILE, else from Talvenor.ini
-// beside this tool. Exit 0 on success; 1 with one line on standard error otherwise, and no file
-// written.
+// (absolute values of the pane's parties without one). With --layout long it writes a
+// line per record of every variable of every search given into one table. --set overrides a key of
+// the saved search (submissionYear=2013, variable.id=12). The password comes from FILE, else from
+// Talvenor.ini beside this tool. Exit 0 on success; 1 with one line on standard error otherwise,
+// and no file written.
 #include "../ToolMain.h"
 #include "chart/TrendImage.h"
 #include "core/Error.h"
@@ -16,10 +17,12 @@
 #include "export/ChartFile.h"
 #include "export/ComparisonExport.h"
 #include "export/ExportFile.h"
+#include "export/LongLayout.h"
 #include "export/SavedSearch.h"
 #include "export/SavedSearchRun.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 
 #include <cstdio>
@@ -31,15 +34,16 @@ struct Arguments {
     bool version = false;
     QString passwordFile;
     QStringList settings;
+    bool longLayout = false;
     QString database;
-    QString search;
+    QStringList searches;
     QString output;
 };
 
 // A wrong command line is told in the first line alone.
 const QString Usage = QStringLiteral(
-    "usage: talvenor-export [--password-file FILE] [--set NAME=VALUE]... DATABASE.mdb "
-    "SEARCH.talvenor-search OUTPUT.xlsx|.csv|.png|.svg");
+    "usage: talvenor-export [--password-file FILE] [--set NAME=VALUE]... [--layout shown|long] "
+    "DATABASE.mdb SEARCH.talvenor-search... OUTPUT.xlsx|.csv|.png|.svg");
 const QString Help = Usage + QStringLiteral("\n       talvenor-export --help | --version");
 
 [[noreturn]] void fail(const QString& message) {
@@ -60,7 +64,14 @@ Arguments parseArguments(const QStringList& arguments) {
             parsed.version = true;
             return parsed;
         }
-        if (argument == u"--password-file" || argument == u"--set") {
+        if (argument == u"--layout") {
+            if (!hasValue)
+                fail(Usage);
+            const QString layout = arguments.at(++i);
+            if (layout != u"shown" && layout != u"long")
+                fail(QStringLiteral("--layout is \"shown\" or \"long\", not \"%1\".").arg(layout));
+            parsed.longLayout = layout == u"long";
+        } else if (argument == u"--password-file" || argument == u"--set") {
             if (!hasValue)
                 fail(Usage);
             (argument == u"--set" ? parsed.settings.emplaceBack() : parsed.passwordFile) =
@@ -74,11 +85,11 @@ Arguments parseArguments(const QStringList& arguments) {
             positional.append(argument);
         }
     }
-    if (positional.size() != 3)
+    if (positional.size() < 3)
         fail(Usage);
-    parsed.database = positional.at(0);
-    parsed.search = positional.at(1);
-    parsed.output = positional.at(2);
+    parsed.database = positional.front();
+    parsed.searches = positional.mid(1, positional.size() - 2);
+    parsed.output = positional.back();
     return parsed;
 }
 
@@ -103,8 +114,15 @@ int run(const QStringList& commandLine) {
     if (!ExportFormatOf(arguments.output) && !chart)
         fail(QStringLiteral("%1: the output is written as .xlsx, .csv, .png or .svg.")
                  .arg(arguments.output));
-    const SavedSearch search =
-        ParseSavedSearch(readSearchFile(arguments.search), arguments.settings);
+    if (chart && arguments.longLayout)
+        fail(QStringLiteral("%1: the long layout is written as .csv or .xlsx.")
+                 .arg(arguments.output));
+    QList<SavedSearch> searches;
+    for (const QString& path : arguments.searches)
+        searches << ParseSavedSearch(readSearchFile(path), arguments.settings);
+    if (!arguments.longLayout && (searches.size() > 1 || !searches.front().moreVariables.isEmpty()))
+        fail(QStringLiteral("Several searches or variables go into one file with --layout long "
+                            "alone."));
     if (!QFile::exists(arguments.database))
         fail(QStringLiteral("No database at %1").arg(arguments.database));
     const QString password =
@@ -112,6 +130,16 @@ int run(const QStringList& commandLine) {
 
     Tdm data(QCoreApplication::applicationDirPath());
     data.DataModuleCreate(arguments.database, password);
+    if (arguments.longLayout) {
+        ExportContext context;
+        context.search = searches.front();
+        context.exportedAt = QDateTime::currentDateTimeUtc();
+        SetDatabaseFile(context, arguments.database);
+        const LongLayoutTable table(LongRecordsOfSearches(data, searches));
+        WriteExportFile(arguments.output, table, context);
+        return 0;
+    }
+    const SavedSearch& search = searches.front();
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
@@ -119,7 +147,7 @@ int run(const QStringList& commandLine) {
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
     else if (result.sides)
         WriteComparisonExport(arguments.output, *result.timeSeries, result.sides->comparison,
-                              result.sides->inputs, result.context);
+                              result.sides->inputs, result.context, result.partyRows);
     else
         WriteExportFile(arguments.output, *result.table, result.context);
     return 0;

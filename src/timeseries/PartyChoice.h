@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class TimeSeriesTable;
+
+// Which party rows of a time-series grid are shown, in the window, its chart and its
+// exports alike: the parties chosen (none chosen: every party), and of those only the
+// ones with a value when parties without values are hidden.
+struct PartyChoice {
+    QStringList parties;
+    bool hideWithoutValues = false;
+
+    bool showsEveryRow() const { return parties.isEmpty() && !hideWithoutValues; }
+    friend bool operator==(const PartyChoice&, const PartyChoice&) = default;
+};
+
+bool PartyRowShown(const PartyChoice& choice, const QString& party, bool hasValue);
+
+// The party rows of the table the choice shows, in table order; nullopt when it shows
+// every row. A row has a value when any of its data cells holds a text.
+std::optional<QList<int>> ShownPartyRows(const TimeSeriesTable& table, const PartyChoice& choice);
