@@ -67,7 +67,9 @@ QList<TrendLine> TrendLinesOfGrid(const TrendGrid& grid, const QList<int>& selec
     }
     QList<TrendLine> lines;
     lines.reserve(chosen.size());
+    // A row without a party name (a grid not yet searched) is no party's line.
     for (int row : chosen)
-        lines << lineOf(grid, grid.rows.at(row));
+        if (!grid.rows.at(row).party.isEmpty())
+            lines << lineOf(grid, grid.rows.at(row));
     return lines;
 }

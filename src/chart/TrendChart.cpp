@@ -89,6 +89,18 @@ void addLine(QChart& chart, const PlotLine& line) {
     }
 }
 
+// The value axis's title in short lines, broken after each comma and before the unit in
+// parentheses: the chart cuts a title longer than its axis, and a short pane's axis is
+// short.
+QString axisTitleText(const QString& title) {
+    QString text = title.toHtmlEscaped();
+    if (text == title && !title.contains(u", "_s) && !title.contains(u" ("_s))
+        return title;
+    text.replace(u", "_s, u",<br>"_s);
+    text.replace(u" ("_s, u"<br>("_s);
+    return text;
+}
+
 } // namespace
 
 std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
@@ -124,7 +136,7 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     years->setTickInterval(span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0);
     years->setTitleText(u"Year"_s);
     auto* values = new QValueAxis;
-    values->setTitleText(plot.axisTitle);
+    values->setTitleText(axisTitleText(plot.axisTitle));
     values->setLabelFormat(u"%.6g"_s);
     // The axes come after the series: attached at once, they are laid out once.
     chart->addAxis(years, Qt::AlignBottom);

@@ -12,8 +12,10 @@ class QFontMetricsF;
 
 // Where the legend's entries go in its area: rows of the text's height, a column filled
 // before the next, as many columns as the entries need but none narrower than
-// narrowestLegendColumn, each text cut with "…" to its column. Entries beyond the last
-// place give way to one last entry, "… and N more", which has the whole column.
+// narrowestLegendColumn. Where they all fit so, each text is whole, broken between words
+// onto as many rows as it needs (lines joined by "\n"); where not, each takes one row,
+// cut with "…" to its column, and entries beyond the last place give way to one last
+// entry, "… and N more", which has the whole column.
 inline constexpr double narrowestLegendColumn = 90;
 inline constexpr double legendSampleWidth = 18; // the sample of the line's pen
 inline constexpr double legendSampleGap = 4;

@@ -13,12 +13,19 @@ using namespace Qt::Literals::StringLiterals;
 
 TrendPane::TrendPane(QWidget* parent)
     : QWidget(parent), showBox_(new QComboBox(this)), view_(new QChartView(this)),
-      note_(new QLabel(this)), save_(new QPushButton(u"&Save as..."_s, this)),
+      note_(new QLabel(this)), empty_(new QLabel(u"Run a search to chart it"_s, this)),
+      save_(new QPushButton(u"&Save as..."_s, this)),
       copy_(new QPushButton(u"Copy as &image"_s, this)) {
     setObjectName(u"TrendPane"_s);
     showBox_->setObjectName(u"cbChartShow"_s);
     view_->setObjectName(u"chartView"_s);
     note_->setObjectName(u"lblChartNote"_s);
+    empty_->setObjectName(u"lblChartEmpty"_s);
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setMinimumSize(view_->minimumSize());
+    empty_->hide();
+    // The buttons read their text; the view is named for a screen reader.
+    view_->setAccessibleName(u"Chart"_s);
     save_->setObjectName(u"btChartSave"_s);
     copy_->setObjectName(u"btChartCopy"_s);
 
@@ -29,7 +36,8 @@ TrendPane::TrendPane(QWidget* parent)
     note_->setWordWrap(true);
     note_->hide();
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(320, 200);
+    // High enough for the axis title of a relative view on its three lines.
+    view_->setMinimumSize(320, 240);
     // Nothing in the chart takes keys.
     view_->setFocusPolicy(Qt::NoFocus);
     view_->viewport()->setFocusPolicy(Qt::NoFocus);
@@ -45,6 +53,7 @@ TrendPane::TrendPane(QWidget* parent)
     layout->addLayout(controls);
     layout->addWidget(note_);
     layout->addWidget(view_, 1);
+    layout->addWidget(empty_, 1);
 
     connect(showBox_, &QComboBox::currentIndexChanged, this, [this] {
         stale_ = true;
@@ -78,6 +87,10 @@ void TrendPane::redraw() {
     if (!stale_ || !isVisible())
         return;
     stale_ = false;
+    // Nothing to chart: it says so, and draws no axes.
+    const bool nothing = trends_.lines.isEmpty();
+    empty_->setVisible(nothing);
+    view_->setVisible(!nothing);
     const TrendPlot drawn = plot();
     // The view takes the new chart but leaves the one before to its owner; it goes once
     // the new one is shown.

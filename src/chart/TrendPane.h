@@ -12,7 +12,8 @@ class QLabel;
 class QPushButton;
 
 // The chart pane: the "Show" choice, the chart of the trends it is given, a note when
-// the chart shows less than the view holds, and the buttons to save or copy it. The
+// the chart shows less than the view holds, and the buttons to save or copy it. Given no
+// lines, it shows "Run a search to chart it" instead of a chart. The
 // chart is drawn only while the pane is visible; trends given while it is hidden are
 // drawn when it shows.
 class TrendPane : public QWidget {
@@ -46,6 +47,7 @@ private:
     QComboBox* showBox_;
     QChartView* view_;
     QLabel* note_;
+    QLabel* empty_;
     QPushButton* save_;
     QPushButton* copy_;
 };

@@ -4,6 +4,7 @@
 #include "chart/TrendPlot.h"
 #include "core/Error.h"
 #include "database/Tdm.h"
+#include "export/ExportFile.h"
 #include "export/SavedSearchRun.h"
 #include "export/SearchTrends.h"
 
@@ -34,4 +35,10 @@ void WriteChartFile(const QString& path, Tdm& data, const SearchExport& result,
     if (const std::optional<QString> error =
             SaveTrendImage(PlotTrends(trends, chart.show), path, *format))
         throw Error(*error);
+}
+
+QString ProposedChartName(const QString& variableName, const QString& submissionYear,
+                          TrendImageFormat format) {
+    return ProposedFileStem(variableName, submissionYear) +
+           (format == TrendImageFormat::Png ? u".png"_s : u".svg"_s);
 }

@@ -63,6 +63,11 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path) {
 
 QString ProposedExportName(const QString& variableName, const QString& submissionYear,
                            ExportFormat format) {
+    return ProposedFileStem(variableName, submissionYear) +
+           (format == ExportFormat::Xlsx ? u".xlsx"_s : u".csv"_s);
+}
+
+QString ProposedFileStem(const QString& variableName, const QString& submissionYear) {
     QString name = variableName.simplified();
     for (const QChar refused : u"/\\:*?\"<>|")
         name.replace(refused, u'_');
@@ -70,7 +75,7 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
         name = u"Talvenor export"_s;
     if (!submissionYear.isEmpty())
         name += u' ' + submissionYear;
-    return name + (format == ExportFormat::Xlsx ? u".xlsx"_s : u".csv"_s);
+    return name;
 }
 
 void WriteComparisonExportFile(const QString& path, const ExportTable& shown,

@@ -15,8 +15,11 @@ enum class ExportFormat { Xlsx, Csv };
 // for any other name.
 std::optional<ExportFormat> ExportFormatOf(const QString& path);
 
-// The name an export proposes: the variable's name and the submission year, with the
-// characters file systems refuse replaced ("CO2 emissions 2012.xlsx").
+// The name a saved file proposes before its suffix: the variable's name and the
+// submission year, with the characters file systems refuse replaced ("CO2 emissions 2012").
+QString ProposedFileStem(const QString& variableName, const QString& submissionYear);
+
+// The name an export proposes: the stem and the format's suffix ("CO2 emissions 2012.xlsx").
 QString ProposedExportName(const QString& variableName, const QString& submissionYear,
                            ExportFormat format);
 

@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 #include "TestRegistry.h"
 #include "core/Error.h"
+#include "export/ChartFile.h"
 #include "export/TimeSeriesExport.h"
 #include "export/XlsxWriter.h"
 #include "timeseries/TimeSeriesTable.h"
@@ -237,6 +238,12 @@ private slots:
         QCOMPARE(ProposedExportName(QStringLiteral("1.A Fuel: CO2/CH4"), QStringLiteral("2012"),
                                     ExportFormat::Xlsx),
                  QStringLiteral("1.A Fuel_ CO2_CH4 2012.xlsx"));
+        // The chart's Save as proposes the same with the image's suffix.
+        QCOMPARE(ProposedChartName(QStringLiteral("1.A Fuel: CO2/CH4"), QStringLiteral("2012"),
+                                   TrendImageFormat::Svg),
+                 QStringLiteral("1.A Fuel_ CO2_CH4 2012.svg"));
+        QCOMPARE(ProposedChartName(QString(), QString(), TrendImageFormat::Png),
+                 QStringLiteral("Talvenor export.png"));
     }
 
 private:

@@ -1,0 +1,110 @@
+// The chart pane on a shown window: without lines it says so and draws no chart; an
+// indexed chart in a short pane keeps its axis title and its legend entries whole.
+#include "TestRegistry.h"
+
+#include "chart/TrendPane.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Ten parties without a 1990 value and one with, compared over two submissions.
+TrendData withoutBaseValues() {
+    TrendData data;
+    data.variable = u"CO2 emissions from cement production"_s;
+    data.submissionYear = u"2013"_s;
+    data.unit = u"kt of CO2-eq"_s;
+    for (const QString& party : {u"Austria"_s, u"Belgium"_s, u"Bulgaria"_s, u"Croatia"_s}) {
+        for (bool compared : {false, true}) {
+            TrendLine line;
+            line.name = party + (compared ? u" (2012)"_s : u" (2013)"_s);
+            line.compared = compared;
+            line.points = {{1991, u"1991"_s, u"5"_s, 5.0}, {1992, u"1992"_s, u"6"_s, 6.0}};
+            data.lines << line;
+        }
+    }
+    TrendLine withBase;
+    withBase.name = u"Denmark (2013)"_s;
+    withBase.points = {{1990, u"1990"_s, u"4"_s, 4.0}, {1991, u"1991"_s, u"5"_s, 5.0}};
+    data.lines << withBase;
+    return data;
+}
+
+// Every text the chart draws, as shown.
+QStringList chartTexts(QChart& chart) {
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << text->text();
+        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << rich->toPlainText();
+    }
+    return texts;
+}
+
+} // namespace
+
+class TrendPaneTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutLinesItSaysSo();
+    void indexedLabelsAreWhole();
+};
+
+void TrendPaneTest::withoutLinesItSaysSo() {
+    TrendPane pane;
+    pane.resize(600, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    auto* empty = pane.findChild<QLabel*>(u"lblChartEmpty"_s);
+    QVERIFY(empty != nullptr);
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), u"Run a search to chart it"_s);
+    QVERIFY(!pane.chartView()->isVisible());
+
+    pane.setTrends(withoutBaseValues());
+    QVERIFY(!empty->isVisible());
+    QVERIFY(pane.chartView()->isVisible());
+
+    // A search that gave no lines, or a mode switch, empties it again.
+    pane.setTrendShow(TrendShow::Indexed);
+    pane.setTrends({});
+    QVERIFY(empty->isVisible());
+    QVERIFY(!pane.chartView()->isVisible());
+    QVERIFY(pane.chartView()->chart()->axes().isEmpty() || !pane.chartView()->isVisible());
+}
+
+void TrendPaneTest::indexedLabelsAreWhole() {
+    TrendPane pane;
+    pane.resize(900, 330); // a third of a small window's height
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.setTrendShow(TrendShow::Indexed);
+    pane.setTrends(withoutBaseValues());
+    QApplication::processEvents();
+    const QStringList texts = chartTexts(*pane.chartView()->chart());
+    QVERIFY2(std::any_of(texts.begin(), texts.end(),
+                         [](const QString& text) {
+                             return text.simplified() == u"Index, base year = 100 (kt of CO2-eq)"_s;
+                         }),
+             qPrintable(texts.join(u" | "_s)));
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains(u'\u2026'), qPrintable(text));
+    const QString entry = u"Austria (2012) (no base-year value)"_s;
+    QVERIFY2(texts.contains(entry) || std::any_of(texts.begin(), texts.end(),
+                                                  [&](const QString& text) {
+                                                      return QString(text).replace(u'\n', u' ') ==
+                                                             entry;
+                                                  }),
+             qPrintable(texts.join(u" | "_s)));
+}
+
+TALVENOR_REGISTER_TEST(TrendPaneTest)
+#include "tst_trendpane.moc"
