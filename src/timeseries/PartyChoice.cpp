@@ -1,6 +1,9 @@
 #include "timeseries/PartyChoice.h"
 
+#include <algorithm>
+
 #include "timeseries/TimeSeriesTable.h"
+#include "widgets/StringGrid.h"
 
 bool PartyRowShown(const PartyChoice& choice, const QString& party, bool hasValue) {
     if (!choice.parties.isEmpty() && !choice.parties.contains(party))
@@ -8,17 +11,39 @@ bool PartyRowShown(const PartyChoice& choice, const QString& party, bool hasValu
     return hasValue || !choice.hideWithoutValues;
 }
 
-std::optional<QList<int>> ShownPartyRows(const TimeSeriesTable& table, const PartyChoice& choice) {
-    if (choice.showsEveryRow())
-        return std::nullopt;
+namespace {
+
+// The party rows shown, each read through cellText(column, row).
+template <typename CellText>
+QList<int> shownRows(int partyCount, int columnCount, const PartyChoice& choice,
+                     const CellText& cellText) {
     QList<int> rows;
     const int first = TimeSeriesTable::firstPartyRow;
-    for (int row = first; row < first + table.partyCount(); ++row) {
+    for (int row = first; row < first + partyCount; ++row) {
         bool hasValue = false;
-        for (int column = 1; column < table.columnCount() && !hasValue; ++column)
-            hasValue = !table.cell(column, row).text.isEmpty();
-        if (PartyRowShown(choice, table.cell(0, row).text, hasValue))
+        for (int column = 1; column < columnCount && !hasValue; ++column)
+            hasValue = !cellText(column, row).isEmpty();
+        if (PartyRowShown(choice, cellText(0, row), hasValue))
             rows << row;
     }
     return rows;
+}
+
+} // namespace
+
+std::optional<QList<int>> ShownPartyRows(const TimeSeriesTable& table, const PartyChoice& choice) {
+    if (choice.showsEveryRow())
+        return std::nullopt;
+    return shownRows(table.partyCount(), table.columnCount(), choice,
+                     [&table](int column, int row) { return table.cell(column, row).text; });
+}
+
+void ShowPartyChoice(StringGrid& grid, int partyCount, const PartyChoice& choice) {
+    const int first = TimeSeriesTable::firstPartyRow;
+    const int last = std::min(first + partyCount, grid.rowCountValue());
+    const QList<int> shown =
+        shownRows(last - first, grid.colCount(), choice,
+                  [&grid](int column, int row) { return grid.cellText(column, row); });
+    for (int row = first; row < last; ++row)
+        grid.setRowHidden(row, !shown.contains(row));
 }

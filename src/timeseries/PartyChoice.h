@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class StringGrid;
 class TimeSeriesTable;
 
 // Which party rows of a time-series grid are shown, in the window, its chart and its
@@ -24,3 +25,7 @@ bool PartyRowShown(const PartyChoice& choice, const QString& party, bool hasValu
 // The party rows of the table the choice shows, in table order; nullopt when it shows
 // every row. A row has a value when any of its data cells holds a text.
 std::optional<QList<int>> ShownPartyRows(const TimeSeriesTable& table, const PartyChoice& choice);
+
+// Shows the grid's party rows (partyCount of them from row 3) that the choice shows and
+// hides the others; the rows below the parties stay as they are.
+void ShowPartyChoice(StringGrid& grid, int partyCount, const PartyChoice& choice);

@@ -42,8 +42,13 @@ FrozenPanes::FrozenPanes(QTableView* table, int columns, int rows)
             });
     connect(table_->verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int row, int, int height) {
-                for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
-                    pane->setRowHeight(row, height);
+                // A row the table hides is hidden in the panes too.
+                const bool hidden = table_->isRowHidden(row);
+                for (QTableView* pane : {columnPane_, rowPane_, cornerPane_}) {
+                    pane->setRowHidden(row, hidden);
+                    if (!hidden)
+                        pane->setRowHeight(row, height);
+                }
                 place();
             });
     connect(table_->model(), &QAbstractItemModel::modelReset, this, &FrozenPanes::sync);
@@ -131,6 +136,8 @@ void FrozenPanes::sync() {
             pane->setColumnWidth(column, table_->columnWidth(column));
         for (int row = 0; row < rows_ && row < rowCount; ++row)
             pane->setRowHeight(row, table_->rowHeight(row));
+        for (int row = 0; row < rowCount; ++row)
+            pane->setRowHidden(row, table_->isRowHidden(row));
         for (const QRect& span : spans)
             pane->setSpan(span.y(), span.x(), span.height(), span.width());
     }

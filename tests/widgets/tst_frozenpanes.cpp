@@ -145,6 +145,13 @@ void FrozenPanesTest::panesStayFrozen_data() {
                QApplication::sendEvent(viewport, &move);
                QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
            });
+    QTest::newRow("rows hidden, then a click")
+        << std::function<void(StringGrid&)>([=](StringGrid& grid) {
+               for (int row = 5; row < 12; ++row)
+                   grid.setRowHidden(row, true);
+               click(4, 14)(grid);
+               grid.setRowHidden(7, false);
+           });
     QTest::newRow("the wheel over the party column")
         << std::function<void(StringGrid&)>([](StringGrid& grid) {
                const QPoint point(5, grid.viewport()->height() / 2);
