@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 Dialogs* installed = nullptr;
@@ -34,22 +36,38 @@ void setApplicationTitle(const QString& text) {
     title() = text;
 }
 
-QString PathWithFilterEnding(const QString& path, const QString& selectedFilter) {
-    const qsizetype open = selectedFilter.lastIndexOf(u'(');
-    const qsizetype close = selectedFilter.lastIndexOf(u')');
-    if (path.isEmpty() || open < 0 || close < open)
+namespace {
+
+// The endings of a filter entry's patterns: ".csv" of "CSV file (*.csv)".
+QStringList endingsOf(const QString& filterEntry) {
+    const qsizetype open = filterEntry.lastIndexOf(u'(');
+    const qsizetype close = filterEntry.lastIndexOf(u')');
+    QStringList endings;
+    if (open < 0 || close < open)
+        return endings;
+    for (const QString& pattern :
+         filterEntry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts))
+        if (pattern.startsWith(u"*.") && pattern.size() >= 3)
+            endings << pattern.mid(1);
+    return endings;
+}
+
+bool endsAsOneOf(const QString& path, const QStringList& endings) {
+    return std::any_of(endings.begin(), endings.end(), [&path](const QString& ending) {
+        return path.endsWith(ending, Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
+
+QString PathWithFilterEnding(const QString& path, const QString& selectedFilter,
+                             const QString& filters) {
+    const QStringList endings = endingsOf(selectedFilter);
+    if (path.isEmpty() || endings.isEmpty() || endsAsOneOf(path, endings))
         return path;
-    const QStringList patterns =
-        selectedFilter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
-    QString firstEnding;
-    for (const QString& pattern : patterns) {
-        if (!pattern.startsWith(u"*.") || pattern.size() < 3)
-            continue;
-        const QString ending = pattern.mid(1);
-        if (path.endsWith(ending, Qt::CaseInsensitive))
+    // A name typed with the ending of another entry chooses that entry.
+    for (const QString& entry : filters.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+        if (endsAsOneOf(path, endingsOf(entry)))
             return path;
-        if (firstEnding.isEmpty())
-            firstEnding = ending;
-    }
-    return path + firstEnding;
+    return path + endings.front();
 }

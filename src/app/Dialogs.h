@@ -34,9 +34,11 @@ public:
 };
 
 // The file a save dialog's answer names: the path as given when its name ends as one of
-// the chosen filter entry's patterns does ("CSV file (*.csv)"), else with the first
+// the chosen filter entry's patterns does ("CSV file (*.csv)"), or as one of the other
+// entries' of `filters` does (an ending typed chooses its format), else with the first
 // pattern's ending added, so that "report" chosen under "CSV file" is "report.csv".
-QString PathWithFilterEnding(const QString& path, const QString& selectedFilter);
+QString PathWithFilterEnding(const QString& path, const QString& selectedFilter,
+                             const QString& filters = {});
 
 // The text the program goes by as a whole: the caption of message boxes that have none
 // of their own. Kept apart from Qt's application display name, which Qt would append

@@ -47,7 +47,7 @@ QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& p
     QString selected;
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption,
                                                       proposed, filter, &selected);
-    return PathWithFilterEnding(path, selected);
+    return PathWithFilterEnding(path, selected, filter);
 }
 
 QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {

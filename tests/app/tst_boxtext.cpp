@@ -60,13 +60,20 @@ void BoxTextTest::savedFileTakesTheChosenFiltersEnding_data() {
     QTest::newRow("no filter chosen") << u"/d/report"_s << QString() << u"/d/report"_s;
     QTest::newRow("any file") << u"/d/report"_s << u"All files (*)"_s << u"/d/report"_s;
     QTest::newRow("cancelled") << QString() << csv << QString();
+    // The ending of another entry of the dialog, typed, chooses that entry's format.
+    QTest::newRow("another entry's ending")
+        << u"/d/out.csv"_s << u"Excel workbook (*.xlsx)"_s << u"/d/out.csv"_s;
+    QTest::newRow("another entry's ending in capitals")
+        << u"/d/out.CSV"_s << u"Excel workbook (*.xlsx)"_s << u"/d/out.CSV"_s;
 }
 
 void BoxTextTest::savedFileTakesTheChosenFiltersEnding() {
     QFETCH(QString, path);
     QFETCH(QString, filter);
     QFETCH(QString, saved);
-    QCOMPARE(PathWithFilterEnding(path, filter), saved);
+    QCOMPARE(PathWithFilterEnding(path, filter,
+                                  u"Excel workbook (*.xlsx);;CSV file (*.csv);;"_s + filter),
+             saved);
 }
 
 QTEST_GUILESS_MAIN(BoxTextTest)
