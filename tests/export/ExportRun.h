@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTest>
 
 // The saved searches of the export tests, on the export fixture.
 inline SavedSearch normalSearchOf(qint64 variableId) {
@@ -51,4 +52,24 @@ inline QJsonObject readBack(const QString& path) {
     if (reader.exitCode() != 0)
         return {};
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+}
+
+// What a run of talvenor-export gave: its exit code (-1 when it hung) and standard error.
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray standardError;
+};
+
+inline ToolRun runTool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL), arguments);
+    if (!tool.waitForFinished(120000))
+        return {};
+    return {tool.exitCode(), tool.readAllStandardError()};
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }

@@ -7,28 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
-ToolRun runTool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL), arguments);
-    if (!tool.waitForFinished(120000))
-        return {};
-    return {tool.exitCode(), tool.readAllStandardError()};
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
+namespace {} // namespace
 
 class ExportToolTest : public QObject {
     Q_OBJECT
