@@ -10,6 +10,7 @@ TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     AdvStringGrid1 = new StringGrid(this);
     AdvStringGrid1->setObjectName(QStringLiteral("AdvStringGrid1"));
+    AdvStringGrid1->setAccessibleName(QStringLiteral("Time series"));
     layout->addWidget(AdvStringGrid1);
     setFocusProxy(AdvStringGrid1);
 }
