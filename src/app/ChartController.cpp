@@ -3,8 +3,8 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
 #include "app/SearchSession.h"
-#include "app/TForm1.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
 #include "database/Tdm.h"
@@ -18,6 +18,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -45,8 +46,8 @@ std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& fi
 } // namespace
 
 ChartController::ChartController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window), session_(frame.session), data_(frame.data) {
-    TForm1& window = frame.window;
+    : QObject(&frame.window), session_(frame.session), data_(frame.data) {
+    QMainWindow& window = frame.window;
     chartPane = new TrendPane;
     chartDock = new QDockWidget(u"Chart"_s, &window);
     chartDock->setObjectName(u"chartDock"_s);
@@ -55,7 +56,7 @@ ChartController::ChartController(const FeatureFrame& frame)
                            QDockWidget::DockWidgetFloatable);
     window.addDockWidget(Qt::BottomDockWidgetArea, chartDock);
     chartDock->hide();
-    window.addToFocusOrderAfterResult(chartPane);
+    frame.host.addToFocusOrderAfterResult(chartPane);
 
     // Before the Tools menu, where views usually sit.
     View1 = new QMenu(u"&View"_s, &window);
@@ -151,7 +152,7 @@ void ChartController::drawChart() {
         if (!sourceChanged(selected))
             return;
         const TimeSeriesTable laidOut =
-            TimeSeriesTableOf(*frame->AdvStringGrid1, window_.PartyCount());
+            TimeSeriesTableOf(*frame->AdvStringGrid1, session_.gridPartyCount());
         if (const std::optional<ShownComparison>& comparison = frame->comparison)
             chartPane->setTrends(
                 ComparisonTrends(laidOut, comparison->comparison, comparison->inputs, rows));

@@ -10,7 +10,6 @@ class QDockWidget;
 class QFrame;
 class QMenu;
 class SearchSession;
-class TForm1;
 class Tdm;
 class TrendPane;
 struct FeatureFrame;
@@ -35,7 +34,6 @@ private:
     void drawChart();
     bool sourceChanged(std::vector<qsizetype> rows);
 
-    const TForm1& window_;
     SearchSession& session_;
     Tdm* data_;
 

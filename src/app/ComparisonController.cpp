@@ -2,8 +2,8 @@
 
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
 #include "app/SearchSession.h"
-#include "app/TForm1.h"
 #include "database/Connection.h"
 #include "database/Tdm.h"
 #include "timeseries/TfrTSGrid.h"
@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -35,7 +36,7 @@ void selectText(QComboBox& box, const QString& text) {
 } // namespace
 
 ComparisonController::ComparisonController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window), session_(frame.session), data_(frame.data),
+    : QObject(&frame.window), session_(frame.session), data_(frame.data),
       cbSubmYear(frame.submissionYears) {
     QFrame& filterPanel = frame.filterPanel;
     lblCompareWith = new QLabel(u"Compare with"_s, &filterPanel);
@@ -62,7 +63,7 @@ ComparisonController::ComparisonController(const FeatureFrame& frame)
     grid->addWidget(cbShow, 3, showColumn);
     grid->setColumnStretch(comparisonColumn, 0);
     grid->setColumnStretch(showColumn + 1, 1);
-    frame.window.addToFocusOrderBefore(&frame.searchButton, {cbCompareWith, cbShow});
+    frame.host.addToFocusOrderBefore(&frame.searchButton, {cbCompareWith, cbShow});
 
     // The counts give way first when the bar is narrow: the link and the legend keep
     // their width, and the counts' tooltip holds their whole text.
@@ -118,6 +119,7 @@ ComparisonController::ComparisonController(const FeatureFrame& frame)
 }
 
 void ComparisonController::showControls(bool shown) {
+    shown_ = shown;
     for (QWidget* widget :
          {static_cast<QWidget*>(lblCompareWith), static_cast<QWidget*>(cbCompareWith),
           static_cast<QWidget*>(lblShow), static_cast<QWidget*>(cbShow)})
@@ -128,7 +130,7 @@ void ComparisonController::showControls(bool shown) {
 }
 
 void ComparisonController::FillCompareWithChoices() {
-    if (window_.SearchMode() != SearchMode::TimeSeries || data_ == nullptr)
+    if (!shown_ || data_ == nullptr)
         return;
     const QString chosenYear = cbSubmYear.currentText();
     QStringList years;

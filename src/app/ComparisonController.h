@@ -9,7 +9,6 @@
 class QComboBox;
 class QLabel;
 class SearchSession;
-class TForm1;
 class Tdm;
 class TfrTSGrid;
 struct FeatureFrame;
@@ -33,10 +32,10 @@ private:
     std::optional<ComparisonSide> comparedSide() const;
     void showStatus(const TfrTSGrid* frame);
 
-    const TForm1& window_;
     SearchSession& session_;
     Tdm* data_;
     QComboBox& cbSubmYear;
+    bool shown_ = false; // the boxes show with the time-series grid
 
     QLabel* lblCompareWith = nullptr;
     QComboBox* cbCompareWith = nullptr;

@@ -3,8 +3,8 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
 #include "app/SearchSession.h"
-#include "app/TForm1.h"
 #include "core/Error.h"
 #include "database/DatabaseFile.h"
 #include "database/Tdm.h"
@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSaveFile>
 
@@ -57,7 +58,7 @@ QList<ExportColumn> shownColumns(const DataGrid& grid, const QueryResult& rows) 
 } // namespace
 
 ExportController::ExportController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window), session_(frame.session), data_(frame.data) {
+    : QObject(&frame.window), host_(frame.host), session_(frame.session), data_(frame.data) {
     Export1 = new QAction(u"&Export..."_s, this);
     Export1->setObjectName(u"Export1"_s);
     Export1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -120,7 +121,7 @@ void ExportController::Export1Click() {
         } else if (TfrTSGrid* series = shown.timeSeries()) {
             context.counts = series->lastSearch;
             const TimeSeriesTable cells =
-                TimeSeriesTableOf(*series->AdvStringGrid1, window_.PartyCount());
+                TimeSeriesTableOf(*series->AdvStringGrid1, session_.gridPartyCount());
             if (series->comparison)
                 WriteComparisonExport(path, cells, series->comparison->comparison,
                                       series->comparison->inputs, context);
@@ -133,7 +134,7 @@ void ExportController::Export1Click() {
 }
 
 void ExportController::SaveSearch1Click() {
-    const SavedSearch search = window_.currentSearch();
+    const SavedSearch search = host_.currentSearch();
     if (search.variable.id == 0) {
         Dialogs::current().information(u"Please select a variable first!"_s);
         return;
@@ -158,7 +159,7 @@ void ExportController::OpenSearch1Click() {
     const QString path = Dialogs::current().openFileName(u"Open search"_s, searchFilter);
     if (path.isEmpty())
         return;
-    window_.runSavedSearch([&path] {
+    host_.runSavedSearch([&path] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(u"%1: %2"_s.arg(path, file.errorString()));
@@ -169,7 +170,7 @@ void ExportController::OpenSearch1Click() {
 void ExportController::CopyWithContext1Click() {
     const QString cells = session_.shown().copyText();
     const SavedSearch search =
-        session_.shownSearch() ? *session_.shownSearch() : window_.currentSearch();
+        session_.shownSearch() ? *session_.shownSearch() : host_.currentSearch();
     const QStringList lines =
         CopyContextLines(search, QFileInfo(databasePath(data_->programFolder())).fileName());
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u"\n\n"_s + cells);

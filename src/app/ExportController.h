@@ -5,7 +5,7 @@
 class QAction;
 class QMenu;
 class SearchSession;
-class TForm1;
+class FeatureHost;
 class Tdm;
 struct FeatureFrame;
 
@@ -25,7 +25,7 @@ public:
     bool hasExportableResult() const;
 
 private:
-    TForm1& window_;
+    FeatureHost& host_;
     SearchSession& session_;
     Tdm* data_;
 

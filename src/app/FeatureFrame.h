@@ -1,26 +1,26 @@
 #pragma once
 
 class DataGrid;
+class FeatureHost;
+class QAction;
 class QComboBox;
+class QFrame;
+class QMainWindow;
 class QMenu;
 class QPushButton;
-class QAction;
-class QFrame;
 class QStatusBar;
 class SearchSession;
-class TForm1;
 class Tdm;
-struct DisplayOptions;
 
-// What the main window gives the controller of a feature: itself (its handlers and the
-// state of a query), the search session to listen to, what it reads, and the controls a
-// feature adds its own to or reads. A controller is made with the window's controls in
-// place and lives until the window goes.
+// What the main window gives the controller of a feature: the window (the parent of the
+// controller, its docks, menus and shortcuts), what the feature may ask of it, the search
+// session to listen to, the data module, and the controls a feature adds its own to. A
+// controller is made with the window's controls in place and goes before them.
 struct FeatureFrame {
-    TForm1& window;
+    QMainWindow& window;
+    FeatureHost& host;
     SearchSession& session;
     Tdm* data; // nullptr for a window built without a data module
-    const DisplayOptions& options;
 
     QMenu& fileMenu;
     QAction& exitAction; // the File menu's last item: features add theirs before it

@@ -3,18 +3,19 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
 #include "app/LastSearch.h"
 #include "app/SearchSession.h"
-#include "app/TForm1.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
 
 using namespace Qt::Literals::StringLiterals;
 
 RepeatSearchController::RepeatSearchController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window) {
+    : QObject(&frame.window), host_(frame.host) {
     RepeatLastSearch1 = new QAction(u"&Repeat last search"_s, this);
     RepeatLastSearch1->setObjectName(u"RepeatLastSearch1"_s);
     RepeatLastSearch1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
@@ -32,5 +33,5 @@ void RepeatSearchController::RepeatLastSearch1Click() {
         Dialogs::current().information(u"No search has been run yet."_s);
         return;
     }
-    window_.runSavedSearch([&last] { return *last; });
+    host_.runSavedSearch([&last] { return *last; });
 }

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class QAction;
-class TForm1;
+class FeatureHost;
 struct FeatureFrame;
 
 // File > Repeat last search (Ctrl+Shift+R): every search shown is kept in the user's
@@ -18,6 +18,6 @@ public:
     void RepeatLastSearch1Click();
 
 private:
-    TForm1& window_;
+    FeatureHost& host_;
     QAction* RepeatLastSearch1 = nullptr;
 };

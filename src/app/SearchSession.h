@@ -51,9 +51,14 @@ public:
     // While a search fills the result views.
     bool searching() const { return runningScopes_ > 0; }
 
-    // The submission year the time-series grid on show was laid out for.
+    // The submission year the time-series grid on show was laid out for, and its number
+    // of party rows.
     const QString& gridLayoutYear() const { return gridLayoutYear_; }
-    void setGridLayoutYear(const QString& year) { gridLayoutYear_ = year; }
+    int gridPartyCount() const { return gridPartyCount_; }
+    void setGridLayout(const QString& submissionYear, int partyCount) {
+        gridLayoutYear_ = submissionYear;
+        gridPartyCount_ = partyCount;
+    }
 
     // A search is under way for as long as one of these lives.
     class Running {
@@ -73,6 +78,9 @@ public:
     void showSearch(const SavedSearch& search);
     // A saved search was put back into the window's controls.
     void restoreSearch(const SavedSearch& search) { emit searchRestored(search); }
+    // The variable list was rebuilt for another node; its current row may still move
+    // before the new current variable is profiled.
+    void rebuildVariableList() { emit variableListRebuilt(); }
 
     // The window's choices as a saved search come from its own controls and from the
     // features that add choices of their own (the comparison's boxes).
@@ -88,6 +96,7 @@ signals:
     // The result table's rows are gone (the working dataset was closed outside a search).
     void resultEmptied();
     void searchRestored(const SavedSearch& search);
+    void variableListRebuilt();
 
 private:
     QFrame* resultView_ = nullptr;
@@ -98,5 +107,6 @@ private:
     quint64 resultGeneration_ = 0;
     int runningScopes_ = 0;
     QString gridLayoutYear_;
+    int gridPartyCount_ = 0;
     std::vector<ChoicesReader> choiceReaders_;
 };

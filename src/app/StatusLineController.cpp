@@ -2,24 +2,23 @@
 
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
 #include "app/SearchSession.h"
-#include "app/TForm1.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "search/SearchStatusText.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesSummary.h"
 
-#include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
 
 StatusLineController::StatusLineController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window), session_(frame.session), data_(frame.data),
-      cbSubmYear(frame.submissionYears) {
+    : QObject(&frame.window), host_(frame.host), session_(frame.session), data_(frame.data) {
     QStatusBar& bar = frame.statusBar;
     searchStatus = new QLabel(&bar);
     searchStatus->setObjectName(u"searchStatus"_s);
@@ -72,12 +71,5 @@ void StatusLineController::showSearchStatus(const SavedSearch& search) {
 
 void StatusLineController::relayoutForSearchedYear() {
     // The year offered, even if the list was changed since.
-    const int year = cbSubmYear.findText(relayoutYear_);
-    if (year >= 0)
-        cbSubmYear.setCurrentIndex(year);
-    const SearchSession::Running running(session_);
-    auto* frame = new TfrTSGrid;
-    window_.setResultView(frame);
-    window_.LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear.currentText());
-    window_.TSsearch();
+    host_.searchLaidOutFor(relayoutYear_);
 }

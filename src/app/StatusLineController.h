@@ -7,11 +7,10 @@
 
 #include <optional>
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 class SearchSession;
-class TForm1;
+class FeatureHost;
 class Tdm;
 struct FeatureFrame;
 
@@ -30,10 +29,9 @@ private:
     void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
     void showSearchStatus(const SavedSearch& search);
 
-    TForm1& window_;
+    FeatureHost& host_;
     SearchSession& session_;
     Tdm* data_;
-    QComboBox& cbSubmYear;
 
     QLabel* searchStatus = nullptr;
     QPushButton* relayoutButton = nullptr;

@@ -135,6 +135,10 @@ QFrame* TForm1::ResultView() const {
     return session_->resultView();
 }
 
+int TForm1::PartyCount() const {
+    return session_->gridPartyCount();
+}
+
 void TForm1::buildPanels() {
     // Two splitters, so that the user can widen the tree for long captions and give the
     // variable list or the result area more room: the tree | the list and the filter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FeatureHost.h"
 #include "core/DecimalPlaces.h"
 #include "core/SearchMode.h"
 #include "export/SavedSearch.h"
@@ -51,7 +52,7 @@ struct FeatureFrame;
 //   partyLabel            Label7
 //   submissionYearLabel   Label18
 //   toolsMenu             ools1
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public FeatureHost {
     Q_OBJECT
 public:
     // How long the tree's focused node must stay put before the list follows it.
@@ -85,15 +86,9 @@ public:
     const DimensionFilter& dimensionFilter() const { return dimensionFilter_; }
     const VariableProfile& variableProfile() const { return variableProfile_; }
     QFrame* ResultView() const;
-    int PartyCount() const { return partyCount_; }
+    int PartyCount() const;
     // The state of the query that the features listen to.
     SearchSession& session() const { return *session_; }
-    // Puts a feature's controls into the Tab order, before or after one there already
-    // (one of the window's controls or of a feature's).
-    void addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets);
-    void addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets);
-    // Puts a feature's pane (a dock) into the Tab order after the result view.
-    void addToFocusOrderAfterResult(QWidget* pane);
 
     // Navigation and variables: the two selection events and the unit choices
     // (TForm1Navigation.cpp).
@@ -127,23 +122,25 @@ public:
     // otherwise runs TSsearch.
     void TimeSeriesSearchBranch();
     void TSsearch();
-    // Lays the time-series grid out for the submission year; sets PartyCount.
+    // Lays the time-series grid out for the submission year; sets PartyCount (kept by the
+    // session with the year the grid is laid out for).
     void LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear);
 
-    // The window's choices as a saved search (TForm1SavedSearch.cpp): its controls' and
-    // those the features add.
-    SavedSearch currentSearch() const;
-    // Checks the search that `read` gives against the database, puts it back into the
-    // controls and runs it; an error (of reading or checking) is shown and nothing runs.
-    void runSavedSearch(const std::function<SavedSearch()>& read);
+    // What the features ask of the window. The window's choices as a saved search are its
+    // controls' and those the features add (TForm1SavedSearch.cpp).
+    SavedSearch currentSearch() const override;
+    void runSavedSearch(const std::function<SavedSearch()>& read) override;
+    void searchLaidOutFor(const QString& submissionYear) override; // TForm1SearchModes.cpp
+    void showVariable(qsizetype node, qint64 variableId) override; // TForm1Navigation.cpp
+    void addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets) override;
+    void addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets) override;
+    void addToFocusOrderAfterResult(QWidget* pane) override;
 
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
     // A saved search put its options back: the options dialog takes them.
     void optionsRestored(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv);
-    // The variable list was rebuilt; its current row may still move without a profile.
-    void variableListRebuilt();
 
 private:
     void connectSearchModes();
@@ -176,7 +173,6 @@ private:
     ::SearchMode searchMode_ = SearchMode::Normal;
     DimensionFilter dimensionFilter_;
     VariableProfile variableProfile_;
-    int partyCount_ = 0;
     // Before the features, which listen to it until they are gone.
     std::unique_ptr<SearchSession> session_;
     // The unit-conversion table, read once from the data module at the window's creation.

@@ -16,9 +16,9 @@
 
 void TForm1::buildFeatures() {
     const FeatureFrame frame{.window = *this,
+                             .host = *this,
                              .session = *session_,
                              .data = dataModule_,
-                             .options = *options_,
                              .fileMenu = *File1,
                              .exitAction = *Exit1,
                              .toolsMenu = *toolsMenu,

@@ -6,6 +6,7 @@
 
 #include "app/CursorGuard.h"
 #include "app/ErrorReport.h"
+#include "app/SearchSession.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -111,7 +112,7 @@ void TForm1::RefreshVariableList() {
         appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
-        emit variableListRebuilt(); // a filter of the list holds for the new list too
+        session_->rebuildVariableList(); // a filter of the list holds for the new list too
     }
     profileNewVariable();
 }
@@ -141,6 +142,13 @@ bool TForm1::profileNewVariable() {
         return false;
     ProfileVariable();
     return true;
+}
+
+void TForm1::showVariable(qsizetype node, qint64 variableId) {
+    dataModule_->qrNavigationTree.setCurrentRow(node);
+    dxDBTreeList1Click();
+    if (dataModule_->qrVars.locate(u"ID"_s, {variableId}))
+        grVarsClick();
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const {

@@ -59,13 +59,23 @@ void TForm1::Timeseries1Click() {
     FillUnitChoices();
 }
 
+void TForm1::searchLaidOutFor(const QString& submissionYear) {
+    const int year = cbSubmYear->findText(submissionYear);
+    if (year >= 0)
+        cbSubmYear->setCurrentIndex(year);
+    const SearchSession::Running running(*session_);
+    auto* frame = new TfrTSGrid;
+    setResultView(frame);
+    LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
+    TSsearch();
+}
+
 void TForm1::LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear) {
     if (dataModule_ == nullptr)
         throw Error(u"There is no database to lay the time series out from."_s);
     const TimeSeriesLayout layout =
         ::LayoutTimeSeriesGrid(TimeSeriesPartyNames(*dataModule_), submissionYear);
-    partyCount_ = layout.partyCount;
-    session_->setGridLayoutYear(submissionYear);
+    session_->setGridLayout(submissionYear, layout.partyCount);
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows

@@ -3,7 +3,8 @@
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
-#include "app/TForm1.h"
+#include "app/FeatureHost.h"
+#include "app/SearchSession.h"
 #include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -26,7 +28,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 VariableFilterController::VariableFilterController(const FeatureFrame& frame)
-    : QObject(&frame.window), window_(frame.window), data_(frame.data), grVars(frame.variableList) {
+    : QObject(&frame.window), host_(frame.host), data_(frame.data), grVars(frame.variableList) {
     QFrame& variablePanel = frame.variablePanel;
     edVariableFilter = new QLineEdit(&variablePanel);
     edVariableFilter->setObjectName(u"edVariableFilter"_s);
@@ -52,10 +54,10 @@ VariableFilterController::VariableFilterController(const FeatureFrame& frame)
     lstAllVariables->setModel(catalogueMatchNames);
     lstAllVariables->hide();
     panelLayout->addWidget(lstAllVariables, 1);
-    window_.addToFocusOrderBefore(grVars.view(), {edVariableFilter, chkAllVariables});
-    window_.addToFocusOrderAfter(grVars.view(), {lstAllVariables});
+    host_.addToFocusOrderBefore(grVars.view(), {edVariableFilter, chkAllVariables});
+    host_.addToFocusOrderAfter(grVars.view(), {lstAllVariables});
 
-    auto* findKey = new QShortcut(QKeySequence::Find, &window_);
+    auto* findKey = new QShortcut(QKeySequence::Find, &frame.window);
     connect(findKey, &QShortcut::activated, this, [this] {
         edVariableFilter->setFocus(Qt::ShortcutFocusReason);
         edVariableFilter->selectAll();
@@ -93,7 +95,8 @@ VariableFilterController::VariableFilterController(const FeatureFrame& frame)
     if (data_)
         connect(&data_->qrVars, &Dataset::aboutToClose, this,
                 [this] { foldedVariableNames_.clear(); });
-    connect(&window_, &TForm1::variableListRebuilt, this, [this] { showFirstMatchingVariable(); });
+    connect(&frame.session, &SearchSession::variableListRebuilt, this,
+            [this] { showFirstMatchingVariable(); });
 }
 
 const QString& VariableFilterController::foldedVariableName(qsizetype row) {
@@ -170,9 +173,6 @@ void VariableFilterController::chooseCatalogueMatch(const QModelIndex& match) {
     // Back to the node's list, unfiltered, so that the chosen variable shows in it.
     chkAllVariables->setChecked(false);
     edVariableFilter->clear();
-    data_->qrNavigationTree.setCurrentRow(*node);
-    window_.dxDBTreeList1Click();
-    if (data_->qrVars.locate(u"ID"_s, {variableId}))
-        window_.grVarsClick();
+    host_.showVariable(*node, variableId);
     grVars.setFocus(Qt::OtherFocusReason);
 }

@@ -14,7 +14,7 @@ class QLineEdit;
 class QListView;
 class QModelIndex;
 class QStringListModel;
-class TForm1;
+class FeatureHost;
 class Tdm;
 class VariableNameFilter;
 struct FeatureFrame;
@@ -36,7 +36,7 @@ private:
     void fillCatalogueMatches(const VariableNameFilter& filter);
     void chooseCatalogueMatch(const QModelIndex& match);
 
-    TForm1& window_;
+    FeatureHost& host_;
     Tdm* data_;
     DataGrid& grVars;
 
