@@ -327,12 +327,6 @@ void TForm1::buildMenu() {
     Options1 = toolsMenu->addAction(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("&About Talvenor"));
-    About1->setObjectName(QStringLiteral("About1"));
-    connect(About1, &QAction::triggered, this, Guarded([this] { About1Click(); }));
-
     connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
     connect(Options1, &QAction::triggered, this, Guarded([this] { Options1Click(); }));
     connectSearchModes();

@@ -75,7 +75,6 @@ public:
 
     void Exit1Click();
     void Options1Click();
-    void About1Click(); // TForm1About.cpp
 
     // Replaces the view of the result area: `view` becomes the child of the result
     // panel that fills it, and the one before is destroyed.
@@ -215,8 +214,6 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* About1 = nullptr;
 
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree

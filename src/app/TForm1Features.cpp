@@ -3,6 +3,7 @@
 // order is the order of their items in the menus and the status bar.
 #include "app/TForm1.h"
 
+#include "app/AboutController.h"
 #include "app/ChartController.h"
 #include "app/ComparisonController.h"
 #include "app/ExportController.h"
@@ -34,4 +35,5 @@ void TForm1::buildFeatures() {
     addFeature<ChartController>(frame);
     addFeature<VariableFilterController>(frame);
     addFeature<StatusLineController>(frame);
+    addFeature<AboutController>(frame);
 }
