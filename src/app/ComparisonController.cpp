@@ -88,7 +88,7 @@ ComparisonController::ComparisonController(const FeatureFrame& frame)
     showControls(false);
 
     connect(&cbSubmYear, &QComboBox::currentTextChanged, this,
-            Guarded([this] { FillCompareWithChoices(); }));
+            Guarded([this] { fillCompareWithChoices(); }));
     connect(cbShow, &QComboBox::currentIndexChanged, this, Guarded([this] { cbShowChange(); }));
     // "Show" has nothing to choose from without a comparison.
     connect(cbCompareWith, &QComboBox::currentTextChanged, this,
@@ -125,11 +125,11 @@ void ComparisonController::showControls(bool shown) {
           static_cast<QWidget*>(lblShow), static_cast<QWidget*>(cbShow)})
         widget->setVisible(shown);
     if (shown)
-        FillCompareWithChoices();
+        fillCompareWithChoices();
     showStatus(nullptr);
 }
 
-void ComparisonController::FillCompareWithChoices() {
+void ComparisonController::fillCompareWithChoices() {
     if (!shown_ || data_ == nullptr)
         return;
     const QString chosenYear = cbSubmYear.currentText();

@@ -22,7 +22,7 @@ class ComparisonController : public QObject {
 public:
     explicit ComparisonController(const FeatureFrame& frame);
 
-    void FillCompareWithChoices();
+    void fillCompareWithChoices();
     void cbShowChange();
     void selectLargestChange();
 

@@ -119,7 +119,7 @@ public:
     void Timeseries1Click();
     // The time-series branch of the search command: refuses "ALL" as submission year,
     // otherwise runs TSsearch.
-    void TimeSeriesSearchBranch();
+    void timeSeriesSearchBranch();
     void TSsearch();
     // Lays the time-series grid out for the submission year; sets PartyCount (kept by the
     // session with the year the grid is laid out for).

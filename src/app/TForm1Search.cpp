@@ -48,7 +48,7 @@ void TForm1::Search() {
     if (searchMode_ == SearchMode::Normal)
         NormalSearch(*variableId);
     else
-        TimeSeriesSearchBranch();
+        timeSeriesSearchBranch();
 }
 
 void TForm1::NormalSearch(qint64 variableId) {

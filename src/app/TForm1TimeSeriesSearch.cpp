@@ -20,7 +20,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::TimeSeriesSearchBranch() {
+void TForm1::timeSeriesSearchBranch() {
     if (const auto refusal = TimeSeriesSearchRefusal(cbSubmYear->currentText())) {
         Dialogs::current().information(*refusal);
         return;
