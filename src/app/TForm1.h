@@ -41,8 +41,9 @@ struct FeatureFrame;
 //
 // The window is the frame of the features beyond its own controls (the chart, export and
 // saved searches, the comparison, the status line, repeat last search, the variable
-// filter box): each is a controller of its own that the window puts together in
-// buildFeatures, and that listens to the search session.
+// filter box, About): each is a controller of its own that the window puts together in
+// buildFeatures, that listens to the search session and asks the window through
+// FeatureHost.
 //
 // Members named by their role; the object name keeps the given name:
 //   navigationPanel       Panel1
