@@ -3,6 +3,7 @@
 #include "database/ComposedQuery.h"
 #include "database/Tdm.h"
 #include "export/SavedSearchRun.h"
+#include "export/SearchRunInputs.h"
 #include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesCellValue.h"
 #include "timeseries/TimeSeriesQuery.h"
@@ -81,8 +82,9 @@ std::vector<LongRecord> LongRecordsOf(Tdm& data, const CheckedSearch& checked) {
     const bool timeSeries = search.mode == SearchMode::TimeSeries;
     const ValueKind valueKind = checked.profile.ValueKind.value_or(ValueKind::String);
     const bool numeric = valueKind == ValueKind::Double;
-    const TimeSeriesSearchInputs inputs = TimeSeriesInputsOf(checked);
-    RecordQueryChoices choices = RecordChoicesOf(checked);
+    const SearchRunInputs run = SearchRunInputsOf(search, checked.profile);
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
+    RecordQueryChoices choices = run.records;
     choices.decimalPlaces = DecimalPlaces::asIs(); // every digit stored
     OpenComposedQuery(
         data.qSearch,

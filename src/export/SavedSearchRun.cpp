@@ -4,6 +4,7 @@
 #include "database/ComposedQuery.h"
 #include "database/Tdm.h"
 #include "export/ResultTableExport.h"
+#include "export/SearchRunInputs.h"
 #include "export/TimeSeriesExport.h"
 #include "navigation/UnitChoices.h"
 #include "navigation/VariableList.h"
@@ -81,28 +82,30 @@ void checkComparison(Tdm& data, const SavedSearch& search) {
 
 // Both sides of the comparison over a grid laid out for the later year: the view shown
 // as `table`, and a sheet per side and the difference.
-void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchInputs& inputs,
-                   SearchExport& result) {
-    const ComparisonSide compared = *ComparedSideOf(search.compareWith, search.submissionYear);
-    const TimeSeriesLayout layout =
-        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s),
-                             LaterSubmissionYear(search.submissionYear, compared.submissionYear));
+void runComparison(Tdm& data, const SearchRunInputs& run, SearchExport& result) {
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
+    const TimeSeriesLayout layout = LayoutTimeSeriesGrid(
+        TimeSeriesPartyNames(data),
+        LaterSubmissionYear(inputs.submissionYear, run.compared->submissionYear));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(data.qryghgunit.rows());
     const TimeSeriesTable laidOut =
         TimeSeriesTableOfLayout(layout, inputs.variableName, inputs.unitLabel);
     const TimeSeriesComparison comparison =
         CompareTimeSeries(TimeSeriesGridIndexOf(laidOut), laidOut.columnCount(), laidOut.rowCount(),
-                          data.qSearch, inputs, compared, conversions);
+                          data.qSearch, inputs, *run.compared, conversions);
     result.context.counts = comparison.chosenPlaced;
 
     result.timeSeries = std::make_unique<TimeSeriesTable>(
-        ComparisonViewTable(laidOut, comparison, search.show, inputs));
-    result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
-    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
-    result.sides = ShownComparison{comparison, inputs, search.show};
+        ComparisonViewTable(laidOut, comparison, run.view, inputs));
+    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
+    result.sides = ShownComparison{comparison, inputs, run.view};
 }
 
 } // namespace
+
+QStringList TimeSeriesPartyNames(const Tdm& data) {
+    return columnTexts(data.qrParty, u"name"_s);
+}
 
 CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search, UnitFallback fallback) {
     CheckedSearch checked;
@@ -137,72 +140,35 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search, UnitFallbac
     return checked;
 }
 
-RecordQueryChoices RecordChoicesOf(const CheckedSearch& checked) {
-    const SavedSearch& search = checked.search;
-    RecordQueryChoices choices;
-    choices.variableId = search.variable.id;
-    choices.valueKind = checked.profile.ValueKind.value_or(ValueKind::String);
-    choices.hasOwnUnit = checked.profile.HasOwnUnit;
-    choices.decimalPlaces = search.decimalPlaces;
-    choices.party = search.party;
-    choices.inventoryYear = search.inventoryYear;
-    choices.submissionYear = search.submissionYear;
-    return choices;
-}
-
-TimeSeriesSearchInputs TimeSeriesInputsOf(const CheckedSearch& checked) {
-    const SavedSearch& search = checked.search;
-    const VariableProfile& profile = checked.profile;
-    TimeSeriesSearchInputs inputs;
-    inputs.variableId = search.variable.id;
-    inputs.variableName = search.variable.name;
-    inputs.valueKind = profile.ValueKind.value_or(ValueKind::String);
-    inputs.hasOwnUnit = profile.HasOwnUnit;
-    inputs.submissionYear = search.submissionYear;
-    TimeSeriesValueRules& rules = inputs.rules;
-    rules.numeric = inputs.valueKind == ValueKind::Double;
-    rules.convertGcvToNcv = profile.ConvertGcvToNcv;
-    rules.ncvFactor = profile.NcvFactor;
-    const NamedId unit = search.unit.value_or(NamedId{});
-    rules.targetUnitId = unit.id;
-    rules.targetUnitName = unit.name;
-    rules.co2 =
-        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
-    rules.decimalPlaces = search.decimalPlaces;
-    rules.locale = QLocale();
-    inputs.unitLabel = TimeSeriesUnitLabel(unit.name, checked.co2Allowed, search.co2eq);
-    return inputs;
-}
-
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     const SavedSearch& search = checked.search;
-    const VariableProfile& profile = checked.profile;
-    const ValueKind valueKind = profile.ValueKind.value_or(ValueKind::String);
+    const SearchRunInputs run = SearchRunInputsOf(search, checked.profile);
     SearchExport result;
     result.context.search = search;
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
 
     if (search.mode == SearchMode::Normal) {
-        OpenComposedQuery(data.qSearch, RecordQuery(RecordChoicesOf(checked)));
+        OpenComposedQuery(data.qSearch, RecordQuery(run.records));
         const QueryResult& rows = data.qSearch.rows();
         result.table = std::make_unique<ResultTableExport>(rows, ResultExportColumns(rows));
         return result;
     }
-
-    const TimeSeriesSearchInputs inputs = TimeSeriesInputsOf(checked);
-    if (!search.compareWith.isEmpty()) {
-        runComparison(data, search, inputs, result);
+    if (run.compared) {
+        runComparison(data, run, result);
+        result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
+        result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
         return result;
     }
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
     const TimeSeriesLayout layout =
-        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
-    OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
-                                                    profile.HasOwnUnit, search.submissionYear));
+        LayoutTimeSeriesGrid(TimeSeriesPartyNames(data), inputs.submissionYear);
+    OpenComposedQuery(data.qSearch, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
+                                                    inputs.hasOwnUnit, inputs.submissionYear));
     TimeSeriesSummary counts;
     result.timeSeries = std::make_unique<TimeSeriesTable>(
         TimeSeriesTableSearch(layout, data.qSearch.rows(), inputs.rules,
                               UnitConversionTable::fromRows(data.qryghgunit.rows()),
-                              search.variable.name, inputs.unitLabel, counts));
+                              inputs.variableName, inputs.unitLabel, counts));
     result.context.counts = counts;
     result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);

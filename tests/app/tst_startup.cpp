@@ -70,7 +70,7 @@ private:
 void StartupTest::init() {
     dialogs_.boxes.clear();
     installed_ = new ScopedDialogs(dialogs_);
-    setApplicationTitle(QStringLiteral("left from before"));
+    SetApplicationTitle(QStringLiteral("left from before"));
 }
 
 void StartupTest::cleanup() {
@@ -167,11 +167,11 @@ void StartupTest::titleIsEmptyUntilTheMainWindowIsMade() {
     program.writeDatabase();
     Startup startup(program.path());
     QVERIFY(startup.checkDatabaseFile());
-    QCOMPARE(applicationTitle(), QStringLiteral("left from before"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("left from before"));
     QVERIFY(startup.createDataModule());
-    QCOMPARE(applicationTitle(), QString());
+    QCOMPARE(ApplicationTitle(), QString());
     startup.createMainWindow();
-    QCOMPARE(applicationTitle(), QStringLiteral("Talvenor v3.1"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("Talvenor v3.1"));
     // Qt adds nothing of its own to the window's title.
     QCOMPARE(
         QGuiApplication::applicationDisplayName().isEmpty() ||
