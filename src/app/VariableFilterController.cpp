@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -36,8 +37,10 @@ VariableFilterController::VariableFilterController(const FeatureFrame& frame)
     edVariableFilter->setClearButtonEnabled(true);
     chkAllVariables = new QCheckBox(u"&All variables"_s, &variablePanel);
     chkAllVariables->setObjectName(u"chkAllVariables"_s);
-    chkAllVariables->setToolTip(u"Search the names of the whole catalogue; Enter or a double "
-                                u"click on a match goes to its node"_s);
+    chkAllVariables->setToolTip(
+        u"Search the names of the whole catalogue; a click on a match "
+        u"chooses it, Enter searches it, a double click goes to its node"_s);
+    edVariableFilter->setAccessibleName(u"Variable filter"_s);
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(2, 2, 2, 2);
@@ -48,6 +51,7 @@ VariableFilterController::VariableFilterController(const FeatureFrame& frame)
 
     lstAllVariables = new QListView(&variablePanel);
     lstAllVariables->setObjectName(u"lstAllVariables"_s);
+    lstAllVariables->setAccessibleName(u"Matching variables of the whole catalogue"_s);
     lstAllVariables->setUniformItemSizes(true);
     lstAllVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
     catalogueMatchNames = new QStringListModel(lstAllVariables);
@@ -87,9 +91,25 @@ VariableFilterController::VariableFilterController(const FeatureFrame& frame)
             catalogueMatchNames->setStringList({});
         RunGuarded([this] { applyFilter(); });
     });
-    connect(lstAllVariables, &QListView::activated, this, [this](const QModelIndex& match) {
+    // A click makes the match the current variable, Enter searches it, a double click
+    // goes to its node.
+    connect(lstAllVariables, &QListView::clicked, this, [this](const QModelIndex& match) {
+        RunGuarded([this, match] { makeMatchCurrent(match); });
+    });
+
+    connect(lstAllVariables, &QListView::doubleClicked, this, [this](const QModelIndex& match) {
         RunGuarded([this, match] { chooseCatalogueMatch(match); });
     });
+    auto* searchKey = new QAction(lstAllVariables);
+    searchKey->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    searchKey->setShortcutContext(Qt::WidgetShortcut);
+    QPushButton* search = &frame.searchButton;
+    connect(searchKey, &QAction::triggered, this, [this, search] {
+        RunGuarded([this] { makeMatchCurrent(lstAllVariables->currentIndex()); });
+        if (currentIsMatch_)
+            search->click();
+    });
+    lstAllVariables->addAction(searchKey);
     // The list's names are folded again after every rebuild, and its current variable is
     // one the filter shows.
     if (data_)
@@ -158,9 +178,10 @@ void VariableFilterController::fillCatalogueMatches(const VariableNameFilter& fi
         lstAllVariables->setCurrentIndex(catalogueMatchNames->index(0));
 }
 
-void VariableFilterController::chooseCatalogueMatch(const QModelIndex& match) {
+std::optional<std::pair<qsizetype, qint64>>
+VariableFilterController::nodeOfMatch(const QModelIndex& match) {
     if (!match.isValid() || match.row() >= static_cast<int>(catalogueMatches_.size()))
-        return;
+        return std::nullopt;
     variableCatalogue_->setCurrentRow(catalogueMatches_[static_cast<size_t>(match.row())]);
     const qint64 variableId = variableCatalogue_->asInteger(u"ID"_s);
     const std::optional<qsizetype> node =
@@ -168,11 +189,35 @@ void VariableFilterController::chooseCatalogueMatch(const QModelIndex& match) {
     if (!node) {
         Dialogs::current().information(
             u"No node of the tree lists \"%1\"."_s.arg(variableCatalogue_->asString(u"Name"_s)));
-        return;
+        return std::nullopt;
     }
+    return std::pair(*node, variableId);
+}
+
+void VariableFilterController::makeMatchCurrent(const QModelIndex& match) {
+    currentIsMatch_ = false;
+    const auto found = nodeOfMatch(match);
+    if (!found)
+        return;
+    // The node's list behind the matches, filtered by the same words, which the match's
+    // name holds: the variable is the list's current one, profiled, as a click on it makes
+    // it, and the matches stay in sight.
+    const VariableNameFilter filter(edVariableFilter->text());
+    grVars.setRowFilter(filter.isEmpty() ? GroupingModel::RowFilter()
+                                         : [this, filter](qsizetype row) {
+                                               return filter.matches(foldedVariableName(row));
+                                           });
+    host_.showVariable(found->first, found->second);
+    currentIsMatch_ = data_->qrVars.asInteger(u"ID"_s) == found->second;
+}
+
+void VariableFilterController::chooseCatalogueMatch(const QModelIndex& match) {
+    const auto found = nodeOfMatch(match);
+    if (!found)
+        return;
     // Back to the node's list, unfiltered, so that the chosen variable shows in it.
     chkAllVariables->setChecked(false);
     edVariableFilter->clear();
-    host_.showVariable(*node, variableId);
+    host_.showVariable(found->first, found->second);
     grVars.setFocus(Qt::OtherFocusReason);
 }

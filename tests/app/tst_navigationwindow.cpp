@@ -752,19 +752,46 @@ void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
     QCOMPARE(names, (QStringList{u"1.A.3.b Road transport: CO2 emissions from Diesel oil"_s,
                                  u"Diesel consumption"_s}));
 
-    // Chosen with the keyboard: its node (B, the narrowest that lists it) is focused and
-    // applied, and the variable selected and profiled in the node's whole list.
+    // A click on a match makes it the current variable, profiled in the list of its
+    // node, and the search runs on it; the matches stay.
+    const auto matchAt = [&](int row) {
+        return matches->visualRect(matches->model()->index(row, 0)).center();
+    };
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matchAt(0));
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(121));
+    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QVERIFY2(dialogs_.boxes.isEmpty(), qPrintable(dialogs_.boxes.value(0).text));
+    QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 121"_s));
+    QVERIFY(all->isChecked() && matches->isVisible());
+    QCOMPARE(box->text(), u"DIESEL"_s);
+
+    // Chosen with the keyboard, Enter searches the match: its node (B, the narrowest that
+    // lists it) is focused and applied, and the variable selected and profiled.
+    box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), matches);
+    matches->setCurrentIndex(matches->model()->index(0, 0));
     QTest::keyClick(matches, Qt::Key_Down);
     QTest::keyClick(matches, Qt::Key_Return);
     QVERIFY(dialogs_.boxes.isEmpty());
+    QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 124"_s));
     QCOMPARE(control<DataTree>(window, "dxDBTreeList1")->currentIndex(), nodeIndex(window, 2));
     QCOMPARE(window.dimensionFilter().CAT_ID, 11);
     QCOMPARE(window.dimensionFilter().CLS_ID, 12);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(124));
-    QVERIFY(shownVariables(window).contains(u"Energy total"_s));
     QVERIFY(window.variableProfile().HasOwnUnit); // profiled: its unit is TJ
+    QVERIFY(all->isChecked());
+
+    // A double click goes to the match's node, with the node's whole list.
+    // (The press, release, double click and release a user's double click gives.)
+    QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matchAt(1));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, matchAt(1),
+                      matches->viewport()->mapToGlobal(matchAt(1)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(matches->viewport(), &twice);
+    QVERIFY(dialogs_.boxes.isEmpty());
+    QCOMPARE(window.selectedVariableId(), std::optional<qint64>(124));
+    QVERIFY(shownVariables(window).contains(u"Energy total"_s));
     QVERIFY(!all->isChecked());
     QCOMPARE(box->text(), QString());
     QVERIFY(control<DataGrid>(window, "grVars")->isVisible());
