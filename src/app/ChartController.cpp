@@ -8,6 +8,7 @@
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
 #include "database/Tdm.h"
+#include "export/ChartFile.h"
 #include "export/SearchTrends.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesTable.h"
@@ -46,7 +47,7 @@ std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& fi
 } // namespace
 
 ChartController::ChartController(const FeatureFrame& frame)
-    : QObject(&frame.window), session_(frame.session), data_(frame.data) {
+    : QObject(&frame.window), window_(frame.window), session_(frame.session), data_(frame.data) {
     QMainWindow& window = frame.window;
     chartPane = new TrendPane;
     chartDock = new QDockWidget(u"Chart"_s, &window);
@@ -84,6 +85,20 @@ ChartController::ChartController(const FeatureFrame& frame)
                     drawChart();
             }));
 
+    // A saved search keeps the chart the pane shows: its view, and the party rows chosen.
+    session_.addChoices([this](SavedSearch& search) {
+        if (chartDock->isHidden())
+            return;
+        SavedChart chart{chartPane->trendShow(), chosenParties()};
+        search.chart = chart;
+    });
+    connect(&session_, &SearchSession::searchRestored, this, [this](const SavedSearch& search) {
+        if (!search.chart)
+            return;
+        chartPane->setTrendShow(search.chart->show);
+        if (chartDock->isHidden())
+            Chart1Click();
+    });
     connect(&session_, &SearchSession::resultViewChanged, this,
             [this](QFrame* view) { RunGuarded([this, view] { followResultView(view); }); });
     connect(&session_, &SearchSession::searchEnded, this, Guarded([this] { followResult(); }));
@@ -95,6 +110,10 @@ void ChartController::Chart1Click() {
     const bool show = !chartDock->isVisible();
     chartDock->setVisible(show);
     Chart1->setChecked(show);
+    // At a third of the window's height at least, so that a chart's labels have room.
+    const int third = window_.height() / 3;
+    if (show && !chartDock->isFloating() && chartDock->height() < third)
+        window_.resizeDocks({chartDock}, {third}, Qt::Vertical);
 }
 
 void ChartController::SaveChart1Click() {
@@ -105,8 +124,11 @@ void ChartController::SaveChart1Click() {
         return;
     }
     QString filter = pngFilter;
+    const SavedSearch& searched = session_.searched();
     const QString chosen = Dialogs::current().saveFileNameAndFilter(
-        u"Save chart as"_s, u"chart.png"_s, pngFilter + u";;"_s + svgFilter, &filter);
+        u"Save chart as"_s,
+        ProposedChartName(searched.variable.name, searched.submissionYear, TrendImageFormat::Png),
+        pngFilter + u";;"_s + svgFilter, &filter);
     if (chosen.isEmpty())
         return;
     const auto [path, format] = imageFileOf(chosen, filter);
@@ -146,7 +168,12 @@ void ChartController::drawChart() {
     stale_ = false;
     const ShownResult shown = session_.shown();
     const SavedSearch& searched = session_.searched();
-    if (TfrTSGrid* frame = shown.timeSeries()) {
+    TfrTSGrid* frame = shown.timeSeries();
+    // A grid laid out but not searched yet has nothing to chart.
+    if (frame != nullptr && !frame->lastSearch && !frame->comparison) {
+        source_ = {};
+        chartPane->setTrends({});
+    } else if (frame != nullptr) {
         const std::vector<qsizetype> selected = shown.selectedRows();
         const QList<int> rows(selected.begin(), selected.end());
         if (!sourceChanged(selected))
@@ -171,6 +198,23 @@ void ChartController::drawChart() {
         source_ = {};
         chartPane->setTrends({});
     }
+}
+
+QStringList ChartController::chosenParties() const {
+    const ShownResult shown = session_.shown();
+    QStringList parties;
+    TfrTSGrid* frame = shown.timeSeries();
+    if (frame == nullptr)
+        return parties;
+    const StringGrid& grid = *frame->AdvStringGrid1;
+    const int first = TimeSeriesTable::firstPartyRow;
+    std::vector<qsizetype> rows = shown.selectedRows();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (qsizetype row : rows)
+        if (row >= first && row < first + session_.gridPartyCount())
+            parties << grid.cellText(0, static_cast<int>(row));
+    return parties;
 }
 
 bool ChartController::sourceChanged(std::vector<qsizetype> rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -8,6 +9,7 @@
 class QAction;
 class QDockWidget;
 class QFrame;
+class QMainWindow;
 class QMenu;
 class SearchSession;
 class Tdm;
@@ -15,10 +17,11 @@ class TrendPane;
 struct FeatureFrame;
 
 // The chart pane: a dock beside the result area that draws the trends of what the result
-// view shows, and View > Chart (F9) that shows or hides it, Save chart as... that writes
-// it as PNG or SVG by the filter chosen, and Copy chart as image (Ctrl+Shift+I). The pane
-// follows the result view and its selection; a search draws it once, when its views are
-// filled.
+// view shows, and View > Chart (F9) that shows or hides it (at a third of the window's
+// height at least), Save chart as... that writes it as PNG or SVG by the filter chosen
+// (the name proposed from the variable and the submission year), and Copy chart as image
+// (Ctrl+Shift+I). The pane follows the result view and its selection; a search draws it once, when
+// its views are filled.
 class ChartController : public QObject {
     Q_OBJECT
 public:
@@ -33,7 +36,10 @@ private:
     void followResult();
     void drawChart();
     bool sourceChanged(std::vector<qsizetype> rows);
+    // The parties of the grid's selected party rows, in grid order.
+    QStringList chosenParties() const;
 
+    QMainWindow& window_;
     SearchSession& session_;
     Tdm* data_;
 

@@ -5,6 +5,7 @@
 #include "app/FeatureFrame.h"
 #include "app/FeatureHost.h"
 #include "app/SearchSession.h"
+#include "app/ShownResult.h"
 #include "core/Error.h"
 #include "database/DatabaseFile.h"
 #include "database/Tdm.h"
@@ -15,6 +16,7 @@
 #include "export/TimeSeriesExport.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesCopy.h"
 #include "timeseries/TimeSeriesTable.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridHeader.h"
@@ -168,7 +170,12 @@ void ExportController::OpenSearch1Click() {
 }
 
 void ExportController::CopyWithContext1Click() {
-    const QString cells = session_.shown().copyText();
+    // Time-series cells each with their party and year and the number they hold; a
+    // table's rows hold their fields already.
+    const ShownResult shown = session_.shown();
+    const QString cells = shown.timeSeries() != nullptr
+                              ? TimeSeriesCellsWithContext(*shown.timeSeries()->AdvStringGrid1)
+                              : shown.copyText();
     const SavedSearch search =
         session_.shownSearch() ? *session_.shownSearch() : host_.currentSearch();
     const QStringList lines =

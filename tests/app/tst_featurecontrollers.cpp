@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(dialogs_.boxes.size(), 2);
         for (const RecordingDialogs::Box& box : dialogs_.boxes) {
             QCOMPARE(box.kind, RecordingDialogs::Kind::SaveFile);
-            QCOMPARE(box.text, u"chart.png"_s);
+            QCOMPARE(box.text, u"CO2 emissions 1995.png"_s); // proposed from the search
         }
         QFile svg(dir.filePath(u"trend.svg"_s));
         QVERIFY(svg.open(QIODevice::ReadOnly));

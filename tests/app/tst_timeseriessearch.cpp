@@ -526,6 +526,28 @@ void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), grid.cellText(0, shownParty.row()));
+
+    // A click on a value cell leaves them frozen: the party column shows the parties of
+    // the rows beside it, the header row the years of the columns below it.
+    const QPoint valueCell = grid.viewport()->rect().bottomRight() - QPoint(8, 8);
+    const QModelIndex clicked = grid.indexAt(valueCell);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, valueCell);
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.selectionModel()->currentIndex(), clicked);
+    for (const QPoint& at : {partyCell, lowestParty}) {
+        QCOMPARE(parties.indexAt(at).column(), 0);
+        QCOMPARE(parties.indexAt(at).row(), grid.indexAt(at).row());
+    }
+    QCOMPARE(headers.indexAt(yearCell).row(), 2);
+    QCOMPARE(headers.indexAt(yearCell).column(), grid.indexAt(yearCell).column());
+    QCOMPARE(corner.indexAt(QPoint(5, 5)), grid.model()->index(0, 0));
+
+    // Copy with context gives the cell's party and year and the number it holds.
+    grid.selectCell(2, 3);
+    control<QAction>(form, "CopyWithContext1")->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(copied.contains(u"Party\tYear\tShown\tNumber\nAustria\t1990\t1.25\t1.25\n"_s),
+             qPrintable(copied));
 }
 
 QTEST_MAIN(TimeSeriesSearchTest)
