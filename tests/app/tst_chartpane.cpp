@@ -12,8 +12,10 @@
 #include "chart/TrendPane.h"
 
 #include <QAction>
+#include <QChartView>
 #include <QDockWidget>
 #include <QItemSelectionModel>
+#include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,6 +59,7 @@ private slots:
     void seriesOfTheGrid();
     void followsSelectionAndNewSearch();
     void normalResultTable();
+    void aNewGridHasNothingToChart();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -102,6 +105,10 @@ void ChartPaneTest::seriesOfTheGrid() {
     QTest::keyClick(&program_->window(), Qt::Key_F9);
     QVERIFY(dock().isVisible());
     QVERIFY(program_->control<QAction>("Chart1")->isChecked());
+    // At a third of the window's height at least.
+    QCoreApplication::processEvents();
+    QVERIFY2(dock().height() >= program_->window().height() / 3 - 8,
+             qPrintable(u"%1 of %2"_s.arg(dock().height()).arg(program_->window().height())));
 
     StringGrid& grid = *program_->timeSeriesGrid();
     const TrendPlot plot = pane().plot();
@@ -173,6 +180,22 @@ void ChartPaneTest::normalResultTable() {
     // Another variable's profile empties the table, and the chart with it.
     program_->clickVariable(ch4Emissions);
     QVERIFY(!pane().plot().hasValues());
+}
+
+void ChartPaneTest::aNewGridHasNothingToChart() {
+    searchTimeSeries(co2Emissions);
+    program_->control<QAction>("Chart1")->trigger();
+    auto* empty = pane().findChild<QLabel*>(u"lblChartEmpty"_s);
+    QVERIFY(!empty->isVisible());
+    // To the normal mode and back: the new grid is laid out, not searched.
+    chooseSearchMode(program_->window(), SearchMode::Normal);
+    chooseSearchMode(program_->window(), SearchMode::TimeSeries);
+    QVERIFY(empty->isVisible());
+    QCOMPARE(empty->text(), u"Run a search to chart it"_s);
+    QVERIFY(!pane().chartView()->isVisible());
+    program_->search();
+    QVERIFY(!empty->isVisible());
+    QCOMPARE(pane().plot().lines.size(), 3);
 }
 
 QTEST_MAIN(ChartPaneTest)
