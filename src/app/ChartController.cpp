@@ -10,6 +10,7 @@
 #include "database/Tdm.h"
 #include "export/ChartFile.h"
 #include "export/SearchTrends.h"
+#include "timeseries/PartyChoice.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesTable.h"
 #include "widgets/StringGrid.h"
@@ -175,11 +176,14 @@ void ChartController::drawChart() {
         chartPane->setTrends({});
     } else if (frame != nullptr) {
         const std::vector<qsizetype> selected = shown.selectedRows();
-        const QList<int> rows(selected.begin(), selected.end());
+        QList<int> rows(selected.begin(), selected.end());
         if (!sourceChanged(selected))
             return;
         const TimeSeriesTable laidOut =
             TimeSeriesTableOf(*frame->AdvStringGrid1, session_.gridPartyCount());
+        // No rows chosen: those the grid shows.
+        if (rows.isEmpty())
+            rows = ShownPartyRows(laidOut, searched.partyChoice).value_or(QList<int>{});
         if (const std::optional<ShownComparison>& comparison = frame->comparison)
             chartPane->setTrends(
                 ComparisonTrends(laidOut, comparison->comparison, comparison->inputs, rows));

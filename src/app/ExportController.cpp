@@ -8,13 +8,17 @@
 #include "app/ShownResult.h"
 #include "core/Error.h"
 #include "database/DatabaseFile.h"
+#include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "export/ComparisonExport.h"
 #include "export/ExportContext.h"
 #include "export/ExportFile.h"
+#include "export/LongLayout.h"
 #include "export/ResultTableExport.h"
+#include "export/SavedSearchRun.h"
 #include "export/TimeSeriesExport.h"
 #include "search/TfrDXGrid.h"
+#include "timeseries/PartyChoice.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesCopy.h"
 #include "timeseries/TimeSeriesTable.h"
@@ -36,7 +40,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString exportFilter = u"Excel workbook (*.xlsx);;CSV file (*.csv)"_s;
+const QString xlsxFilter = u"Excel workbook (*.xlsx)"_s;
+const QString longFilter = u"CSV file, a line per record (*.csv)"_s;
+const QString exportFilter = xlsxFilter + u";;CSV file (*.csv);;"_s + longFilter;
 const QString searchFilter = u"Talvenor search (*.talvenor-search)"_s;
 
 // The shown columns of the result table in the order the header shows them, and its
@@ -101,10 +107,13 @@ void ExportController::Export1Click() {
         return;
     }
     const SavedSearch& search = *session_.shownSearch();
-    const QString path = Dialogs::current().saveFileName(
-        u"Export"_s,
-        ProposedExportName(search.variable.name, search.submissionYear, ExportFormat::Xlsx),
-        exportFilter);
+    QString filter = xlsxFilter;
+    const QString path = PathWithFilterEnding(
+        Dialogs::current().saveFileNameAndFilter(
+            u"Export"_s,
+            ProposedExportName(search.variable.name, search.submissionYear, ExportFormat::Xlsx),
+            exportFilter, &filter),
+        filter, exportFilter);
     if (path.isEmpty())
         return;
     ExportContext context;
@@ -113,7 +122,14 @@ void ExportController::Export1Click() {
     SetDatabaseFile(context, databasePath(data_->programFolder()));
     const ShownResult shown = session_.shown();
     try {
-        if (TfrDXGrid* table = shown.table()) {
+        if (filter == longFilter && ExportFormatOf(path) == ExportFormat::Csv) {
+            // The records of the search read anew on a dataset of their own: the shown
+            // table keeps the working dataset's rows.
+            Dataset records(data_->ADOConnection1, u"qLongLayout"_s);
+            const CheckedSearch checked{search, session_.searchedProfile(), search.co2eq};
+            WriteExportFile(path, LongLayoutTable(LongRecordsOf(*data_, records, checked)),
+                            context);
+        } else if (TfrDXGrid* table = shown.table()) {
             const DataGrid& grid = *table->dxDBGrid1;
             const QueryResult& rows = *grid.tableModel()->rows();
             WriteExportFile(path,
@@ -124,11 +140,13 @@ void ExportController::Export1Click() {
             context.counts = series->lastSearch;
             const TimeSeriesTable cells =
                 TimeSeriesTableOf(*series->AdvStringGrid1, session_.gridPartyCount());
+            // The party rows the grid shows.
+            const std::optional<QList<int>> partyRows = ShownPartyRows(cells, search.partyChoice);
             if (series->comparison)
                 WriteComparisonExport(path, cells, series->comparison->comparison,
-                                      series->comparison->inputs, context);
+                                      series->comparison->inputs, context, partyRows);
             else
-                WriteExportFile(path, TimeSeriesExport(cells), context);
+                WriteExportFile(path, TimeSeriesExport(cells, partyRows), context);
         }
     } catch (const Error& error) {
         Dialogs::current().error(u"The export was not written.\n"_s + error.text());

@@ -8,6 +8,7 @@
 #include "app/ComparisonController.h"
 #include "app/ExportController.h"
 #include "app/FeatureFrame.h"
+#include "app/PartyChoiceController.h"
 #include "app/RepeatSearchController.h"
 #include "app/SearchSession.h"
 #include "app/StatusLineController.h"
@@ -32,6 +33,7 @@ void TForm1::buildFeatures() {
     addFeature<RepeatSearchController>(frame);
     addFeature<ExportController>(frame);
     addFeature<ComparisonController>(frame);
+    addFeature<PartyChoiceController>(frame);
     addFeature<ChartController>(frame);
     addFeature<VariableFilterController>(frame);
     addFeature<StatusLineController>(frame);

@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-std::vector<LongRecord> LongRecordsOf(Tdm& data, const CheckedSearch& checked) {
+std::vector<LongRecord> LongRecordsOf(Tdm& data, Dataset& query, const CheckedSearch& checked) {
     const SavedSearch& search = checked.search;
     const bool timeSeries = search.mode == SearchMode::TimeSeries;
     const ValueKind valueKind = checked.profile.ValueKind.value_or(ValueKind::String);
@@ -97,7 +97,7 @@ std::vector<LongRecord> LongRecordsOf(Tdm& data, const CheckedSearch& checked) {
     TimeSeriesValueRules rules = inputs.rules;
     rules.decimalPlaces = DecimalPlaces::asIs();
 
-    const QueryResult& rows = data.qSearch.rows();
+    const QueryResult& rows = query.rows();
     const Fields fields(rows);
     std::vector<LongRecord> records;
     records.reserve(static_cast<size_t>(rows.rowCount()));
@@ -153,7 +153,7 @@ std::vector<LongRecord> LongRecordsOfSearches(Tdm& data, const QList<SavedSearch
             one.moreVariables.clear();
             const CheckedSearch checked = CheckSavedSearch(
                 data, one, index == 0 ? UnitFallback::None : UnitFallback::FirstChoice);
-            std::vector<LongRecord> more = LongRecordsOf(data, checked);
+            std::vector<LongRecord> more = LongRecordsOf(data, data.qSearch, checked);
             records.insert(records.end(), std::make_move_iterator(more.begin()),
                            std::make_move_iterator(more.end()));
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class Dataset;
 class Tdm;
 struct CheckedSearch;
 
@@ -30,12 +31,13 @@ struct LongRecord {
 // The records of a checked search in the search's own order: those of the record query
 // in a normal search (numbers as stored), those of the chosen submission's latest values
 // in a time-series search, converted as the grid converts them and of the chosen parties
-// alone. A comparison's compared side is left out.
-std::vector<LongRecord> LongRecordsOf(Tdm& data, const CheckedSearch& checked);
+// alone. A comparison's compared side is left out. The records are read on `query`, a
+// dataset of the data module's connection.
+std::vector<LongRecord> LongRecordsOf(Tdm& data, Dataset& query, const CheckedSearch& checked);
 
 // The records of every variable of every search, one search after the other, each variable
 // checked with the search's choices. A variable named besides the first takes the search's
-// unit where it can be shown in it, else its first unit choice.
+// unit where it can be shown in it, else its first unit choice. Uses the working dataset.
 std::vector<LongRecord> LongRecordsOfSearches(Tdm& data, const QList<SavedSearch>& searches);
 
 // The long layout: a header line, then a line per record, a column per field, so that a

@@ -118,13 +118,15 @@ void ResultFocusTest::oneCycleBothWays() {
     QWidget* result = focusTarget(form.ResultView());
     // The party and inventory-year lists are disabled in time-series mode, the unit box
     // hidden in normal mode, and the comparison's boxes hidden in normal mode ("Show"
-    // disabled while there is no comparison); the CO2-eq box is hidden for this variable.
+    // disabled while there is no comparison), and "Hide parties without values" in normal
+    // mode; the CO2-eq box is hidden for this variable.
     QList<QWidget*> expected{tree, control<QLineEdit>(form, "edVariableFilter"),
                              control<QCheckBox>(form, "chkAllVariables"),
                              control<DataGrid>(form, "grVars")->view()};
     if (timeSeries)
         expected << control<QComboBox>(form, "cbSubmYear") << control<QComboBox>(form, "cbUnit")
-                 << control<QComboBox>(form, "cbCompareWith");
+                 << control<QComboBox>(form, "cbCompareWith")
+                 << control<QCheckBox>(form, "chkHideEmptyParties");
     else
         expected << control<QComboBox>(form, "cbParty") << control<QComboBox>(form, "cbInvYear")
                  << control<QComboBox>(form, "cbSubmYear");

@@ -43,7 +43,8 @@ public:
     QStringList fileAnswers;
 
     // A file dialog with a filter choice is recorded like the others and answered with
-    // the next of filterAnswers (path and filter entry; a cancel when none is left).
+    // the next of filterAnswers (path and filter entry), else with the next of fileAnswers
+    // under the filter entry it offered first (a cancel when none is left).
     struct FileAnswer {
         QString path;
         QString filter;
@@ -52,7 +53,7 @@ public:
                                   QString* selectedFilter) override {
         boxes.append({Kind::SaveFile, proposed, caption});
         if (filterAnswers.isEmpty())
-            return {};
+            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
         const FileAnswer answer = filterAnswers.takeFirst();
         if (selectedFilter != nullptr)
             *selectedFilter = answer.filter;
