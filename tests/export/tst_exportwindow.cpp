@@ -2,6 +2,7 @@
 // fixture, with the recording dialogs answering the file dialogs.
 #include "ProgramWindow.h"
 
+#include "app/ShownResult.h"
 #include "database/Dataset.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
@@ -120,7 +121,7 @@ private slots:
     void theTableIsWrittenInTheOrderShown() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        auto* frame = ShownResult(window_->window().ResultView()).table();
         frame->dxDBGrid1->setSortKeys({SortKey{QStringLiteral("Party"), Qt::DescendingOrder}});
         const QString path = folder_.filePath(QStringLiteral("sorted.csv"));
         dialogs_.fileAnswers = {path};
@@ -194,7 +195,7 @@ private slots:
     void copyWithContextNamesTheSearch() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        auto* frame = ShownResult(window_->window().ResultView()).table();
         frame->dxDBGrid1->view()->selectAll();
         action("CopyWithContext1")->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
