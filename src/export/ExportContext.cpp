@@ -23,6 +23,7 @@ void SetDatabaseFile(ExportContext& context, const QString& path) {
     context.databaseName = file.fileName();
     context.databaseSize = file.size();
     context.databaseModified = file.lastModified().toUTC();
+    context.readFiles.append(path);
 }
 
 QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {

@@ -10,6 +10,7 @@
 #include "../ToolMain.h"
 #include "chart/TrendImage.h"
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
@@ -103,6 +104,9 @@ int run(const QStringList& commandLine) {
     if (!ExportFormatOf(arguments.output) && !chart)
         fail(QStringLiteral("%1: the output is written as .xlsx, .csv, .png or .svg.")
                  .arg(arguments.output));
+    // The output never replaces what the export reads; told before the search runs.
+    const QStringList readFiles{arguments.database, arguments.search};
+    CheckOutputPath(arguments.output, readFiles);
     const SavedSearch search =
         ParseSavedSearch(readSearchFile(arguments.search), arguments.settings);
     if (!QFile::exists(arguments.database))
@@ -115,6 +119,7 @@ int run(const QStringList& commandLine) {
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
+    result.context.readFiles = readFiles;
     if (chart)
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
     else if (result.sides)
