@@ -105,10 +105,9 @@ void TForm1::SaveChart1Click() {
     if (chosen.isEmpty())
         return;
     const auto [path, format] = imageFileOf(chosen, filter);
-    if (const std::optional<QString> error =
-            SaveTrendImage(chartPane->plot(), path, format, trendImageSize,
-                           dataModule_ ? QStringList{databasePath(dataModule_->programFolder())}
-                                       : QStringList{}))
+    if (const std::optional<QString> error = SaveTrendImage(
+            chartPane->plot(), path, format, trendImageSize,
+            dataModule_ ? QStringList{databasePath(dataModule_->programFolder())} : QStringList{}))
         Dialogs::current().error(*error);
 }
 

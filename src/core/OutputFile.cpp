@@ -80,8 +80,9 @@ QByteArray checkedTarget(const QString& path, const QStringList& readFiles,
         struct stat input {};
         if (::stat(QFile::encodeName(read).constData(), &input) == 0 &&
             input.st_dev == status.st_dev && input.st_ino == status.st_ino)
-            throw Error(u"%1 is the file %2 that is being read; the output needs another name."_s
-                            .arg(path, read));
+            throw Error(
+                u"%1 is the file %2 that is being read; the output needs another name."_s.arg(
+                    path, read));
     }
     if (!S_ISREG(status.st_mode))
         throw Error(u"%1 is %2; the output is written only to a regular file."_s.arg(
@@ -97,8 +98,8 @@ mode_t currentUmask() {
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray& line : status.readAll().split('\n'))
             if (line.startsWith("Umask:"))
-                return static_cast<mode_t>(std::strtol(line.mid(6).trimmed().constData(),
-                                                       nullptr, 8));
+                return static_cast<mode_t>(
+                    std::strtol(line.mid(6).trimmed().constData(), nullptr, 8));
     const mode_t mask = ::umask(022);
     ::umask(mask);
     return mask;

@@ -46,10 +46,10 @@ public:
     QString failure(const QString& reason) const;
 
 private:
-    QString path_;          // as given, for messages
-    QByteArray target_;     // the file the path leads to
-    QByteArray temporary_;  // the temporary file beside it
+    QString path_;         // as given, for messages
+    QByteArray target_;    // the file the path leads to
+    QByteArray temporary_; // the temporary file beside it
     QFile file_;
-    int slot_ = -1;         // its place in the list removed on a signal
+    int slot_ = -1; // its place in the list removed on a signal
     bool committed_ = false;
 };

@@ -21,7 +21,7 @@ struct ExportContext {
     SavedSearch search;         // the choices, the variable's and unit's names included
     std::optional<TimeSeriesSummary> counts; // time series only
     QDateTime exportedAt;                    // UTC
-    QStringList readFiles; // the files the export reads, which it never writes
+    QStringList readFiles;                   // the files the export reads, which it never writes
 };
 
 // The database file's name, size and last change, read from the file at path; the
