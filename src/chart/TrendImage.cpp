@@ -5,6 +5,7 @@
 #include "chart/XmlSafeDevice.h"
 #include "core/OutputFile.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -62,11 +63,15 @@ std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path
     try {
         OutputFile file(path, readFiles);
         if (format == TrendImageFormat::Png) {
-            QImageWriter writer(&file.device(), "png");
+            // Encoded in memory first: the encoder reports a failed write on standard
+            // error on its own, and an image of a chart is small.
+            QBuffer encoded;
+            encoded.open(QIODevice::WriteOnly);
+            QImageWriter writer(&encoded, "png");
             if (!writer.write(TrendImage(plot, size)))
-                return file.failure(file.device().error() != QFileDevice::NoError
-                                        ? file.device().errorString()
-                                        : writer.errorString());
+                return file.failure(writer.errorString());
+            if (file.device().write(encoded.data()) != encoded.size())
+                return file.failure(file.device().errorString());
         } else {
             XmlSafeDevice safe(file.device());
             QSvgGenerator svg;
@@ -82,7 +87,7 @@ std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path
             const std::unique_ptr<QChart> chart = imageChart(plot);
             paintChart(*chart, size, painter);
             painter.end();
-            if (file.device().error() != QFileDevice::NoError)
+            if (file.device().failed())
                 return file.failure(file.device().errorString());
         }
         file.commit();

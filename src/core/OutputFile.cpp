@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -154,6 +155,46 @@ void unregisterPending(int slot) {
 
 } // namespace
 
+DescriptorDevice::DescriptorDevice(int descriptor) : descriptor_(descriptor) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+DescriptorDevice::~DescriptorDevice() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+void DescriptorDevice::fail(int error) {
+    failed_ = true;
+    setErrorString(reasonOf(error));
+}
+
+qint64 DescriptorDevice::writeData(const char* data, qint64 size) {
+    if (failed_)
+        return -1;
+    qint64 written = 0;
+    while (written < size) {
+        const ssize_t now =
+            ::write(descriptor_, data + written, static_cast<size_t>(size - written));
+        if (now < 0 && errno == EINTR)
+            continue;
+        if (now <= 0) {
+            fail(now < 0 ? errno : EIO);
+            return -1;
+        }
+        written += now;
+    }
+    return written;
+}
+
+bool DescriptorDevice::closeDescriptor() {
+    QIODevice::close();
+    const int descriptor = std::exchange(descriptor_, -1);
+    if (descriptor >= 0 && ::close(descriptor) != 0 && !failed_)
+        fail(errno);
+    return !failed_;
+}
+
 void CheckOutputPath(const QString& path, const QStringList& readFiles) {
     std::optional<struct stat> existing;
     checkedTarget(path, readFiles, existing);
@@ -170,10 +211,10 @@ OutputFile::OutputFile(const QString& path, const QStringList& readFiles) : path
     slot_ = registerPending(temporary_.constData());
     const mode_t mode =
         existing ? (existing->st_mode & 07777) : (static_cast<mode_t>(0666) & ~currentUmask());
-    if (::fchmod(descriptor, mode) != 0 ||
-        !file_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    file_ = std::make_unique<DescriptorDevice>(descriptor);
+    if (::fchmod(descriptor, mode) != 0) {
         const int error = errno;
-        ::close(descriptor);
+        file_.reset();
         ::unlink(temporary_.constData());
         unregisterPending(slot_);
         throw Error(failure(reasonOf(error)));
@@ -181,7 +222,7 @@ OutputFile::OutputFile(const QString& path, const QStringList& readFiles) : path
 }
 
 OutputFile::~OutputFile() {
-    file_.close();
+    file_.reset();
     if (!committed_)
         ::unlink(temporary_.constData());
     unregisterPending(slot_);
@@ -192,12 +233,9 @@ QString OutputFile::temporaryPath() const {
 }
 
 void OutputFile::commit() {
-    if (!file_.flush())
-        throw Error(failure(file_.errorString()));
     // A network file system may report a full disk only when the file is closed.
-    file_.close();
-    if (file_.error() != QFileDevice::NoError)
-        throw Error(failure(file_.errorString()));
+    if (file_->failed() || !file_->closeDescriptor())
+        throw Error(failure(file_->errorString()));
     if (std::rename(temporary_.constData(), target_.constData()) != 0)
         throw Error(failure(reasonOf(errno)));
     committed_ = true;

@@ -4,8 +4,11 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // A write that failed; the text is the reason alone ("No space left on device"), which
 // the file being written turns into one line naming itself.
@@ -21,6 +24,31 @@ public:
 // FIFO, a socket).
 void CheckOutputPath(const QString& path, const QStringList& readFiles);
 
+// A file descriptor written as a device, unbuffered. The first failed write is kept:
+// every later write fails too, and errorString() holds the system's reason for it.
+class DescriptorDevice : public QIODevice {
+public:
+    explicit DescriptorDevice(int descriptor);
+    ~DescriptorDevice() override;
+    DescriptorDevice(const DescriptorDevice&) = delete;
+    DescriptorDevice& operator=(const DescriptorDevice&) = delete;
+
+    bool failed() const { return failed_; }
+    bool isSequential() const override { return true; }
+    // Closes the descriptor; false with errorString() set when the system refuses.
+    bool closeDescriptor();
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    void fail(int error);
+
+    int descriptor_;
+    bool failed_ = false;
+};
+
 // An output written beside its place under a temporary name and renamed into place
 // once whole, so that a failure leaves any file there as it was. The temporary file is
 // removed when the object goes without commit(), and also when the program is stopped
@@ -35,7 +63,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // The temporary file, open for writing.
-    QFile& device() { return file_; }
+    DescriptorDevice& device() { return *file_; }
     // Its name, for a writer that opens the file by name itself.
     QString temporaryPath() const;
 
@@ -49,7 +77,7 @@ private:
     QString path_;         // as given, for messages
     QByteArray target_;    // the file the path leads to
     QByteArray temporary_; // the temporary file beside it
-    QFile file_;
+    std::unique_ptr<DescriptorDevice> file_;
     int slot_ = -1; // its place in the list removed on a signal
     bool committed_ = false;
 };

@@ -19,7 +19,7 @@ void writeCsvFile(const QString& path, const ExportTable& table, const QStringLi
         WriteCsv(file.device(), table);
     } catch (const Error&) {
         // A refused write is told with the file's name and the system's reason.
-        if (file.device().error() != QFileDevice::NoError)
+        if (file.device().failed())
             throw Error(file.failure(file.device().errorString()));
         throw;
     }
