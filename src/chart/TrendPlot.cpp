@@ -81,21 +81,22 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
         lastYear = lastYear ? std::max(*lastYear, year) : year;
     };
     int colour = -1;
-    qsizetype pointsLeft = maxPlotPoints;
+    // Each line drawn gets its share of the points, so that all of them show.
+    const qsizetype pointsPerLine =
+        maxPlotPoints / std::max<qsizetype>(1, std::min(data.lines.size(), maxPlotLines));
     qsizetype allPoints = 0;
     qsizetype linesLeftOut = 0;
     qsizetype pointsLeftOut = 0;
     for (const TrendLine& line : data.lines) {
         const qsizetype points = line.points.size() + (line.basePoint ? 1 : 0);
         allPoints += points;
-        if (plot.lines.size() == maxPlotLines || pointsLeft == 0) {
+        if (plot.lines.size() == maxPlotLines) {
             ++linesLeftOut;
             pointsLeftOut += points;
             continue;
         }
-        const qsizetype taken = std::min(pointsLeft, line.points.size());
+        const qsizetype taken = std::min(pointsPerLine, line.points.size());
         pointsLeftOut += line.points.size() - taken;
-        pointsLeft -= taken;
         PlotLine plotted;
         if (!line.compared || colour < 0)
             ++colour;

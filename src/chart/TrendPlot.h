@@ -35,8 +35,9 @@ struct TrendPlot {
     bool hasValues() const;
 };
 
-// The most a plot draws: lines beyond maxPlotLines, and points beyond maxPlotPoints in
-// all, are left out, and the note says how many.
+// The most a plot draws: the first maxPlotLines lines, each with its share of
+// maxPlotPoints points (the first of its points in year order); the rest is left out,
+// and the note says how much.
 inline constexpr qsizetype maxPlotLines = 100;
 inline constexpr qsizetype maxPlotPoints = 20000;
 

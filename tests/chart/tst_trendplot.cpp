@@ -146,7 +146,8 @@ void TrendPlotTest::aLargeResultIsDrawnInPart_data() {
     QTest::addColumn<int>("pointsDrawn");
     QTest::newRow("within both bounds") << 100 << 200 << 100 << 20000;
     QTest::newRow("too many lines") << 1000 << 10 << 100 << 1000;
-    QTest::newRow("too many points") << 50 << 1000 << 20 << 20000;
+    QTest::newRow("too many points") << 50 << 1000 << 50 << 20000;
+    QTest::newRow("too many of both") << 200 << 1000 << 100 << 20000;
     QTest::newRow("one line of too many points") << 1 << 30000 << 1 << 20000;
 }
 
