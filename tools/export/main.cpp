@@ -5,8 +5,8 @@
 // program's Export writes, or for .png and .svg the chart of the search's "chart" key
 // (absolute values of the pane's parties without one). --set overrides a key of the saved search
 // (submissionYear=2013, variable.id=12). The password comes from FILE, else from Talvenor.ini
-// beside this tool. Exit 0 on success; 1 with one line on standard error otherwise, and no file
-// written.
+// beside this tool. The output may not be, or lead to, the database or the saved search. Exit 0
+// on success; 1 with one line on standard error otherwise, and no file written.
 #include "../ToolMain.h"
 #include "chart/TrendImage.h"
 #include "core/Error.h"
