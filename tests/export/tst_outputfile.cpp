@@ -16,7 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -310,6 +314,20 @@ private slots:
         QVERIFY2(run.standardError.contains("File too large"), run.standardError.constData());
         QVERIFY(!run.standardError.contains("[ERROR]"));
         QCOMPARE(entries(folder.path()), QStringList{u"s.talvenor-search"_s});
+    }
+
+    void aFullDiskIsToldByItsReason() {
+        // The device the output files are written through, on a disk that is always full.
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (full < 0)
+            QSKIP("no /dev/full on this system");
+        DescriptorDevice device(full);
+        QCOMPARE(device.write("data"), qint64{-1});
+        QVERIFY(device.failed());
+        QCOMPARE(device.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        // A later write fails as well, and the reason stays.
+        QCOMPARE(device.write("more"), qint64{-1});
+        QCOMPARE(device.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
     }
 
 private:
