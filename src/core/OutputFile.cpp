@@ -210,7 +210,7 @@ OutputFile::OutputFile(const QString& path, const QStringList& readFiles) : path
         throw Error(failure(reasonOf(errno)));
     slot_ = registerPending(temporary_.constData());
     const mode_t mode =
-        existing ? (existing->st_mode & 07777) : (static_cast<mode_t>(0666) & ~currentUmask());
+        existing ? (existing->st_mode & 0777) : (static_cast<mode_t>(0666) & ~currentUmask());
     file_ = std::make_unique<DescriptorDevice>(descriptor);
     if (::fchmod(descriptor, mode) != 0) {
         const int error = errno;
@@ -239,6 +239,7 @@ void OutputFile::commit() {
     if (std::rename(temporary_.constData(), target_.constData()) != 0)
         throw Error(failure(reasonOf(errno)));
     committed_ = true;
+    unregisterPending(std::exchange(slot_, -1));
 }
 
 QString OutputFile::failure(const QString& reason) const {
