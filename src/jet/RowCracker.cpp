@@ -5,9 +5,30 @@
 namespace jet {
 
 namespace {
-[[noreturn]] void badRow() {
-    throwDamaged(QStringLiteral("a row's layout does not fit its bytes"));
+
+[[noreturn]] void badRow(const char* what = "a row's layout does not fit its bytes") {
+    throwDamaged(QString::fromLatin1(what));
 }
+
+// Whether a row that carries columnCount columns has a variable section. A row of the
+// current layout has one when the table has variable columns; a row of an older layout
+// (written before columns were added) only when one of its own columns is variable, or
+// when a deleted column may have been.
+bool hasVariableSection(const TableLayout& table, unsigned columnCount) {
+    if (table.varColumnCount == 0)
+        return false;
+    if (columnCount >= table.rowColumnCount)
+        return true;
+    unsigned described = 0;
+    for (const ColumnLayout& column : table.columns)
+        if (!column.fixed) {
+            ++described;
+            if (column.number < columnCount)
+                return true;
+        }
+    return table.varColumnCount > described;
+}
+
 } // namespace
 
 void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields) {
@@ -16,27 +37,51 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         badRow();
     const std::uint8_t* data = row.data();
     const unsigned columnCount = readU16(data);
+    if (table.rowColumnCount != 0 && columnCount > table.rowColumnCount)
+        badRow("a row has more columns than its table");
     const std::size_t maskLength = (columnCount + 7) / 8;
     if (size < 2 + maskLength)
         badRow();
     const std::size_t maskStart = size - maskLength;
 
-    std::size_t fixedEnd = maskStart;
+    // The row's fixed area: every fixed column it carries, present or not, has its place.
+    std::size_t fixedEnd = 2;
+    for (const ColumnLayout& column : table.columns)
+        if (column.fixed && column.type != BooleanType && column.number < columnCount)
+            fixedEnd = std::max(fixedEnd, 2 + std::size_t{column.fixedOffset} + column.size);
+
+    std::size_t fixedLimit = maskStart; // where the fixed area must end
     unsigned varCount = 0;
-    std::size_t offsetsEnd = 0; // one past the variable-offset table's first byte
-    if (table.varColumnCount > 0) {
-        if (maskStart < 2 + 2)
-            badRow();
-        varCount = readU16(data + maskStart - 2);
-        const std::size_t tableBytes = 2u * (varCount + 1);
-        if (maskStart < 2 + 2 + tableBytes)
-            badRow();
-        offsetsEnd = maskStart - 2 - tableBytes;
-        fixedEnd = offsetsEnd;
-    }
     const auto varOffset = [&](unsigned index) -> std::size_t {
         return readU16(data + maskStart - 2 - 2u * (index + 1));
     };
+    if (hasVariableSection(table, columnCount)) {
+        if (maskStart < 2 + 2)
+            badRow();
+        varCount = readU16(data + maskStart - 2);
+        if (varCount > table.varColumnCount)
+            badRow("a row has more variable columns than its table");
+        const std::size_t tableBytes = 2u * (varCount + 1);
+        if (maskStart < 2 + 2 + tableBytes)
+            badRow();
+        const std::size_t offsetsStart = maskStart - 2 - tableBytes;
+        // The variable data follows the fixed area, each value after the one before,
+        // the last ending before the offset table.
+        std::size_t previous = fixedEnd;
+        for (unsigned v = 0; v <= varCount; ++v) {
+            const std::size_t offset = varOffset(v);
+            if (offset < fixedEnd)
+                badRow("a variable column's offset points back into the fixed area");
+            if (offset < previous)
+                badRow("a variable column's offset points before the one before it");
+            previous = offset;
+        }
+        if (previous > offsetsStart)
+            badRow();
+        fixedLimit = varOffset(0);
+    }
+    if (fixedEnd > fixedLimit)
+        badRow();
 
     fields.resize(table.columns.size());
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
@@ -48,16 +93,10 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         if (column.type == BooleanType || !field.present)
             continue;
         if (column.fixed) {
-            const std::size_t start = 2 + static_cast<std::size_t>(column.fixedOffset);
-            if (start + column.size > fixedEnd)
-                badRow();
-            field.bytes = row.subspan(start, column.size);
+            field.bytes = row.subspan(2 + std::size_t{column.fixedOffset}, column.size);
         } else if (column.varIndex < varCount) {
             const std::size_t start = varOffset(column.varIndex);
-            const std::size_t end = varOffset(column.varIndex + 1);
-            if (start < 2 || start > end || end > offsetsEnd)
-                badRow();
-            field.bytes = row.subspan(start, end - start);
+            field.bytes = row.subspan(start, varOffset(column.varIndex + 1) - start);
         } else {
             field.present = false; // a column added after this row was written
         }
