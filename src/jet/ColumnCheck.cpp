@@ -111,7 +111,15 @@ QString columnsProblem(const TableLayout& layout, unsigned describedColumns) {
         const ColumnLayout* column;
     };
     std::vector<FixedSpan> spans;
-    unsigned variable = 0;
+    const auto variable = static_cast<unsigned>(
+        std::count_if(layout.columns.begin(), layout.columns.end(),
+                      [](const ColumnLayout& column) { return !column.fixed; }));
+    // A deleted variable column keeps its place in the rows, and its count.
+    if (layout.varColumnCount < variable ||
+        layout.varColumnCount > variable + (rowColumns - describedColumns))
+        return QStringLiteral("counts %1 variable columns but describes %2")
+            .arg(layout.varColumnCount)
+            .arg(variable);
     for (const ColumnLayout& column : layout.columns) {
         if (column.number >= rowColumns)
             return QStringLiteral("gives the column %1 the number %2, beyond its %3 columns")
@@ -126,7 +134,6 @@ QString columnsProblem(const TableLayout& layout, unsigned describedColumns) {
                 .arg(column.size)
                 .arg(column.fixed ? QStringLiteral("fixed") : QStringLiteral("variable"));
         if (!column.fixed) {
-            ++variable;
             if (column.varIndex >= layout.varColumnCount)
                 return QStringLiteral(
                            "gives the column %1 variable place %2, beyond its %3 variable columns")
@@ -142,12 +149,6 @@ QString columnsProblem(const TableLayout& layout, unsigned describedColumns) {
                     .arg(quoted(column));
         }
     }
-    // A deleted variable column keeps its place in the rows, and its count.
-    if (layout.varColumnCount < variable ||
-        layout.varColumnCount > variable + (rowColumns - describedColumns))
-        return QStringLiteral("counts %1 variable columns but describes %2")
-            .arg(layout.varColumnCount)
-            .arg(variable);
     std::sort(spans.begin(), spans.end(),
               [](const FixedSpan& a, const FixedSpan& b) { return a.start < b.start; });
     for (std::size_t i = 1; i < spans.size(); ++i)
