@@ -44,18 +44,14 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         badRow();
     const std::size_t maskStart = size - maskLength;
 
-    // The row's fixed area: every fixed column it carries, present or not, has its place.
-    std::size_t fixedEnd = 2;
-    for (const ColumnLayout& column : table.columns)
-        if (column.fixed && column.type != BooleanType && column.number < columnCount)
-            fixedEnd = std::max(fixedEnd, 2 + std::size_t{column.fixedOffset} + column.size);
-
     std::size_t fixedLimit = maskStart; // where the fixed area must end
+    std::size_t offsetsStart = maskStart;
     unsigned varCount = 0;
     const auto varOffset = [&](unsigned index) -> std::size_t {
         return readU16(data + maskStart - 2 - 2u * (index + 1));
     };
-    if (hasVariableSection(table, columnCount)) {
+    const bool variableSection = hasVariableSection(table, columnCount);
+    if (variableSection) {
         if (maskStart < 2 + 2)
             badRow();
         varCount = readU16(data + maskStart - 2);
@@ -64,9 +60,13 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         const std::size_t tableBytes = 2u * (varCount + 1);
         if (maskStart < 2 + 2 + tableBytes)
             badRow();
-        const std::size_t offsetsStart = maskStart - 2 - tableBytes;
-        // The variable data follows the fixed area, each value after the one before,
-        // the last ending before the offset table.
+        offsetsStart = maskStart - 2 - tableBytes;
+        fixedLimit = varOffset(0);
+    }
+
+    // The variable data follows the fixed area, each value after the one before, the
+    // last ending before the offset table.
+    const auto checkVariableOffsets = [&](std::size_t fixedEnd) {
         std::size_t previous = fixedEnd;
         for (unsigned v = 0; v <= varCount; ++v) {
             const std::size_t offset = varOffset(v);
@@ -78,29 +78,58 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
         }
         if (previous > offsetsStart)
             badRow();
-        fixedLimit = varOffset(0);
-    }
-    if (fixedEnd > fixedLimit)
+    };
+    // The row's fixed area: every fixed column it carries, present or not, has its place.
+    const auto fixedAreaEnd = [&] {
+        std::size_t end = 2;
+        for (const ColumnLayout& column : table.columns)
+            if (column.fixed && column.type != BooleanType && column.number < columnCount)
+                end = std::max(end, 2 + std::size_t{column.fixedOffset} + column.size);
+        return end;
+    };
+    // Says most exactly what does not fit.
+    const auto refuse = [&]() {
+        if (variableSection)
+            checkVariableOffsets(fixedAreaEnd());
         badRow();
+    };
 
+    std::size_t fixedEnd = 2;
     fields.resize(table.columns.size());
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const ColumnLayout& column = table.columns[i];
         FieldBytes& field = fields[i];
         field.bytes = {};
-        field.present = column.number < columnCount &&
-                        ((data[maskStart + column.number / 8] >> (column.number % 8)) & 1) != 0;
-        if (column.type == BooleanType || !field.present)
+        const bool carried = column.number < columnCount;
+        field.present =
+            carried && ((data[maskStart + column.number / 8] >> (column.number % 8)) & 1) != 0;
+        if (column.type == BooleanType)
             continue;
         if (column.fixed) {
-            field.bytes = row.subspan(2 + std::size_t{column.fixedOffset}, column.size);
+            const std::size_t start = 2 + std::size_t{column.fixedOffset};
+            if (carried)
+                fixedEnd = std::max(fixedEnd, start + column.size);
+            if (!field.present)
+                continue;
+            if (start + column.size > fixedLimit)
+                refuse();
+            field.bytes = row.subspan(start, column.size);
+        } else if (!field.present) {
+            continue;
         } else if (column.varIndex < varCount) {
             const std::size_t start = varOffset(column.varIndex);
-            field.bytes = row.subspan(start, varOffset(column.varIndex + 1) - start);
+            const std::size_t end = varOffset(column.varIndex + 1);
+            if (start > end || end > offsetsStart)
+                refuse();
+            field.bytes = row.subspan(start, end - start);
         } else {
             field.present = false; // a column added after this row was written
         }
     }
+    if (variableSection)
+        checkVariableOffsets(fixedEnd);
+    else if (fixedEnd > fixedLimit)
+        badRow();
 }
 
 } // namespace jet
