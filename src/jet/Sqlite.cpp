@@ -53,6 +53,13 @@ void createTable(sqlite3* db, const QString& tableName, std::string_view utf8) {
         execute(db, utf8);
         return;
     }
+    // The names of the engine's own catalog cannot be given to another table.
+    for (const char* catalog :
+         {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"})
+        if (tableName.compare(QLatin1String(catalog), Qt::CaseInsensitive) == 0)
+            throw DatabaseError(QStringLiteral("The table \"%1\" cannot be read: the query engine "
+                                               "keeps that name for its own catalog.")
+                                    .arg(tableName));
     // The check of the name is skipped while the schema is writable, which defensive
     // mode forbids; both are set back whatever happens.
     struct SchemaChecksLifted {

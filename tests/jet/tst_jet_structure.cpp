@@ -417,6 +417,17 @@ void TestJetStructure::tableNamedAsTheEngineNamesItsOwn() {
     QVERIFY(engine->tableNames().contains(QStringLiteral("sqlite_data")));
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
                              engine->query(QStringLiteral("DELETE FROM sqlite_data")));
+
+    // The name of the engine's own catalog is the one such name that no table can have.
+    const QString master =
+        makeMdbFromSql(dir_.path(), QStringLiteral("sqlite-master.mdb"),
+                       QStringLiteral("CREATE TABLE sqlitexmaster (id INTEGER);"));
+    const QString catalogNamed =
+        variant(QStringLiteral("sqlite-master-named"),
+                replaced(readFile(master), utf16("sqlitexmaster"), utf16("SQLITE_MASTER")));
+    QCOMPARE(openError(catalogNamed, inPlace),
+             QStringLiteral("The table \"SQLITE_MASTER\" cannot be read: the query engine keeps "
+                            "that name for its own catalog."));
 }
 
 void TestJetStructure::twoTablesOfOneName() {
