@@ -147,6 +147,10 @@ void TestJetStructure::damageRefused_data() {
         << variant(QStringLiteral("past-row"), with16(ours, descriptor(ours, record, 2) + 21, 4075))
         << recordDefinition + QStringLiteral("places the column \"num_value\" past the end of any "
                                              "row");
+    QTest::newRow("ours: a fixed column past the fixed area")
+        << variant(QStringLiteral("past-fixed"), with16(ours, descriptor(ours, record, 2) + 21, 20))
+        << QStringLiteral("table \"Record\": a variable column's offset points back into the "
+                          "fixed area");
     QTest::newRow("ours: Long read as Yes/No")
         << variant(QStringLiteral("long-bool"), withByte(ours, descriptor(ours, party, 0), 0x01))
         << partyDefinition + QStringLiteral("gives the Yes/No column \"id\" 4 bytes of fixed "
@@ -272,6 +276,10 @@ void TestJetStructure::damageRefused_data() {
     QTest::newRow("real: fixed columns over each other")
         << variant(QStringLiteral("real-overlap"), with16(all, descriptor(all, 24, 3) + 21, 0))
         << QStringLiteral("the table definition on page 24 places the columns");
+    QTest::newRow("real: a fixed column past the fixed area")
+        << variant(QStringLiteral("real-past-fixed"), with16(all, descriptor(all, 24, 7) + 21, 30))
+        << QStringLiteral("table \"Table1\": a variable column's offset points back into the "
+                          "fixed area");
     QTest::newRow("real: a variable place twice")
         << variant(QStringLiteral("real-var-twice"), with16(all, descriptor(all, 24, 1) + 7, 0))
         << QStringLiteral("the table definition on page 24 gives two columns variable place 0");
