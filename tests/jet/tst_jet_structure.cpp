@@ -299,6 +299,10 @@ void TestJetStructure::damageRefused_data() {
         << variant(QStringLiteral("real-catalog-other"), with32(all, table1Id, 32))
         << QStringLiteral("the table \"Table1\" points at the definition on page 32, which "
                           "another catalog row names");
+    QTest::newRow("real: two tables of one name")
+        << variant(QStringLiteral("real-same-name"),
+                   replaced(all, utf16("Table2"), utf16("TABLE1")))
+        << QStringLiteral("the catalog holds two tables named");
     // Table1's first row (page 27): two bytes of null mask, the variable count, offset 0
     // (33, after the 31 fixed bytes), offset 1 (42).
     const qsizetype table1RowEnd = rowEnd(all, 27u << 8);
