@@ -7,6 +7,7 @@
 #include "app/SearchSession.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
+#include "database/DatabaseFile.h"
 #include "database/Tdm.h"
 #include "export/SearchTrends.h"
 #include "timeseries/TfrTSGrid.h"
@@ -110,7 +111,9 @@ void ChartController::SaveChart1Click() {
     if (chosen.isEmpty())
         return;
     const auto [path, format] = imageFileOf(chosen, filter);
-    if (const std::optional<QString> error = SaveTrendImage(chartPane->plot(), path, format))
+    if (const std::optional<QString> error = SaveTrendImage(
+            chartPane->plot(), path, format, trendImageSize,
+            data_ ? QStringList{databasePath(data_->programFolder())} : QStringList{}))
         Dialogs::current().error(*error);
 }
 
