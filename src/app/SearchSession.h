@@ -77,10 +77,10 @@ public:
                      const SearchRunInputs& inputs);
     void showSearch(const SavedSearch& search);
     // A saved search was put back into the window's controls.
-    void restoreSearch(const SavedSearch& search) { emit searchRestored(search); }
+    void noteSearchRestored(const SavedSearch& search) { emit searchRestored(search); }
     // The variable list was rebuilt for another node; its current row may still move
     // before the new current variable is profiled.
-    void rebuildVariableList() { emit variableListRebuilt(); }
+    void noteVariableListRebuilt() { emit variableListRebuilt(); }
 
     // The window's choices as a saved search come from its own controls and from the
     // features that add choices of their own (the comparison's boxes).

@@ -112,7 +112,7 @@ void TForm1::RefreshVariableList() {
         appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
-        session_->rebuildVariableList(); // a filter of the list holds for the new list too
+        session_->noteVariableListRebuilt(); // a filter of the list holds for the new list too
     }
     profileNewVariable();
 }

@@ -90,5 +90,5 @@ void TForm1::restoreSearch(const SavedSearch& search) {
     chkCO2eq->setChecked(search.co2eq);
     // What the features keep of a search (the comparison's choices), after the switch
     // above has filled their boxes.
-    session_->restoreSearch(search);
+    session_->noteSearchRestored(search);
 }

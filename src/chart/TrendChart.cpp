@@ -105,7 +105,8 @@ QString axisTitleText(const QString& title) {
 
 std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(plot.title);
+    // The chart lays its titles out as rich text; names are shown as they are written.
+    chart->setTitle(plot.title.toHtmlEscaped());
     chart->setAnimationOptions(QChart::NoAnimation);
     // The chart's own legend is hidden before the series come: hidden later, it lays out
     // an entry for every series first.

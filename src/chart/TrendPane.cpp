@@ -34,6 +34,7 @@ TrendPane::TrendPane(QWidget* parent)
     auto* showLabel = new QLabel(u"S&how:"_s, this);
     showLabel->setBuddy(showBox_);
     note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText); // it names parties as they are written
     note_->hide();
     view_->setRenderHint(QPainter::Antialiasing);
     // High enough for the axis title of a relative view on its three lines.

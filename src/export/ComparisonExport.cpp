@@ -1,6 +1,7 @@
 #include "export/ComparisonExport.h"
 
 #include "export/ComparisonCsvTable.h"
+#include "export/ExportContext.h"
 #include "export/ExportFile.h"
 #include "export/TimeSeriesExport.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
@@ -10,13 +11,15 @@ using namespace Qt::Literals::StringLiterals;
 
 ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
                                     const TimeSeriesComparison& comparison,
-                                    const TimeSeriesSearchInputs& inputs,
+                                    const TimeSeriesSearchInputs& inputs, ComparisonView shown,
                                     const std::optional<QList<int>>& partyRows) {
     ComparisonSheets result;
-    const std::pair<QString, ComparisonView> sheets[] = {
+    QList<std::pair<QString, ComparisonView>> sheets{
         {comparison.chosen.label(), ComparisonView::Chosen},
         {comparison.compared.label(), ComparisonView::Compared},
         {u"Difference"_s, ComparisonView::Difference}};
+    if (shown == ComparisonView::Percent)
+        sheets.append({ComparisonViewCaptions().value(static_cast<int>(shown)), shown});
     for (const auto& [name, view] : sheets) {
         result.tables.push_back(std::make_unique<TimeSeriesTable>(
             ComparisonViewTable(laidOut, comparison, view, inputs)));
@@ -38,6 +41,7 @@ void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
         WriteComparisonExportFile(path, table, {}, context);
         return;
     }
-    const ComparisonSheets sheets = ComparisonSheetsOf(shown, comparison, inputs, partyRows);
+    const ComparisonSheets sheets =
+        ComparisonSheetsOf(shown, comparison, inputs, context.search.show, partyRows);
     WriteComparisonExportFile(path, TimeSeriesExport(shown, partyRows), sheets.sheets, context);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/XlsxWriter.h"
+#include "timeseries/TimeSeriesComparisonView.h"
 
 #include <memory>
 #include <optional>
@@ -14,7 +15,8 @@ struct TimeSeriesSearchInputs;
 
 // The workbook sheets of a comparison: one per side, named by its label ("2013",
 // "2013 Previous submission value"), and "Difference" (numbers where both sides are
-// numbers, the transition texts elsewhere), each laid out as `laidOut`.
+// numbers, the transition texts elsewhere), each laid out as `laidOut`; when the view
+// shown is the change in percent, also "Change in percent".
 struct ComparisonSheets {
     std::vector<std::unique_ptr<TimeSeriesTable>> tables;
     std::vector<std::unique_ptr<ExportTable>> exports;
@@ -22,12 +24,12 @@ struct ComparisonSheets {
 };
 ComparisonSheets ComparisonSheetsOf(const TimeSeriesTable& laidOut,
                                     const TimeSeriesComparison& comparison,
-                                    const TimeSeriesSearchInputs& inputs,
+                                    const TimeSeriesSearchInputs& inputs, ComparisonView shown,
                                     const std::optional<QList<int>>& partyRows = std::nullopt);
 
 // Writes a comparison's export: CSV a line per cell with both sides and the change
-// (ComparisonCsvTable), XLSX the three sheets and "About".
-// Both write the party rows given alone (nullopt: all).
+// (ComparisonCsvTable), XLSX the sheets above and "About". Both write the party rows
+// given alone (nullopt: all).
 void WriteComparisonExport(const QString& path, const TimeSeriesTable& shown,
                            const TimeSeriesComparison& comparison,
                            const TimeSeriesSearchInputs& inputs, const ExportContext& context,

@@ -7,6 +7,7 @@
 #include "WindowControls.h"
 
 #include "app/ChartController.h"
+#include "app/ComparisonController.h"
 #include "app/ExportController.h"
 #include "app/FeatureFrame.h"
 #include "app/FeatureHost.h"
@@ -55,6 +56,13 @@ namespace {
 
 constexpr qint64 co2Emissions = 10;
 constexpr qint64 ch4Emissions = 11;
+
+QStringList itemsOf(const QComboBox& box) {
+    QStringList items;
+    for (int item = 0; item < box.count(); ++item)
+        items << box.itemText(item);
+    return items;
+}
 
 // What the features ask of the window, recorded.
 class StandInHost : public FeatureHost {
@@ -145,6 +153,8 @@ public:
                                 UnitConversionTable::fromRows(data_->qryghgunit.rows()));
         session.showSearch(checked.search);
     }
+
+    QComboBox& submissionYears() { return *submissionYears_; }
 
     template <class Control> Control* control(const char* name) {
         return ::control<Control>(window, name);
@@ -304,6 +314,41 @@ private slots:
         QVERIFY(svg.open(QIODevice::ReadOnly));
         QVERIFY(svg.readAll().contains("CH4 emissions, submission 1995"));
         QVERIFY(!window.control<QDockWidget>("chartDock")->isVisible());
+    }
+
+    void theComparisonAddsItsChoicesToTheSearch() {
+        DataModuleFixture fixture(u"timeseries-compare"_s);
+        ControllerWindow window(&fixture.dm());
+        window.add<ComparisonController>();
+        auto* compareWith = window.control<QComboBox>("cbCompareWith");
+        auto* show = window.control<QComboBox>("cbShow");
+        window.submissionYears().addItems({u"2012"_s, u"2013"_s});
+        window.submissionYears().setCurrentText(u"2013"_s);
+        window.showView(new TfrDXGrid); // the boxes are the time-series grid's
+        QVERIFY(compareWith->isHidden());
+
+        window.showView(new TfrTSGrid);
+        QVERIFY(!compareWith->isHidden());
+        QCOMPARE(itemsOf(*compareWith),
+                 (QStringList{u"(none)"_s, u"2012"_s, u"Previous submission value"_s}));
+        QVERIFY(!show->isEnabled()); // nothing to show without a comparison
+        SavedSearch search;
+        search.mode = SearchMode::TimeSeries;
+        window.session.readChoices(search);
+        QCOMPARE(search.compareWith, QString());
+
+        compareWith->setCurrentText(u"2012"_s);
+        show->setCurrentIndex(static_cast<int>(ComparisonView::Percent));
+        window.session.readChoices(search);
+        QCOMPARE(search.compareWith, u"2012"_s);
+        QCOMPARE(search.show, ComparisonView::Percent);
+
+        // A saved search puts its choices back.
+        search.compareWith = u"Previous submission value"_s;
+        search.show = ComparisonView::Compared;
+        window.session.noteSearchRestored(search);
+        QCOMPARE(compareWith->currentText(), u"Previous submission value"_s);
+        QCOMPARE(show->currentIndex(), static_cast<int>(ComparisonView::Compared));
     }
 
     void theStatusLineOffersTheLaterLayout() {

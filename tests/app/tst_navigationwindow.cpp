@@ -5,6 +5,7 @@
 #include "FocusChain.h"
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
+#include "app/ShownResult.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
@@ -639,7 +640,7 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     clickNode(window, 3);
     clickVariable(window, u"Country notes"_s);
     QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
-    auto* result = qobject_cast<TfrDXGrid*>(window.ResultView());
+    auto* result = ShownResult(window.ResultView()).table();
     QVERIFY(result != nullptr);
     QAbstractItemModel* shown = result->dxDBGrid1->view()->model();
     QCOMPARE(shown->rowCount(), 3);

@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
+#include "app/ShownResult.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
@@ -147,7 +148,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
     QCOMPARE(searchModeText(Form1->SearchMode()), QStringLiteral("Normal"));
     QCOMPARE(Form1->PartyCount(), 0);
-    auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView());
+    auto* view = ShownResult(Form1->ResultView()).table();
     QVERIFY(view != nullptr);
     QCOMPARE(view->parentWidget(), control<QFrame>(*Form1, "Panel3"));
     QVERIFY(frmOptions == nullptr);

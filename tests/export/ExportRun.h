@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <functional>
+
 // The saved searches of the export tests, on the export fixture.
 inline SavedSearch normalSearchOf(qint64 variableId) {
     SavedSearch search;
@@ -60,8 +62,11 @@ struct ToolRun {
     QByteArray standardError;
 };
 
-inline ToolRun runTool(const QStringList& arguments) {
+// `inChild` runs in the tool's process before it starts (limits, say).
+inline ToolRun runTool(const QStringList& arguments, std::function<void()> inChild = {}) {
     QProcess tool;
+    if (inChild)
+        tool.setChildProcessModifier(inChild);
     tool.start(QStringLiteral(TALVENOR_EXPORT_TOOL), arguments);
     if (!tool.waitForFinished(120000))
         return {};

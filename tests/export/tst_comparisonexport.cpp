@@ -133,14 +133,15 @@ private slots:
             QCOMPARE(rows.at(row + 1).toArray(), expected.at(row).toArray());
     }
 
-    void workbookHasASheetPerSideAndTheDifference() {
+    void workbookHasASheetPerSideTheDifferenceAndThePercentShown() {
         const QString path = folder_.filePath(u"comparison.xlsx"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Percent), path);
         const QJsonObject read = readBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QCOMPARE(read.value(u"sheets"_s).toArray(),
-                 (QJsonArray{u"2013"_s, u"2012"_s, u"Difference"_s, u"About"_s}));
+                 (QJsonArray{u"2013"_s, u"2012"_s, u"Difference"_s, u"Change in percent"_s,
+                             u"About"_s}));
         // Rows: the two labels, the column names, then Austria, Bulgaria, Hungary.
         QCOMPARE(sheetRow(read, u"2013"_s, 2).at(0).toString(), u"Party"_s);
         QCOMPARE(sheetRow(read, u"2013"_s, 4).at(2).toString(), u"IE"_s);
@@ -152,6 +153,10 @@ private slots:
         QCOMPARE(sheetRow(read, u"Difference"_s, 5).at(2).toString(), u"2 (Mg)"_s);
         // 10.3 to 10.5: the difference as a person would write it, not 0.1999999999999993.
         QCOMPARE(sheetRow(read, u"Difference"_s, 3).at(2).toDouble(), 0.2);
+        // The view shown, the change in percent, has its sheet as well.
+        const QJsonArray percent = sheetRow(read, u"Change in percent"_s, 4);
+        QVERIFY(percent.at(1).isDouble());
+        QCOMPARE(percent.at(2).toString(), u"12.5 → IE"_s);
     }
 
     void sourceTypeSheetNamedByYearAndType() {

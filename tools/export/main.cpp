@@ -6,11 +6,12 @@
 // (absolute values of the pane's parties without one). With --layout long it writes a
 // line per record of every variable of every search given into one table. --set overrides a key of
 // the saved search (submissionYear=2013, variable.id=12). The password comes from FILE, else from
-// Talvenor.ini beside this tool. Exit 0 on success; 1 with one line on standard error otherwise,
-// and no file written.
+// Talvenor.ini beside this tool. The output may not be, or lead to, the database or a saved
+// search. Exit 0 on success; 1 with one line on standard error otherwise, and no file written.
 #include "../ToolMain.h"
 #include "chart/TrendImage.h"
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
@@ -117,6 +118,9 @@ int run(const QStringList& commandLine) {
     if (chart && arguments.longLayout)
         fail(QStringLiteral("%1: the long layout is written as .csv or .xlsx.")
                  .arg(arguments.output));
+    // The output never replaces what the export reads; told before the search runs.
+    const QStringList readFiles = QStringList{arguments.database} + arguments.searches;
+    CheckOutputPath(arguments.output, readFiles);
     QList<SavedSearch> searches;
     for (const QString& path : arguments.searches)
         searches << ParseSavedSearch(readSearchFile(path), arguments.settings);
@@ -135,6 +139,7 @@ int run(const QStringList& commandLine) {
         context.search = searches.front();
         context.exportedAt = QDateTime::currentDateTimeUtc();
         SetDatabaseFile(context, arguments.database);
+        context.readFiles = readFiles;
         const LongLayoutTable table(LongRecordsOfSearches(data, searches));
         WriteExportFile(arguments.output, table, context);
         return 0;
@@ -143,6 +148,7 @@ int run(const QStringList& commandLine) {
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
+    result.context.readFiles = readFiles;
     if (chart)
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
     else if (result.sides)
