@@ -44,6 +44,7 @@ void TForm1::buildNavigation() {
     dxDBTreeList1 = new DataTree(dataModule_ ? &dataModule_->dsNavigationTree : nullptr,
                                  navigationTreeFields(), navigationPanel);
     dxDBTreeList1->setObjectName(u"dxDBTreeList1"_s);
+    dxDBTreeList1->setAccessibleName(u"Navigation tree"_s);
     dxDBTreeList1->setFrameShape(QFrame::NoFrame);
     navigationPanel->layout()->addWidget(dxDBTreeList1);
     connect(dxDBTreeList1, &DataTree::nodeClicked, this, Guarded([this] { dxDBTreeList1Click(); }));
@@ -67,6 +68,8 @@ void TForm1::buildNavigation() {
 void TForm1::buildVariableList() {
     grVars = new DataGrid(dataModule_ ? &dataModule_->dsVars : nullptr, variablePanel);
     grVars->setObjectName(u"grVars"_s);
+    grVars->setAccessibleName(u"Variables"_s);
+    grVars->view()->setAccessibleName(u"Variables"_s);
     grVars->setKeyField(u"ID"_s);
     grVars->setColumns(variableListColumns());
     grVars->setSortKeys({SortKey{u"Name"_s, Qt::AscendingOrder}});

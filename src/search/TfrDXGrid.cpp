@@ -12,6 +12,7 @@ TfrDXGrid::TfrDXGrid(QWidget* parent) : QFrame(parent) {
     dxDBGrid1 = new DataGrid(&searchRows_, this);
     dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
     dxDBGrid1->setAccessibleName(QStringLiteral("Search result"));
+    dxDBGrid1->view()->setAccessibleName(QStringLiteral("Search result"));
     layout->addWidget(dxDBGrid1);
     setFocusProxy(dxDBGrid1);
     connect(dxDBGrid1, &DataGrid::rowDoubleClicked, this, [this] { dxDBGrid1DblClick(); });

@@ -9,6 +9,7 @@
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "core/Error.h"
+#include "widgets/DataGrid.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -104,6 +105,7 @@ private slots:
     void optionsShowsTheDialogWithoutBlocking();
     void stateAtStart();
     void resultViewIsReplaced();
+    void viewsWithoutTextHaveAccessibleNames();
     void errorInAHandlerReachesTheErrorBox();
 
 private:
@@ -446,6 +448,37 @@ void MainWindowTest::resultViewIsReplaced() {
     QCOMPARE(window.ResultView(), second);
     QCoreApplication::processEvents();
     QCOMPARE(second->geometry(), control<QFrame>(window, "Panel3")->contentsRect());
+}
+
+// A screen reader says what a view or a button without a text of its own is.
+void MainWindowTest::viewsWithoutTextHaveAccessibleNames() {
+    ProgramWindow program(readFixtureSql(QStringLiteral("search-window")));
+    TForm1& window = program.window();
+    QList<QWidget*> named{
+        control<QWidget>(window, "dxDBTreeList1"), control<DataGrid>(window, "grVars")->view(),
+        control<QWidget>(window, "edVariableFilter"), control<QWidget>(window, "lstAllVariables"),
+        control<QWidget>(window, "chartView")};
+    for (QWidget* widget : named)
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    // The result view of each mode, which a switch replaces.
+    for (const char* mode : {"Normal1", "Timeseries1"}) {
+        control<QAction>(window, mode)->trigger();
+        QList<QWidget*> views;
+        for (QAbstractItemView* view :
+             window.ResultView()->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
+            views << view;
+        if (auto* grid = window.ResultView()->findChild<DataGrid*>())
+            views << grid->view();
+        QVERIFY(!views.isEmpty());
+        for (QWidget* view : views)
+            QVERIFY2(!view->accessibleName().isEmpty(), mode);
+    }
+    // The buttons of the window and its panes say what they do in their text (one that
+    // shows only with an offer takes the offer's text).
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (qobject_cast<const QPushButton*>(button) != nullptr && !button->isHidden())
+            QVERIFY2(!button->text().isEmpty() || !button->accessibleName().isEmpty(),
+                     qPrintable(button->objectName()));
 }
 
 void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
