@@ -1,6 +1,7 @@
 #include "widgets/FrozenPanes.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -89,9 +90,24 @@ QTableView* FrozenPanes::makePane() {
     pane->setVerticalScrollMode(table_->verticalScrollMode());
     // A click selects the cell in the table and gives it the focus; Tab never stops here.
     pane->setFocusPolicy(Qt::NoFocus);
+    // Ctrl adds the cell to the selection or takes it out (the party rows a chart draws,
+    // say), Shift selects up to it from the current cell.
     connect(pane, &QAbstractItemView::pressed, table_, [this](const QModelIndex& index) {
         table_->setFocus(Qt::MouseFocusReason);
-        table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        QItemSelectionModel& selection = *table_->selectionModel();
+        const Qt::KeyboardModifiers keys = QGuiApplication::keyboardModifiers();
+        const QModelIndex from = selection.currentIndex();
+        const bool extends = table_->selectionMode() == QAbstractItemView::ExtendedSelection ||
+                             table_->selectionMode() == QAbstractItemView::ContiguousSelection;
+        if (extends && keys.testFlag(Qt::ShiftModifier) && from.isValid()) {
+            selection.select(QItemSelection(from, index), QItemSelectionModel::ClearAndSelect);
+            selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        } else if (extends && keys.testFlag(Qt::ControlModifier)) {
+            selection.select(index, QItemSelectionModel::Toggle);
+            selection.setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        } else {
+            selection.setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        }
     });
     // Whatever moves a pane's scroll bars, they go back to where the table stands.
     for (QScrollBar* bar : {pane->horizontalScrollBar(), pane->verticalScrollBar()})

@@ -52,10 +52,17 @@ Range selectedRange(const QItemSelectionModel* selection) {
     return range;
 }
 
-// The texts of the range's cells, (0, 0) its top left cell.
-CellTextFunction cellsOf(const StringGridModel& model, const Range& range) {
-    return [&model, range](qsizetype row, int column) {
-        return model.cellText(range.left + column, range.top + static_cast<int>(row));
+// The texts of the range's cells, (0, 0) its top left cell; a cell between the parts of
+// a selection of several (Ctrl+click) is left empty.
+CellTextFunction cellsOf(const StringGridModel& model, const Range& range,
+                         const QItemSelectionModel* selection) {
+    const bool several = selection->selection().size() > 1;
+    return [&model, range, selection, several](qsizetype row, int column) {
+        const int gridColumn = range.left + column;
+        const int gridRow = range.top + static_cast<int>(row);
+        if (several && !selection->isSelected(model.index(gridRow, gridColumn)))
+            return QString();
+        return model.cellText(gridColumn, gridRow);
     };
 }
 
@@ -278,14 +285,15 @@ QString StringGrid::selectedRangeText() const {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty())
         return {};
-    return tabSeparatedText(range.rowCount(), range.columnCount(), cellsOf(*model_, range));
+    return tabSeparatedText(range.rowCount(), range.columnCount(),
+                            cellsOf(*model_, range, selectionModel()));
 }
 
 void StringGrid::copySelection() const {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty())
         return;
-    const CellTextFunction cells = cellsOf(*model_, range);
+    const CellTextFunction cells = cellsOf(*model_, range, selectionModel());
     auto* mime = new QMimeData;
     mime->setText(tabSeparatedText(range.rowCount(), range.columnCount(), cells));
     mime->setHtml(htmlTableText(range.rowCount(), range.columnCount(), cells));

@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QTableView>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,6 +61,7 @@ private slots:
     void followsSelectionAndNewSearch();
     void normalResultTable();
     void aNewGridHasNothingToChart();
+    void ctrlClickInThePartyColumnChoosesParties();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -196,6 +198,30 @@ void ChartPaneTest::aNewGridHasNothingToChart() {
     program_->search();
     QVERIFY(!empty->isVisible());
     QCOMPARE(pane().plot().lines.size(), 3);
+}
+
+void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
+    searchTimeSeries(co2Emissions);
+    program_->control<QAction>("Chart1")->trigger();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QTableView& parties = *grid.findChildren<QTableView*>(Qt::FindDirectChildrenOnly).first();
+    const auto partyAt = [&](int row) {
+        return parties.visualRect(grid.model()->index(row, 0)).center();
+    };
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, {}, partyAt(austriaRow));
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, Qt::ControlModifier, partyAt(denmarkRow));
+    QStringList drawn;
+    for (const PlotLine& line : pane().plot().lines)
+        drawn << line.legend.section(u':', 0, 0);
+    QCOMPARE(drawn, (QStringList{u"Austria"_s, u"Denmark"_s}));
+    // A saved search keeps the chart's view and its parties.
+    const SavedSearch saved = program_->window().currentSearch();
+    QVERIFY(saved.chart.has_value());
+    QCOMPARE(saved.chart->show, TrendShow::Absolute);
+    QCOMPARE(saved.chart->parties, (QStringList{u"Austria"_s, u"Denmark"_s}));
+    // Ctrl+click again takes a party out.
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, Qt::ControlModifier, partyAt(denmarkRow));
+    QCOMPARE(program_->window().currentSearch().chart->parties, QStringList{u"Austria"_s});
 }
 
 QTEST_MAIN(ChartPaneTest)
