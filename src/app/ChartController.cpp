@@ -26,6 +26,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -98,9 +99,13 @@ ChartController::ChartController(const FeatureFrame& frame)
         if (!search.chart)
             return;
         chartPane->setTrendShow(search.chart->show);
+        restoredParties_ = search.chart->parties;
         if (chartDock->isHidden())
             Chart1Click();
     });
+    // The parties of a saved search's chart are chosen once its grid is filled.
+    connect(&session_, &SearchSession::searchShown, this,
+            Guarded([this] { chooseParties(std::exchange(restoredParties_, {})); }));
     connect(&session_, &SearchSession::resultViewChanged, this,
             [this](QFrame* view) { RunGuarded([this, view] { followResultView(view); }); });
     connect(&session_, &SearchSession::searchEnded, this, Guarded([this] { followResult(); }));
@@ -205,6 +210,20 @@ void ChartController::drawChart() {
         source_ = {};
         chartPane->setTrends({});
     }
+}
+
+void ChartController::chooseParties(const QStringList& parties) {
+    TfrTSGrid* frame = session_.shown().timeSeries();
+    if (frame == nullptr || parties.isEmpty())
+        return;
+    StringGrid& grid = *frame->AdvStringGrid1;
+    QItemSelection chosen;
+    const int first = TimeSeriesTable::firstPartyRow;
+    for (int row = first; row < first + session_.gridPartyCount(); ++row)
+        if (parties.contains(grid.cellText(0, row)))
+            chosen.select(grid.model()->index(row, 0), grid.model()->index(row, 0));
+    if (!chosen.isEmpty())
+        grid.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
 }
 
 QStringList ChartController::chosenParties() const {

@@ -38,6 +38,8 @@ private:
     bool sourceChanged(std::vector<qsizetype> rows);
     // The parties of the grid's selected party rows, in grid order.
     QStringList chosenParties() const;
+    // Selects the party rows of the parties named (a saved search's chart).
+    void chooseParties(const QStringList& parties);
 
     QMainWindow& window_;
     SearchSession& session_;
@@ -58,4 +60,5 @@ private:
         bool operator==(const Source&) const = default;
     };
     std::optional<Source> source_;
+    QStringList restoredParties_; // of a saved search's chart, until its grid is filled
 };

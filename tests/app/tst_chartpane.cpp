@@ -10,13 +10,16 @@
 
 #include "chart/GridTrends.h"
 #include "chart/TrendPane.h"
+#include "export/SavedSearch.h"
 
 #include <QAction>
 #include <QChartView>
 #include <QDockWidget>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -222,6 +225,27 @@ void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
     // Ctrl+click again takes a party out.
     QTest::mouseClick(parties.viewport(), Qt::LeftButton, Qt::ControlModifier, partyAt(denmarkRow));
     QCOMPARE(program_->window().currentSearch().chart->parties, QStringList{u"Austria"_s});
+
+    // Opened again, the search shows its chart with the parties it keeps.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"chosen.talvenor-search"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    SavedSearch indexed = program_->window().currentSearch();
+    indexed.chart = SavedChart{TrendShow::Indexed, {u"Bulgaria"_s, u"Denmark"_s}};
+    file.write(SavedSearchJson(indexed));
+    file.close();
+    program_->control<QAction>("Chart1")->trigger(); // hidden
+    chooseSearchMode(program_->window(), SearchMode::Normal);
+    dialogs_.fileAnswers = {path};
+    program_->control<QAction>("OpenSearch1")->trigger();
+    QVERIFY2(dialogs_.boxes.size() == 1, qPrintable(dialogs_.boxes.last().text));
+    QVERIFY(dock().isVisible());
+    QCOMPARE(pane().trendShow(), TrendShow::Indexed);
+    drawn.clear();
+    for (const PlotLine& line : pane().plot().lines)
+        drawn << line.legend.section(u':', 0, 0).section(u" ("_s, 0, 0);
+    QCOMPARE(drawn, (QStringList{u"Bulgaria"_s, u"Denmark"_s}));
 }
 
 QTEST_MAIN(ChartPaneTest)
