@@ -86,12 +86,11 @@ std::vector<LongRecord> LongRecordsOf(Tdm& data, Dataset& query, const CheckedSe
     const TimeSeriesSearchInputs& inputs = run.timeSeries;
     RecordQueryChoices choices = run.records;
     choices.decimalPlaces = DecimalPlaces::asIs(); // every digit stored
-    OpenComposedQuery(
-        data.qSearch,
-        longQuery(timeSeries ? TimeSeriesQuery(search.variable.id, valueKind,
-                                               checked.profile.HasOwnUnit, search.submissionYear)
-                             : RecordQuery(choices),
-                  numeric));
+    OpenComposedQuery(query, longQuery(timeSeries ? TimeSeriesQuery(search.variable.id, valueKind,
+                                                                    checked.profile.HasOwnUnit,
+                                                                    search.submissionYear)
+                                                  : RecordQuery(choices),
+                                       numeric));
     const UnitConversionTable conversions =
         timeSeries ? UnitConversionTable::fromRows(data.qryghgunit.rows()) : UnitConversionTable();
     TimeSeriesValueRules rules = inputs.rules;

@@ -166,6 +166,23 @@ private slots:
         QVERIFY(!lines.value(0).contains("RecordID"));
     }
 
+    // The long layout chosen in the dialog: a line per record, and the table shown keeps
+    // its rows.
+    void theLongLayoutIsOfferedInTheDialog() {
+        window_->clickVariable(13);
+        window_->search();
+        const QString path = folder_.filePath(QStringLiteral("long"));
+        dialogs_.filterAnswers = {{path, QStringLiteral("CSV file, a line per record (*.csv)")}};
+        action("Export1")->trigger();
+        const QList<QByteArray> lines = fileBytes(path + QStringLiteral(".csv")).split('\n');
+        QVERIFY2(lines.value(0).contains("Party,Party code,Inventory year,Submission year"),
+                 lines.value(0).constData());
+        QCOMPARE(lines.size(), 4 + 2); // header, four records, the last line's end
+        QVERIFY(lines.value(1).contains("Austria,AT,1990,2012,2,Latest submission value,13,"));
+        auto* frame = ShownResult(window_->window().ResultView()).table();
+        QCOMPARE(frame->dxDBGrid1->tableModel()->rows()->rowCount(), 4);
+    }
+
     void openingASavedSearchRestoresEveryChoiceAndRuns() {
         choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
         action("Timeseries1")->trigger();
