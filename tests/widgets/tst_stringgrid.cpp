@@ -230,6 +230,12 @@ void StringGridTest::copyRangeWithKeyboard() {
     QTest::keyClick(grid_, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"1,1\t2,1\n1,2\t\"tab\there\"\n"_s);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // Two cells apart (Ctrl+click on the frozen party column): the cells between are empty.
+    grid_->selectionModel()->select(grid_->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    grid_->selectionModel()->select(grid_->model()->index(2, 0), QItemSelectionModel::Select);
+    QCOMPARE(grid_->selectedRangeText(), u"0,0\n\n0,2\n"_s);
 }
 
 void StringGridTest::copyRangeWithMouse() {
