@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void writeCsvFile(const QString& path, const ExportTable& table) {
+void writeCsvFile(const QString& path, const ExportRows& table) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
@@ -25,8 +25,8 @@ void writeCsvFile(const QString& path, const ExportTable& table) {
         throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
 }
 
-// The library writes to a file name of its own: a temporary file beside the target,
-// removed unless it is renamed into place.
+// The workbook is written to a file name of its own: a temporary file beside the
+// target, removed unless it is renamed into place.
 void writeXlsxFile(const QString& path, const QList<XlsxSheet>& sheets,
                    const ExportContext& context) {
     const QFileInfo target(path);
@@ -73,7 +73,7 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
     return name + (format == ExportFormat::Xlsx ? u".xlsx"_s : u".csv"_s);
 }
 
-void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
+void WriteComparisonExportFile(const QString& path, const ExportRows& shown,
                                const QList<XlsxSheet>& sheets, const ExportContext& context) {
     const std::optional<ExportFormat> format = ExportFormatOf(path);
     if (!format)
@@ -84,6 +84,6 @@ void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
         writeXlsxFile(path, sheets, context);
 }
 
-void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context) {
+void WriteExportFile(const QString& path, const ExportRows& table, const ExportContext& context) {
     WriteComparisonExportFile(path, table, {{u"Data"_s, &table}}, context);
 }
