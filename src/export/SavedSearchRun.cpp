@@ -124,6 +124,19 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     return checked;
 }
 
+RecordQueryChoices CheckedRecordChoices(const CheckedSearch& checked) {
+    const SavedSearch& search = checked.search;
+    RecordQueryChoices choices;
+    choices.variableId = search.variable.id;
+    choices.valueKind = checked.profile.ValueKind.value_or(ValueKind::String);
+    choices.hasOwnUnit = checked.profile.HasOwnUnit;
+    choices.decimalPlaces = search.decimalPlaces;
+    choices.party = search.party;
+    choices.inventoryYear = search.inventoryYear;
+    choices.submissionYear = search.submissionYear;
+    return choices;
+}
+
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     const SavedSearch& search = checked.search;
     const VariableProfile& profile = checked.profile;
@@ -133,15 +146,7 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
 
     if (search.mode == SearchMode::Normal) {
-        RecordQueryChoices choices;
-        choices.variableId = search.variable.id;
-        choices.valueKind = valueKind;
-        choices.hasOwnUnit = profile.HasOwnUnit;
-        choices.decimalPlaces = search.decimalPlaces;
-        choices.party = search.party;
-        choices.inventoryYear = search.inventoryYear;
-        choices.submissionYear = search.submissionYear;
-        OpenComposedQuery(data.qSearch, RecordQuery(choices));
+        OpenComposedQuery(data.qSearch, RecordQuery(CheckedRecordChoices(checked)));
         const QueryResult& rows = data.qSearch.rows();
         result.table = std::make_unique<ResultTableExport>(rows, ResultExportColumns(rows));
         return result;

@@ -4,6 +4,7 @@
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
 #include "navigation/VariableProfile.h"
+#include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesTable.h"
 
@@ -42,3 +43,6 @@ struct SearchExport {
 // Runs the checked search the way the program does (the record query in its order, or
 // the time-series grid laid out for the search's submission year) on the data module.
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked);
+
+// The record query's choices of a checked normal search.
+RecordQueryChoices CheckedRecordChoices(const CheckedSearch& checked);

@@ -163,8 +163,11 @@ void XlsxSheetXml::addTextRow(const QStringList& texts, XlsxStyle style) {
     for (const QString& text : texts)
         utf8.push_back(text.toUtf8());
     for (const QByteArray& text : utf8)
-        cells.push_back({text.isEmpty() ? ExportCell::Kind::Empty : ExportCell::Kind::Text, 0,
-                         text, {}, false});
+        cells.push_back({text.isEmpty() ? ExportCell::Kind::Empty : ExportCell::Kind::Text,
+                         0,
+                         text,
+                         {},
+                         false});
     addRow(cells, std::vector<XlsxStyle>(cells.size(), style), false);
 }
 
@@ -189,8 +192,9 @@ QByteArray XlsxSheetXml::head(double narrowest, double widest) const {
     if (frozenRows_ > 0) {
         const QByteArray topLeft = "A" + QByteArray::number(frozenRows_ + 1);
         head += "><pane ySplit=\"" + QByteArray::number(frozenRows_) + "\" topLeftCell=\"" +
-                topLeft + "\" activePane=\"bottomLeft\" state=\"frozen\"/><selection "
-                          "pane=\"bottomLeft\" activeCell=\"" +
+                topLeft +
+                "\" activePane=\"bottomLeft\" state=\"frozen\"/><selection "
+                "pane=\"bottomLeft\" activeCell=\"" +
                 topLeft + "\" sqref=\"" + topLeft + "\"/></sheetView>";
     } else {
         head += "/>";
@@ -200,8 +204,7 @@ QByteArray XlsxSheetXml::head(double narrowest, double widest) const {
         head += "<cols>";
         for (int column = 0; column < columns_; ++column) {
             const double characters = std::clamp(
-                static_cast<double>(longest_[static_cast<size_t>(column)]) + 2, narrowest,
-                widest);
+                static_cast<double>(longest_[static_cast<size_t>(column)]) + 2, narrowest, widest);
             const QByteArray index = QByteArray::number(column + 1);
             head += "<col min=\"" + index + "\" max=\"" + index + "\" width=\"" +
                     shortestText(storedWidth(characters)) + "\" customWidth=\"1\"/>";

@@ -16,8 +16,7 @@ bool isHex(char c) {
 // "_x" four hex digits "_": what a reader takes for an escaped character.
 bool looksEscaped(QByteArrayView text, qsizetype at) {
     return at + 6 < text.size() && text[at + 1] == 'x' && isHex(text[at + 2]) &&
-           isHex(text[at + 3]) && isHex(text[at + 4]) && isHex(text[at + 5]) &&
-           text[at + 6] == '_';
+           isHex(text[at + 3]) && isHex(text[at + 4]) && isHex(text[at + 5]) && text[at + 6] == '_';
 }
 
 void appendEscape(QByteArray& out, unsigned code) {

@@ -108,8 +108,8 @@ void writeComments(ZipArchive& zip, int sheet, const std::vector<XlsxComment>& c
     int shape = 1024 * sheet;
     for (const XlsxComment& comment : comments) {
         texts += "<comment ref=\"" + cellReference(comment) +
-                 "\" authorId=\"0\"><text><r><t xml:space=\"preserve\">" +
-                 escaped(comment.text) + "</t></r></text></comment>";
+                 "\" authorId=\"0\"><text><r><t xml:space=\"preserve\">" + escaped(comment.text) +
+                 "</t></r></text></comment>";
         const QByteArray row = QByteArray::number(comment.row);
         const QByteArray column = QByteArray::number(comment.column);
         notes += "<v:shape id=\"_x0000_s" + QByteArray::number(++shape) +
@@ -129,10 +129,10 @@ void writeComments(ZipArchive& zip, int sheet, const std::vector<XlsxComment>& c
     }
     zip.addEntry("xl/comments" + number + ".xml", texts + "</commentList></comments>");
     zip.addEntry("xl/drawings/vmlDrawing" + number + ".vml", notes + "</xml>");
-    zip.addEntry("xl/worksheets/_rels/sheet" + number + ".xml.rels",
-                 relationships(relationship(1, "vmlDrawing",
-                                            "../drawings/vmlDrawing" + number + ".vml") +
-                               relationship(2, "comments", "../comments" + number + ".xml")));
+    zip.addEntry(
+        "xl/worksheets/_rels/sheet" + number + ".xml.rels",
+        relationships(relationship(1, "vmlDrawing", "../drawings/vmlDrawing" + number + ".vml") +
+                      relationship(2, "comments", "../comments" + number + ".xml")));
 }
 
 // Returns whether the sheet has comments.
@@ -143,17 +143,15 @@ bool writeDataSheet(ZipArchive& zip, XlsxSharedStrings& strings, int number,
     const qsizetype headerRow = labels.size();
     if (const std::optional<qsizetype> rows = table.knownRowCount();
         rows && headerRow + 1 + *rows > maxSheetRows)
-        throw Error(u"The result has %1 rows; a spreadsheet sheet holds %2. Export it as CSV."_s
-                        .arg(*rows)
-                        .arg(maxSheetRows - headerRow - 1));
+        throw Error(
+            u"The result has %1 rows; a spreadsheet sheet holds %2. Export it as CSV."_s.arg(*rows)
+                .arg(maxSheetRows - headerRow - 1));
     XlsxSheetXml sheet(zip, strings, number, static_cast<int>(header.size()), headerRow + 1);
     for (const QString& label : labels)
         sheet.addLabelRow(label);
     sheet.addTextRow(header, XlsxStyle::Bold);
     const bool places = decimalPlaces.has_value();
-    table.forEachRow([&](std::span<const ExportValue> cells) {
-        sheet.addRow(cells, {}, places);
-    });
+    table.forEachRow([&](std::span<const ExportValue> cells) { sheet.addRow(cells, {}, places); });
     sheet.finish(0, widestColumn);
     if (!sheet.comments().empty())
         writeComments(zip, number, sheet.comments());
@@ -176,12 +174,11 @@ void writeAbout(ZipArchive& zip, XlsxSharedStrings& strings, int number,
     sheet.finish(10, widestColumn);
 }
 
-void writeWorkbook(ZipArchive& zip, const QStringList& names,
-                   const std::vector<bool>& withComments, std::optional<int> decimalPlaces,
-                   const XlsxSharedStrings& strings) {
+void writeWorkbook(ZipArchive& zip, const QStringList& names, const std::vector<bool>& withComments,
+                   std::optional<int> decimalPlaces, const XlsxSharedStrings& strings) {
     const int count = static_cast<int>(names.size());
-    QByteArray workbook = xmlDeclaration + "<workbook xmlns=\"" + mainNamespace +
-                          "\" xmlns:r=\"" + relationshipsNamespace +
+    QByteArray workbook = xmlDeclaration + "<workbook xmlns=\"" + mainNamespace + "\" xmlns:r=\"" +
+                          relationshipsNamespace +
                           "\"><bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>";
     QByteArray parts, types;
     for (int sheet = 1; sheet <= count; ++sheet) {
@@ -189,8 +186,7 @@ void writeWorkbook(ZipArchive& zip, const QStringList& names,
         workbook += "<sheet name=\"" + escaped(names.at(sheet - 1)) + "\" sheetId=\"" + number +
                     "\" r:id=\"rId" + number + "\"/>";
         parts += relationship(sheet, "worksheet", "worksheets/sheet" + number + ".xml");
-        types += override("xl/worksheets/sheet" + number + ".xml",
-                          "spreadsheetml.worksheet+xml");
+        types += override("xl/worksheets/sheet" + number + ".xml", "spreadsheetml.worksheet+xml");
         if (withComments[static_cast<size_t>(sheet - 1)])
             types += override("xl/comments" + number + ".xml", "spreadsheetml.comments+xml");
     }

@@ -155,11 +155,10 @@ void ZipArchive::endEntry(QByteArrayView reservedText) {
     reserved.append(reserved_ - reserved.size(), ' ');
     const quint64 afterReserved = current_.size;
     current_.size += static_cast<quint64>(reserved.size());
-    current_.crc = static_cast<quint32>(crc32_combine(crcOf(0, reserved), crcAfterReserved_,
-                                                      static_cast<z_off_t>(afterReserved)));
+    current_.crc = static_cast<quint32>(
+        crc32_combine(crcOf(0, reserved), crcAfterReserved_, static_cast<z_off_t>(afterReserved)));
     const QByteArray header = localHeader(current_);
-    current_.compressedSize =
-        written_ - current_.offset - static_cast<quint64>(header.size());
+    current_.compressedSize = written_ - current_.offset - static_cast<quint64>(header.size());
     if (current_.size > largest || current_.compressedSize > largest || written_ > largest)
         throw Error(u"The file would be larger than the 4 GB a workbook can hold."_s);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QueryCursor.h"
 #include "core/QueryResult.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     // returns all of its rows. Throws DatabaseError with the engine's message.
     virtual QueryResult query(const QString& statement,
                               const QueryParameters& parameters = {}) const = 0;
+
+    // Runs one statement as query() does, its rows read one at a time as the cursor
+    // moves. The cursor must not outlive the engine. Throws DatabaseError.
+    virtual std::unique_ptr<QueryCursor> cursor(const QString& statement,
+                                                const QueryParameters& parameters = {}) const = 0;
 
     // The names of the tables the database holds, as the file spells them.
     virtual QStringList tableNames() const = 0;

@@ -19,6 +19,8 @@ public:
 
     QueryResult query(const QString& statement,
                       const QueryParameters& parameters = {}) const override;
+    std::unique_ptr<QueryCursor> cursor(const QString& statement,
+                                        const QueryParameters& parameters = {}) const override;
     QStringList tableNames() const override;
     void interrupt() const override;
 
