@@ -10,7 +10,7 @@ packages=(
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev
     libicu-dev
-    zlib1g-dev python3-openpyxl
+    zlib1g-dev python3-openpyxl libreoffice-calc-nogui
     xvfb xauth x11-utils imagemagick
     nodejs npm
     clang libclang-rt-14-dev

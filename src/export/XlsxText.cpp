@@ -71,7 +71,7 @@ void AppendXlsxText(QByteArray& out, QByteArrayView utf8) {
                 static_cast<unsigned char>(utf8[at + 2]) < 0xBE)
                 continue;
             flushPlain(at);
-            appendEscape(out, 0xFF00u | static_cast<unsigned char>(utf8[at + 2]));
+            appendEscape(out, 0xFFFEu + (static_cast<unsigned char>(utf8[at + 2]) - 0xBEu));
             at += 2;
             plainFrom = at + 1;
             continue;
