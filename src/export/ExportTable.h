@@ -43,7 +43,6 @@ public:
 
     virtual QStringList labels() const { return {}; }
     virtual QStringList header() const = 0;
-    virtual bool hasComments() const { return false; }
     // The number of rows when it is known before they are read.
     virtual std::optional<qsizetype> knownRowCount() const { return std::nullopt; }
     // Hands every row, header().size() cells, to `row` in order. Raises Error.

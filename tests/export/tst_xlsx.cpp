@@ -32,7 +32,6 @@ public:
     ExportCell cell(qsizetype row, int column) const override {
         return rows_.at(row).value(column);
     }
-    bool hasComments() const override { return true; }
 
 private:
     QStringList header_;
