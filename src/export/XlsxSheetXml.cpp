@@ -52,7 +52,7 @@ XlsxSheetXml::XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int numb
                            qsizetype frozenRows)
     : zip_(zip), strings_(strings), number_(number), columns_(columns), frozenRows_(frozenRows),
       longest_(static_cast<size_t>(columns), 0) {
-    for (int column = 0; column < std::max(columns, 1); ++column)
+    for (int column = 0; column < columns; ++column)
         columnNames_.push_back(columnName(column));
     out_.reserve(flushSize + 4096);
     zip_.beginEntry("xl/worksheets/sheet" + QByteArray::number(number) + ".xml",
@@ -62,6 +62,8 @@ XlsxSheetXml::XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int numb
 
 void XlsxSheetXml::openCell(int column, XlsxStyle style) {
     out_ += "<c";
+    while (columnNames_.size() <= static_cast<size_t>(column))
+        columnNames_.push_back(columnName(static_cast<int>(columnNames_.size())));
     // Cells without a reference take the column after the previous one.
     if (column != nextColumn_) {
         out_ += " r=\"";
@@ -119,8 +121,10 @@ void XlsxSheetXml::appendCell(const ExportValue& cell, int column, XlsxStyle sty
     }
     char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, cell.number);
-    qsizetype& longest = longest_[static_cast<size_t>(column)];
-    longest = std::max(longest, static_cast<qsizetype>(written.ptr - digits));
+    if (column < columns_) {
+        qsizetype& longest = longest_[static_cast<size_t>(column)];
+        longest = std::max(longest, static_cast<qsizetype>(written.ptr - digits));
+    }
     openCell(column, style);
     out_ += "><v>";
     out_.append(digits, written.ptr - digits);
@@ -138,8 +142,7 @@ void XlsxSheetXml::addRow(std::span<const ExportValue> cells, std::span<const Xl
     out_ += rowNumber_;
     out_ += "\">";
     nextColumn_ = 0;
-    const int count = std::min(columns_, static_cast<int>(cells.size()));
-    for (int column = 0; column < count; ++column) {
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
         const ExportValue& cell = cells[static_cast<size_t>(column)];
         const XlsxStyle style = static_cast<size_t>(column) < styles.size()
                                     ? styles[static_cast<size_t>(column)]

@@ -231,7 +231,12 @@ void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
     QStringList names;
     std::vector<bool> withComments;
     for (const XlsxSheet& sheet : sheets) {
-        names << XlsxSheetName(sheet.name);
+        const QString name = XlsxSheetName(sheet.name);
+        // Spreadsheet programs refuse a workbook whose sheets share a name, case aside.
+        if (name.isEmpty() || name.compare(u"About"_s, Qt::CaseInsensitive) == 0 ||
+            names.contains(name, Qt::CaseInsensitive))
+            throw Error(u"Cannot make the sheet \"%1\"."_s.arg(name));
+        names << name;
         withComments.push_back(writeDataSheet(zip, strings, static_cast<int>(names.size()),
                                               *sheet.table, decimalPlaces));
     }

@@ -139,6 +139,16 @@ private slots:
         }
     }
 
+    void sheetsSharingANameAreRefused() {
+        const GivenRows table({u"a"_s}, {});
+        for (const QList<XlsxSheet>& sheets :
+             {QList<XlsxSheet>{{u"2013"_s, &table}, {u"2013"_s, &table}},
+              QList<XlsxSheet>{{u"about"_s, &table}}, QList<XlsxSheet>{{u"   "_s, &table}}}) {
+            QVERIFY_THROWS_EXCEPTION(
+                Error, WriteXlsxSheets(folder_.filePath(u"same.xlsx"_s), sheets, std::nullopt, {}));
+        }
+    }
+
     void libreOfficeReadsTheWorkbook() {
         ExportCell commented = numberCell(2.5);
         commented.comment = u"Converted from GCV to NCV. Original value is: 2.4"_s;
