@@ -56,21 +56,24 @@ QJsonArray dataRows(const QString& path) {
     return readBack(path).value(u"rows"_s).toArray();
 }
 
-// The first sheet as LibreOffice converts it to CSV (cells as shown); empty when
-// LibreOffice is missing.
-QString libreOfficeCsv(const QString& workbook, const QTemporaryDir& folder) {
+bool hasLibreOffice() {
     const QString office = QStringLiteral(TALVENOR_SOFFICE);
-    if (office.isEmpty() || office.endsWith(u"NOTFOUND"_s))
-        return {};
+    return !office.isEmpty() && !office.endsWith(u"NOTFOUND"_s);
+}
+
+// The workbook as LibreOffice converts it to `filter` ("csv:...": the first sheet), the
+// path of the file it wrote; empty when the conversion failed.
+QString libreOfficeConverts(const QString& workbook, const QString& filter, const QString& suffix,
+                            const QTemporaryDir& folder) {
     QProcess convert;
-    convert.start(office, {u"-env:UserInstallation=file://"_s + folder.filePath(u"profile"_s),
-                           u"--headless"_s, u"--convert-to"_s,
-                           u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"_s,
-                           u"--outdir"_s, folder.filePath(u"converted"_s), workbook});
+    convert.start(QStringLiteral(TALVENOR_SOFFICE),
+                  {u"-env:UserInstallation=file://"_s + folder.filePath(u"profile"_s),
+                   u"--headless"_s, u"--convert-to"_s, filter, u"--outdir"_s,
+                   folder.filePath(u"converted"_s), workbook});
     if (!convert.waitForFinished(120000) || convert.exitCode() != 0)
-        return u"LibreOffice failed: "_s + QString::fromUtf8(convert.readAllStandardError());
-    return QString::fromUtf8(fileBytes(folder.filePath(u"converted/"_s) +
-                                       QFileInfo(workbook).completeBaseName() + u".csv"_s));
+        return {};
+    return folder.filePath(u"converted/"_s) + QFileInfo(workbook).completeBaseName() + u'.' +
+           suffix;
 }
 
 } // namespace
@@ -157,11 +160,32 @@ private slots:
                                {textCell(u"_x0041_"_s), {}, numberCell(1234.5678)}});
         const QString path = folder_.filePath(u"office.xlsx"_s);
         WriteXlsx(path, table, 2, {{u"Mode"_s, u"Time series"_s}});
-        const QString csv = libreOfficeCsv(path, folder_);
-        if (csv.isEmpty())
+        if (!hasLibreOffice())
             QSKIP("LibreOffice is missing");
         // The cells as shown, with the decimal places.
-        QCOMPARE(csv, u"Party,1990,1991\nA & B,2.50,NE\n_x0041_,,1234.57\n"_s);
+        const QString csv = libreOfficeConverts(
+            path, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"_s, u"csv"_s,
+            folder_);
+        QVERIFY(QFile::exists(csv));
+        QCOMPARE(QString::fromUtf8(fileBytes(csv)),
+                 u"Party,1990,1991\nA & B,2.50,NE\n_x0041_,,1234.57\n"_s);
+        // The comment and the bold header as LibreOffice keeps them when it saves (it
+        // keeps no frozen panes when it runs without a window).
+        const QString saved = libreOfficeConverts(path, u"xlsx"_s, u"xlsx"_s, folder_);
+        QVERIFY(QFile::exists(saved));
+        QProcess read;
+        read.start(
+            QStringLiteral(TALVENOR_PYTHON3),
+            {u"-c"_s,
+             u"import openpyxl, sys\n"
+             "sheet = openpyxl.load_workbook(sys.argv[1])['Data']\n"
+             "print(getattr(sheet['B2'].comment, 'text', None), sheet['A1'].font.b, sep='|')"_s,
+             saved});
+        QVERIFY(read.waitForFinished(60000));
+        if (read.exitCode() != 0)
+            QSKIP("python3 with openpyxl is missing");
+        QCOMPARE(QString::fromUtf8(read.readAllStandardOutput()).trimmed(),
+                 commented.comment + u"|True"_s);
     }
 
 private:
