@@ -41,6 +41,15 @@ void appendField(QByteArray& line, QByteArrayView text) {
     line += '"';
 }
 
+// A text as a field, passed through CsvFormulaGuard; only a text that begins as a
+// formula would is made a QString for it.
+void appendText(QByteArray& line, QByteArrayView text) {
+    if (!text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front()))
+        appendField(line, CsvFormulaGuard(QString::fromUtf8(text)).toUtf8());
+    else
+        appendField(line, text);
+}
+
 void appendCell(QByteArray& line, const ExportValue& cell) {
     switch (cell.kind) {
     case ExportCell::Kind::Empty:
@@ -55,7 +64,7 @@ void appendCell(QByteArray& line, const ExportValue& cell) {
         }
         break;
     case ExportCell::Kind::Text:
-        appendField(line, cell.text);
+        appendText(line, cell.text);
         break;
     }
 }
@@ -70,6 +79,14 @@ QString CsvField(const QString& text) {
     QString field = text;
     field.replace(u"\""_s, u"\"\""_s);
     return u'"' + field + u'"';
+}
+
+QString CsvFormulaGuard(const QString& text) {
+    if (text.isEmpty() || !QStringView(u"=+-@\t\r").contains(text.front()))
+        return text;
+    bool number = false;
+    text.toDouble(&number);
+    return number ? text : u'\'' + text;
 }
 
 QByteArray CsvNumber(double value) {
@@ -89,7 +106,7 @@ void WriteCsv(QIODevice& device, const ExportRows& table) {
     for (qsizetype column = 0; column < header.size(); ++column) {
         if (column > 0)
             buffer += ',';
-        appendField(buffer, header.at(column).toUtf8());
+        appendText(buffer, header.at(column).toUtf8());
     }
     buffer += "\r\n";
     table.forEachRow([&](std::span<const ExportValue> cells) {

@@ -1,6 +1,7 @@
 #include "export/XlsxWriter.h"
 
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "export/ExportTable.h"
 #include "export/XlsxSheetXml.h"
 #include "export/XlsxText.h"
@@ -224,8 +225,10 @@ void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
                      std::optional<int> decimalPlaces,
                      const QList<QPair<QString, QString>>& about) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
+    // Unbuffered: the archive buffers its own output, and a failed write keeps the
+    // system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw WriteError(file.errorString());
     ZipArchive zip(file);
     XlsxSharedStrings strings;
     QStringList names;
@@ -245,8 +248,12 @@ void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
     withComments.push_back(false);
     writeWorkbook(zip, names, withComments, decimalPlaces, strings);
     zip.finish();
+    // A network file system may report a full disk only when the file is closed.
     if (!file.flush())
-        throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
+        throw WriteError(file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw WriteError(file.errorString());
 }
 
 QString XlsxSheetName(const QString& name) {

@@ -12,7 +12,7 @@ class ExportRows;
 // column names in bold and frozen, then the rows; numbers as numbers at full precision,
 // shown with the decimal places where the cell takes them; widths fitted to the texts)
 // and a sheet "About" with the context rows. Raises Error when the rows do not fit a
-// sheet or the file cannot be written.
+// sheet, WriteError with the system's reason when the file cannot be written.
 void WriteXlsx(const QString& path, const ExportRows& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about);
 

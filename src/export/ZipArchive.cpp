@@ -1,6 +1,7 @@
 #include "export/ZipArchive.h"
 
 #include "core/Error.h"
+#include "core/OutputFile.h"
 
 #include <QDateTime>
 
@@ -42,6 +43,17 @@ QByteArray storedBlocks(QByteArrayView text) {
         blocks += text.sliced(start, length);
     }
     return blocks;
+}
+
+// Writes all of the bytes; a write that stops short is followed by one for the rest,
+// which tells the system's reason when the device refuses it.
+void writeAll(QIODevice& device, QByteArrayView bytes) {
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            throw WriteError(device.errorString());
+        bytes = bytes.sliced(written);
+    }
 }
 
 quint32 crcOf(quint32 crc, QByteArrayView bytes) {
@@ -94,8 +106,7 @@ QByteArray ZipArchive::localHeader(const Entry& entry) const {
 void ZipArchive::flushOut() {
     if (output_.isEmpty())
         return;
-    if (device_.write(output_) != output_.size())
-        throw Error(u"Cannot write the file: %1"_s.arg(device_.errorString()));
+    writeAll(device_, output_);
     output_.clear();
 }
 
@@ -164,10 +175,11 @@ void ZipArchive::endEntry(QByteArrayView reservedText) {
 
     flushOut();
     if (!device_.seek(static_cast<qint64>(current_.offset)))
-        throw Error(u"Cannot write the file: %1"_s.arg(device_.errorString()));
+        throw WriteError(device_.errorString());
     const QByteArray start = localHeader(current_) + storedBlocks(reserved);
-    if (device_.write(start) != start.size() || !device_.seek(static_cast<qint64>(written_)))
-        throw Error(u"Cannot write the file: %1"_s.arg(device_.errorString()));
+    writeAll(device_, start);
+    if (!device_.seek(static_cast<qint64>(written_)))
+        throw WriteError(device_.errorString());
     entries_.push_back(current_);
 }
 

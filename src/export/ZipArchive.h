@@ -13,8 +13,8 @@
 // small buffer. An entry may begin with a part whose text is known only once the rest
 // is written (a sheet's column widths come from all of its rows): its room is kept at
 // the start, stored undeflated, and filled, padded with spaces, when the entry ends.
-// Sizes stay within what an archive without ZIP64 records (4 GB). Raises Error when
-// the device refuses a write.
+// Sizes stay within what an archive without ZIP64 records (4 GB). Raises WriteError
+// with the device's reason when it refuses a write.
 class ZipArchive {
 public:
     explicit ZipArchive(QIODevice& device);
