@@ -4,7 +4,6 @@
 #include "export/ExportTable.h"
 #include "export/SavedSearch.h"
 #include "navigation/VariableProfile.h"
-#include "search/RecordQuery.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesTable.h"
 
@@ -38,11 +37,12 @@ struct SearchExport {
     std::optional<ShownComparison> sides;
 };
 
+// The parties a time-series grid has rows for: the party catalogue's names in its order,
+// read in place (its current row does not move).
+QStringList TimeSeriesPartyNames(const Tdm& data);
+
 // A comparison's search runs both sides over the grid laid out for the later of their
 // submission years; `table` holds the view the search shows and `sides` both sides.
 // Runs the checked search the way the program does (the record query in its order, or
 // the time-series grid laid out for the search's submission year) on the data module.
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked);
-
-// The record query's choices of a checked normal search.
-RecordQueryChoices CheckedRecordChoices(const CheckedSearch& checked);

@@ -3,11 +3,13 @@
 #include "database/Tdm.h"
 #include "export/QueryRowsExport.h"
 #include "export/SavedSearchRun.h"
+#include "export/SearchRunInputs.h"
 
 #include <QDateTime>
 
 StreamedSearch StreamCheckedSearch(Tdm& data, const CheckedSearch& checked) {
-    const ComposedQuery query = RecordQuery(CheckedRecordChoices(checked));
+    const ComposedQuery query =
+        RecordQuery(SearchRunInputsOf(checked.search, checked.profile).records);
     StreamedSearch result;
     result.context.search = checked.search;
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
