@@ -149,6 +149,14 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
 }
 
 int openCursor(sqlite3_vtab* vtab, sqlite3_vtab_cursor** out) {
+    // A statement that starts after another program changed the file reads none of it.
+    try {
+        static_cast<Table*>(vtab)->data->image->throwIfChanged();
+    } catch (const DatabaseError& error) {
+        sqlite3_free(vtab->zErrMsg);
+        vtab->zErrMsg = sqlite3_mprintf("%s", error.text().toUtf8().constData());
+        return SQLITE_ERROR;
+    }
     auto* cursor = new (std::nothrow) Cursor{};
     if (cursor == nullptr)
         return SQLITE_NOMEM;

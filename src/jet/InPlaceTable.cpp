@@ -23,14 +23,35 @@ struct PageRun {
     std::exception_ptr error; // the first failure in the run, which stops it
 };
 
+// Pages are read in blocks of this many; each block, read to check it or count its
+// rows and not soon again, is left to the system's file cache rather than held by the
+// process.
+constexpr std::size_t releaseEvery = 256;
+
+// Calls read(block) for each block of the ascending page numbers, in order.
+template <typename Read>
+void forEachBlock(const FileImage& image, std::span<const std::uint32_t> pageNumbers,
+                  const Read& read) {
+    for (std::size_t first = 0; first < pageNumbers.size(); first += releaseEvery) {
+        const std::span<const std::uint32_t> block =
+            pageNumbers.subspan(first, std::min(releaseEvery, pageNumbers.size() - first));
+        read(block);
+        image.release(std::size_t{block.front()} * pageSize,
+                      (std::size_t{block.back()} - block.front() + 1) * pageSize);
+    }
+}
+
 // The rows of the pages that are not deleted, from their offset tables alone, so that
 // the arrays are made at their size once. A page that does not hold its offset table
 // counts none here: the walk refuses it.
-std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages) {
+std::size_t countLiveRows(const FileImage& image, std::span<const std::uint32_t> pageNumbers,
+                          const PageFile& pages) {
     std::size_t live = 0;
-    for (const std::uint32_t number : pageNumbers)
-        if (number < pages.pageCount())
-            live += PageFile::liveRowCount(pages.page(number));
+    forEachBlock(image, pageNumbers, [&](std::span<const std::uint32_t> block) {
+        for (const std::uint32_t number : block)
+            if (number < pages.pageCount())
+                live += PageFile::liveRowCount(pages.page(number));
+    });
     return live;
 }
 
@@ -40,36 +61,38 @@ struct Output {
     std::vector<std::vector<std::int32_t>>& keys;
 };
 
-void readPages(const PageFile& pages, const UserTable& table,
+void readPages(const FileImage& image, const PageFile& pages, const UserTable& table,
                const std::vector<std::size_t>& indexed, OpenProgress* progress, PageRun& run,
                Output out) {
     const TableLayout& layout = table.layout;
     std::vector<FieldBytes> fields;
     FieldValue value;
     run.nullRows.resize(indexed.size());
+    std::size_t done = 0;
+    const auto visit = [&](const LiveRow& live) {
+        crackRow(live.bytes, layout, fields);
+        if (done == run.rowCount) // cannot be, as the rows were counted on these pages
+            throwDamaged(QStringLiteral("a page holds more rows than it lists"));
+        const std::size_t at = run.firstRow + done;
+        std::size_t k = 0;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+            decodeField(layout.columns[c], fields[c], pages, value);
+            if (k < indexed.size() && indexed[k] == c) {
+                const bool keyed = value.kind == FieldValue::Integer;
+                if (!keyed)
+                    run.nullRows[k].push_back(static_cast<std::uint32_t>(done));
+                out.keys[k][at] = keyed ? static_cast<std::int32_t>(value.integer) : 0;
+                ++k;
+            }
+        }
+        out.rows[at] = live.pointer;
+        ++done;
+    };
     try {
-        std::size_t done = 0;
-        forEachLiveRow(
-            pages, run.pageNumbers, table.definitionPage,
-            progress != nullptr ? &progress->pagesRead : nullptr, [&](const LiveRow& live) {
-                crackRow(live.bytes, layout, fields);
-                if (done == run.rowCount) // cannot be, as the rows were counted on these pages
-                    throwDamaged(QStringLiteral("a page holds more rows than it lists"));
-                const std::size_t at = run.firstRow + done;
-                std::size_t k = 0;
-                for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-                    decodeField(layout.columns[c], fields[c], pages, value);
-                    if (k < indexed.size() && indexed[k] == c) {
-                        const bool keyed = value.kind == FieldValue::Integer;
-                        if (!keyed)
-                            run.nullRows[k].push_back(static_cast<std::uint32_t>(done));
-                        out.keys[k][at] = keyed ? static_cast<std::int32_t>(value.integer) : 0;
-                        ++k;
-                    }
-                }
-                out.rows[at] = live.pointer;
-                ++done;
-            });
+        forEachBlock(image, run.pageNumbers, [&](std::span<const std::uint32_t> block) {
+            forEachLiveRow(pages, block, table.definitionPage,
+                           progress != nullptr ? &progress->pagesRead : nullptr, visit);
+        });
     } catch (...) {
         run.error = std::current_exception();
     }
@@ -107,7 +130,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
             pageNumbers.subspan(first, std::min(share, pageNumbers.size() - first));
     }
     runInParallel(threads, [&](std::size_t t) {
-        runs[t].rowCount = countLiveRows(runs[t].pageNumbers, result->pages);
+        runs[t].rowCount = countLiveRows(*image, runs[t].pageNumbers, result->pages);
     });
     std::size_t rowCount = 0;
     for (PageRun& run : runs) {
@@ -118,7 +141,8 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     std::vector<std::vector<std::int32_t>> keys(indexed.size(),
                                                 std::vector<std::int32_t>(rowCount));
     runInParallel(threads, [&](std::size_t t) {
-        readPages(result->pages, table, indexed, progress, runs[t], Output{result->rows, keys});
+        readPages(*image, result->pages, table, indexed, progress, runs[t],
+                  Output{result->rows, keys});
     });
 
     // The first failure in the table's page order is the one reported.
