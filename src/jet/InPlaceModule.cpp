@@ -25,7 +25,10 @@ struct Table : sqlite3_vtab {
 // A cursor walks either every row or the row list of one key; the row it is on is
 // cracked once, whichever of its columns are read.
 struct Cursor : sqlite3_vtab_cursor {
+    explicit Cursor(const InPlaceTable& table) : data(&table), finder(table) {}
+
     const InPlaceTable* data = nullptr;
+    RowFinder finder;
     bool wholeTable = true;
     std::span<const std::uint32_t> keyRows;
     std::size_t position = 0;
@@ -84,7 +87,7 @@ struct Plan {
 
 int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     const InPlaceTable& data = *static_cast<Table*>(vtab)->data;
-    const auto rowCount = static_cast<double>(data.rows.size());
+    const auto rowCount = static_cast<double>(data.rowCount());
     const auto indexed = [&](int column) {
         return column >= 0 && data.indexes[static_cast<std::size_t>(column)].has_value();
     };
@@ -157,10 +160,9 @@ int openCursor(sqlite3_vtab* vtab, sqlite3_vtab_cursor** out) {
         vtab->zErrMsg = sqlite3_mprintf("%s", error.text().toUtf8().constData());
         return SQLITE_ERROR;
     }
-    auto* cursor = new (std::nothrow) Cursor{};
+    auto* cursor = new (std::nothrow) Cursor(*static_cast<Table*>(vtab)->data);
     if (cursor == nullptr)
         return SQLITE_NOMEM;
-    cursor->data = static_cast<Table*>(vtab)->data;
     *out = cursor;
     return SQLITE_OK;
 }
@@ -226,7 +228,7 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char*, int, sqlite3_valu
     cursor->position = 0;
     cursor->crackedRow = std::numeric_limits<std::size_t>::max();
     cursor->wholeTable = plan.column < 0;
-    cursor->end = cursor->data->rows.size();
+    cursor->end = cursor->data->rowCount();
     if (cursor->wholeTable)
         return SQLITE_OK;
     KeyRange range;
@@ -277,7 +279,7 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
     try {
         const std::size_t row = cursor->row();
         if (cursor->crackedRow != row) {
-            crackRow(data.pages.rowAt(data.rows[row]), data.layout, cursor->fields);
+            crackRow(cursor->finder.find(row), data.layout, cursor->fields);
             cursor->crackedRow = row;
         }
         const auto c = static_cast<std::size_t>(index);

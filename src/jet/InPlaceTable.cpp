@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace jet {
 
@@ -41,23 +42,26 @@ void forEachBlock(const FileImage& image, std::span<const std::uint32_t> pageNum
     }
 }
 
-// The rows of the pages that are not deleted, from their offset tables alone, so that
-// the arrays are made at their size once. A page that does not hold its offset table
-// counts none here: the walk refuses it.
+// The rows of each page that are not deleted, from their offset tables alone, into
+// liveRows (one per page of the run), so that the arrays are made at their size once.
+// A page that does not hold its offset table counts none here: the walk refuses it.
+// Returns the run's rows.
 std::size_t countLiveRows(const FileImage& image, std::span<const std::uint32_t> pageNumbers,
-                          const PageFile& pages) {
+                          const PageFile& pages, std::span<std::uint32_t> liveRows) {
     std::size_t live = 0;
+    std::size_t at = 0;
     forEachBlock(image, pageNumbers, [&](std::span<const std::uint32_t> block) {
-        for (const std::uint32_t number : block)
-            if (number < pages.pageCount())
-                live += PageFile::liveRowCount(pages.page(number));
+        for (const std::uint32_t number : block) {
+            liveRows[at] =
+                number < pages.pageCount() ? PageFile::liveRowCount(pages.page(number)) : 0;
+            live += liveRows[at++];
+        }
     });
     return live;
 }
 
-// Where one thread writes: the table's row places and the keys of each indexed column.
+// Where one thread writes: the keys of each indexed column.
 struct Output {
-    std::vector<std::uint32_t>& rows;
     std::vector<std::vector<std::int32_t>>& keys;
 };
 
@@ -85,7 +89,6 @@ void readPages(const FileImage& image, const PageFile& pages, const UserTable& t
                 ++k;
             }
         }
-        out.rows[at] = live.pointer;
         ++done;
     };
     try {
@@ -111,7 +114,13 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
                                           const std::vector<const ColumnLayout*>& indexedColumns,
                                           OpenProgress* progress) {
     auto result = std::make_unique<InPlaceTable>(
-        InPlaceTable{image, PageFile(image->bytes()), table.layout, {}, {}});
+        InPlaceTable{image,
+                     PageFile(image->bytes()),
+                     table.layout,
+                     table.definitionPage,
+                     table.dataPages,
+                     std::vector<std::uint32_t>(table.dataPages.size() + 1, 0),
+                     {}});
     const TableLayout& layout = table.layout;
     std::vector<std::size_t> indexed;
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
@@ -123,26 +132,30 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     const std::span<const std::uint32_t> pageNumbers(table.dataPages);
     const std::size_t threads = threadsFor(pageNumbers.size(), 256);
     std::vector<PageRun> runs(threads);
+    std::vector<std::size_t> firstPages(threads);
     const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
     for (std::size_t t = 0; t < threads; ++t) {
-        const std::size_t first = std::min(pageNumbers.size(), t * share);
+        firstPages[t] = std::min(pageNumbers.size(), t * share);
         runs[t].pageNumbers =
-            pageNumbers.subspan(first, std::min(share, pageNumbers.size() - first));
+            pageNumbers.subspan(firstPages[t], std::min(share, pageNumbers.size() - firstPages[t]));
     }
+    // Each page's live rows first, then where each page's rows begin.
+    std::vector<std::uint32_t>& firstRows = result->firstRows;
     runInParallel(threads, [&](std::size_t t) {
-        runs[t].rowCount = countLiveRows(*image, runs[t].pageNumbers, result->pages);
+        runs[t].rowCount = countLiveRows(
+            *image, runs[t].pageNumbers, result->pages,
+            std::span<std::uint32_t>(firstRows).subspan(firstPages[t], runs[t].pageNumbers.size()));
     });
     std::size_t rowCount = 0;
-    for (PageRun& run : runs) {
-        run.firstRow = rowCount;
-        rowCount += run.rowCount;
-    }
-    result->rows.resize(rowCount);
+    for (std::size_t page = 0; page < pageNumbers.size(); ++page)
+        rowCount += std::exchange(firstRows[page], static_cast<std::uint32_t>(rowCount));
+    firstRows.back() = static_cast<std::uint32_t>(rowCount);
+    for (std::size_t t = 0; t < threads; ++t)
+        runs[t].firstRow = firstRows[firstPages[t]];
     std::vector<std::vector<std::int32_t>> keys(indexed.size(),
                                                 std::vector<std::int32_t>(rowCount));
     runInParallel(threads, [&](std::size_t t) {
-        readPages(*image, result->pages, table, indexed, progress, runs[t],
-                  Output{result->rows, keys});
+        readPages(*image, result->pages, table, indexed, progress, runs[t], Output{keys});
     });
 
     // The first failure in the table's page order is the one reported.
@@ -156,7 +169,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
         }
 
     // A page lost, zeroed, retyped or given to another owner shows here.
-    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rows.size(),
+    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rowCount(),
                   table.rowCount);
 
     result->indexes.resize(layout.columns.size());
@@ -170,6 +183,39 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
         keys[k] = std::vector<std::int32_t>(); // each column's keys go once its index is made
     }
     return result;
+}
+
+Bytes RowFinder::find(std::size_t row) {
+    const std::vector<std::uint32_t>& firstRows = table_.firstRows;
+    if (row >= table_.rowCount())
+        throwDamaged(QStringLiteral("a row lies beyond the table's rows"));
+    if (row < firstRows[page_] || row >= firstRows[page_ + 1]) {
+        page_ = static_cast<std::size_t>(std::upper_bound(firstRows.begin(), firstRows.end(), row) -
+                                         firstRows.begin()) -
+                1;
+        found_ = false;
+    }
+    const std::uint32_t pageNumber = table_.dataPages[page_];
+    const Bytes page = table_.pages.page(pageNumber);
+    const std::uint16_t slotCount = PageFile::rowCount(page);
+    // On from the last row found on this page, when this one comes after it.
+    const bool onward = found_ && lastRow_ < row;
+    std::size_t seen = onward ? lastRow_ + 1 - firstRows[page_] : 0;
+    const std::size_t wanted = row - firstRows[page_];
+    for (auto slot = static_cast<std::uint16_t>(onward ? lastSlot_ + 1 : 0); slot < slotCount;
+         ++slot) {
+        if ((PageFile::rowPlace(page, slot).flags & 0x8000) != 0)
+            continue;
+        if (seen++ < wanted)
+            continue;
+        found_ = true;
+        lastRow_ = row;
+        lastSlot_ = slot;
+        return liveRow(PageFile::slot(page, slot), pageNumber, slot, table_.pages,
+                       table_.definitionPage)
+            .bytes;
+    }
+    throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));
 }
 
 } // namespace jet
