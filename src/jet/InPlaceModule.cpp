@@ -30,14 +30,14 @@ struct Cursor : sqlite3_vtab_cursor {
     const InPlaceTable* data = nullptr;
     RowFinder finder;
     bool wholeTable = true;
-    std::span<const std::uint32_t> keyRows;
-    std::size_t position = 0;
+    RowIndex::Rows keyRows;
+    std::size_t position = 0; // in the whole table
     std::size_t end = 0;
     std::size_t crackedRow = std::numeric_limits<std::size_t>::max();
     std::vector<FieldBytes> fields;
     FieldValue value;
 
-    std::size_t row() const { return wholeTable ? position : keyRows[position]; }
+    std::size_t row() const { return wholeTable ? position : keyRows.row(); }
 };
 
 QString schemaOf(const TableLayout& layout) {
@@ -238,18 +238,23 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char*, int, sqlite3_valu
             narrow(range, op, argv[argument++]);
     cursor->keyRows = cursor->data->indexes[static_cast<std::size_t>(plan.column)]->rowsBetween(
         range.lowest, range.highest);
-    cursor->end = cursor->keyRows.size();
     return SQLITE_OK;
 }
 
-int next(sqlite3_vtab_cursor* cursor) {
-    ++static_cast<Cursor*>(cursor)->position;
+int next(sqlite3_vtab_cursor* base) {
+    auto* cursor = static_cast<Cursor*>(base);
+    if (cursor->wholeTable)
+        ++cursor->position;
+    else
+        cursor->keyRows.next();
     return SQLITE_OK;
 }
 
 int eof(sqlite3_vtab_cursor* base) {
     const auto* cursor = static_cast<Cursor*>(base);
-    return cursor->position >= cursor->end ? 1 : 0;
+    const bool atEnd =
+        cursor->wholeTable ? cursor->position >= cursor->end : cursor->keyRows.atEnd();
+    return atEnd ? 1 : 0;
 }
 
 void setResult(sqlite3_context* context, const FieldValue& value) {
