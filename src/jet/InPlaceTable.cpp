@@ -189,30 +189,27 @@ Bytes RowFinder::find(std::size_t row) {
     const std::vector<std::uint32_t>& firstRows = table_.firstRows;
     if (row >= table_.rowCount())
         throwDamaged(QStringLiteral("a row lies beyond the table's rows"));
-    if (row < firstRows[page_] || row >= firstRows[page_ + 1]) {
+    if (!found_ || row < firstRows[page_] || row >= firstRows[page_ + 1]) {
         page_ = static_cast<std::size_t>(std::upper_bound(firstRows.begin(), firstRows.end(), row) -
                                          firstRows.begin()) -
                 1;
         found_ = false;
+        pageBytes_ = table_.pages.page(table_.dataPages[page_]);
+        slotCount_ = PageFile::rowCount(pageBytes_);
     }
-    const std::uint32_t pageNumber = table_.dataPages[page_];
-    const Bytes page = table_.pages.page(pageNumber);
-    const std::uint16_t slotCount = PageFile::rowCount(page);
     // On from the last row found on this page, when this one comes after it.
     const bool onward = found_ && lastRow_ < row;
     std::size_t seen = onward ? lastRow_ + 1 - firstRows[page_] : 0;
     const std::size_t wanted = row - firstRows[page_];
-    for (auto slot = static_cast<std::uint16_t>(onward ? lastSlot_ + 1 : 0); slot < slotCount;
+    for (auto slot = static_cast<std::uint16_t>(onward ? lastSlot_ + 1 : 0); slot < slotCount_;
          ++slot) {
-        if ((PageFile::rowPlace(page, slot).flags & 0x8000) != 0)
-            continue;
-        if (seen++ < wanted)
+        const PageFile::Slot place = PageFile::slot(pageBytes_, slot);
+        if (place.deleted || seen++ < wanted)
             continue;
         found_ = true;
         lastRow_ = row;
         lastSlot_ = slot;
-        return liveRow(PageFile::slot(page, slot), pageNumber, slot, table_.pages,
-                       table_.definitionPage)
+        return liveRow(place, table_.dataPages[page_], slot, table_.pages, table_.definitionPage)
             .bytes;
     }
     throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));

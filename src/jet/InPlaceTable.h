@@ -42,10 +42,12 @@ public:
 
 private:
     const InPlaceTable& table_;
-    std::size_t page_ = 0;    // in dataPages: the page of the last row found
-    std::size_t lastRow_ = 0; // the last row found, when found is set
+    bool found_ = false;   // whether the members below tell of the last row found
+    std::size_t page_ = 0; // its page, in dataPages
+    Bytes pageBytes_;
+    std::uint16_t slotCount_ = 0;
+    std::size_t lastRow_ = 0;
     std::uint16_t lastSlot_ = 0;
-    bool found_ = false;
 };
 
 // Whether a table can be read in place with these indexed columns: each must hold
