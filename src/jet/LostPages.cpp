@@ -14,20 +14,20 @@ namespace jet {
 namespace {
 
 // Fixed slots of plain atomics: the handler may read them at any moment, on any thread.
-constexpr int slotCount = 64;
+constexpr std::size_t slotCount = 64;
 struct Slot {
     std::atomic<bool> taken{false};
     std::atomic<std::uintptr_t> start{0}; // 0 while the slot watches nothing
     std::atomic<std::uintptr_t> end{0};
     std::atomic<bool> lost{false};
 };
-std::array<Slot, slotCount> slots;
+std::array<Slot, slotCount> watchedSlots;
 struct sigaction previous {};
 
 void onBusError(int signal, siginfo_t* info, void* context) {
     const auto address = reinterpret_cast<std::uintptr_t>(info->si_addr);
     const auto pageMask = ~(static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE)) - 1);
-    for (Slot& slot : slots) {
+    for (Slot& slot : watchedSlots) {
         const std::uintptr_t start = slot.start.load(std::memory_order_acquire);
         const std::uintptr_t end = slot.end.load(std::memory_order_acquire);
         if (start == 0 || address < start || address >= end)
@@ -70,13 +70,13 @@ void installHandler() {
 
 WatchedRange::WatchedRange(const void* start, std::size_t size) {
     installHandler();
-    for (int i = 0; i < slotCount; ++i) {
+    for (std::size_t i = 0; i < slotCount; ++i) {
         bool free = false;
-        if (slots[i].taken.compare_exchange_strong(free, true)) {
+        if (watchedSlots[i].taken.compare_exchange_strong(free, true)) {
             const auto first = reinterpret_cast<std::uintptr_t>(start);
-            slots[i].lost.store(false);
-            slots[i].end.store(first + size, std::memory_order_release);
-            slots[i].start.store(first, std::memory_order_release);
+            watchedSlots[i].lost.store(false);
+            watchedSlots[i].end.store(first + size, std::memory_order_release);
+            watchedSlots[i].start.store(first, std::memory_order_release);
             slot_ = i;
             return;
         }
@@ -84,15 +84,15 @@ WatchedRange::WatchedRange(const void* start, std::size_t size) {
 }
 
 WatchedRange::~WatchedRange() {
-    if (slot_ < 0)
+    if (slot_ == noSlot)
         return;
-    slots[slot_].start.store(0, std::memory_order_release);
-    slots[slot_].end.store(0, std::memory_order_release);
-    slots[slot_].taken.store(false, std::memory_order_release);
+    watchedSlots[slot_].start.store(0, std::memory_order_release);
+    watchedSlots[slot_].end.store(0, std::memory_order_release);
+    watchedSlots[slot_].taken.store(false, std::memory_order_release);
 }
 
 bool WatchedRange::lostPages() const {
-    return slot_ >= 0 && slots[slot_].lost.load(std::memory_order_acquire);
+    return slot_ != noSlot && watchedSlots[slot_].lost.load(std::memory_order_acquire);
 }
 
 } // namespace jet

@@ -18,11 +18,12 @@ public:
     WatchedRange& operator=(const WatchedRange&) = delete;
 
     // False when no more ranges can be watched (the caller must not map then).
-    bool watched() const { return slot_ >= 0; }
+    bool watched() const { return slot_ != noSlot; }
     bool lostPages() const;
 
 private:
-    int slot_ = -1;
+    static constexpr std::size_t noSlot = ~std::size_t{0};
+    std::size_t slot_ = noSlot;
 };
 
 } // namespace jet
