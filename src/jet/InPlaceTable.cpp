@@ -24,9 +24,9 @@ struct PageRun {
     std::exception_ptr error; // the first failure in the run, which stops it
 };
 
-// Pages are read in blocks of this many; each block, read to check it or count its
-// rows and not soon again, is left to the system's file cache rather than held by the
-// process.
+// Pages are walked in blocks of this many; each block, read to check it and not soon
+// again, is left to the system's file cache rather than held by the process, so that
+// the keys gathered meanwhile take the place of the pages walked.
 constexpr std::size_t releaseEvery = 256;
 
 // Calls read(block) for each block of the ascending page numbers, in order.
@@ -46,23 +46,20 @@ void forEachBlock(const FileImage& image, std::span<const std::uint32_t> pageNum
 // liveRows (one per page of the run), so that the arrays are made at their size once.
 // A page that does not hold its offset table counts none here: the walk refuses it.
 // Returns the run's rows.
-std::size_t countLiveRows(const FileImage& image, std::span<const std::uint32_t> pageNumbers,
-                          const PageFile& pages, std::span<std::uint32_t> liveRows) {
+std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages,
+                          std::span<std::uint32_t> liveRows) {
     std::size_t live = 0;
     std::size_t at = 0;
-    forEachBlock(image, pageNumbers, [&](std::span<const std::uint32_t> block) {
-        for (const std::uint32_t number : block) {
-            liveRows[at] =
-                number < pages.pageCount() ? PageFile::liveRowCount(pages.page(number)) : 0;
-            live += liveRows[at++];
-        }
-    });
+    for (const std::uint32_t number : pageNumbers) {
+        liveRows[at] = number < pages.pageCount() ? PageFile::liveRowCount(pages.page(number)) : 0;
+        live += liveRows[at++];
+    }
     return live;
 }
 
 // Where one thread writes: the keys of each indexed column.
 struct Output {
-    std::vector<std::vector<std::int32_t>>& keys;
+    std::vector<std::unique_ptr<std::int32_t[]>>& keys;
 };
 
 void readPages(const FileImage& image, const PageFile& pages, const UserTable& table,
@@ -96,9 +93,26 @@ void readPages(const FileImage& image, const PageFile& pages, const UserTable& t
             forEachLiveRow(pages, block, table.definitionPage,
                            progress != nullptr ? &progress->pagesRead : nullptr, visit);
         });
+        if (done != run.rowCount) // every key is written before the index reads them
+            throwDamaged(QStringLiteral("a page holds fewer rows than it lists"));
     } catch (...) {
         run.error = std::current_exception();
     }
+}
+
+// The page (in the table's order) that holds row, which is one of the table's rows.
+// Pages hold about as many rows each: the page the row's share of the rows points to,
+// else a search on the side of it where the row lies.
+std::size_t pageOfRow(const std::vector<std::uint32_t>& firstRows, std::size_t row) {
+    const std::size_t pages = firstRows.size() - 1;
+    const std::size_t guess = std::min(pages - 1, row * pages / firstRows.back());
+    const auto begin = firstRows.begin();
+    const auto at = begin + static_cast<std::ptrdiff_t>(guess);
+    if (row >= *at && row < *(at + 1))
+        return guess;
+    const auto after = *at > row ? std::upper_bound(begin, at, row)
+                                 : std::upper_bound(at + 1, firstRows.end(), row);
+    return static_cast<std::size_t>(after - begin) - 1;
 }
 
 } // namespace
@@ -143,7 +157,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     std::vector<std::uint32_t>& firstRows = result->firstRows;
     runInParallel(threads, [&](std::size_t t) {
         runs[t].rowCount = countLiveRows(
-            *image, runs[t].pageNumbers, result->pages,
+            runs[t].pageNumbers, result->pages,
             std::span<std::uint32_t>(firstRows).subspan(firstPages[t], runs[t].pageNumbers.size()));
     });
     std::size_t rowCount = 0;
@@ -152,8 +166,10 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     firstRows.back() = static_cast<std::uint32_t>(rowCount);
     for (std::size_t t = 0; t < threads; ++t)
         runs[t].firstRow = firstRows[firstPages[t]];
-    std::vector<std::vector<std::int32_t>> keys(indexed.size(),
-                                                std::vector<std::int32_t>(rowCount));
+    // Not cleared first: their memory is taken as the walk fills it.
+    std::vector<std::unique_ptr<std::int32_t[]>> keys;
+    for (std::size_t k = 0; k < indexed.size(); ++k)
+        keys.push_back(std::make_unique_for_overwrite<std::int32_t[]>(rowCount));
     runInParallel(threads, [&](std::size_t t) {
         readPages(*image, result->pages, table, indexed, progress, runs[t], Output{keys});
     });
@@ -176,11 +192,11 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     for (std::size_t k = 0; k < indexed.size(); ++k) {
         std::vector<KeyChunk> chunks;
         for (PageRun& run : runs)
-            chunks.push_back(
-                {std::span<const std::int32_t>(keys[k]).subspan(run.firstRow, run.rowCount),
-                 std::move(run.nullRows[k])});
+            chunks.push_back({std::span<const std::int32_t>(keys[k].get(), rowCount)
+                                  .subspan(run.firstRow, run.rowCount),
+                              std::move(run.nullRows[k])});
         result->indexes[indexed[k]] = RowIndex::build(chunks);
-        keys[k] = std::vector<std::int32_t>(); // each column's keys go once its index is made
+        keys[k].reset(); // each column's keys go once its index is made
     }
     return result;
 }
@@ -190,29 +206,34 @@ Bytes RowFinder::find(std::size_t row) {
     if (row >= table_.rowCount())
         throwDamaged(QStringLiteral("a row lies beyond the table's rows"));
     if (!found_ || row < firstRows[page_] || row >= firstRows[page_ + 1]) {
-        page_ = static_cast<std::size_t>(std::upper_bound(firstRows.begin(), firstRows.end(), row) -
-                                         firstRows.begin()) -
-                1;
+        page_ = pageOfRow(firstRows, row);
         found_ = false;
         pageBytes_ = table_.pages.page(table_.dataPages[page_]);
         slotCount_ = PageFile::rowCount(pageBytes_);
     }
-    // On from the last row found on this page, when this one comes after it.
-    const bool onward = found_ && lastRow_ < row;
-    std::size_t seen = onward ? lastRow_ + 1 - firstRows[page_] : 0;
     const std::size_t wanted = row - firstRows[page_];
-    for (auto slot = static_cast<std::uint16_t>(onward ? lastSlot_ + 1 : 0); slot < slotCount_;
-         ++slot) {
-        const PageFile::Slot place = PageFile::slot(pageBytes_, slot);
-        if (place.deleted || seen++ < wanted)
-            continue;
-        found_ = true;
-        lastRow_ = row;
-        lastSlot_ = slot;
-        return liveRow(place, table_.dataPages[page_], slot, table_.pages, table_.definitionPage)
-            .bytes;
+    std::size_t slot = wanted; // where no row of the page is deleted
+    if (firstRows[page_ + 1] - firstRows[page_] != slotCount_) {
+        // On from the last row found on this page, when this one comes after it.
+        const bool onward = found_ && lastRow_ < row;
+        std::size_t seen = onward ? lastRow_ + 1 - firstRows[page_] : 0;
+        for (slot = onward ? lastSlot_ + 1u : 0u; slot < slotCount_; ++slot) {
+            const auto number = static_cast<std::uint16_t>(slot);
+            if ((PageFile::rowPlace(pageBytes_, number).flags & 0x8000) == 0 && seen++ == wanted)
+                break;
+        }
     }
-    throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));
+    if (slot >= slotCount_)
+        throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));
+    const auto number = static_cast<std::uint16_t>(slot);
+    const PageFile::Slot place = PageFile::slot(pageBytes_, number);
+    if (place.deleted)
+        throwDamaged(QStringLiteral("a row listed as live is deleted"));
+    found_ = true;
+    lastRow_ = row;
+    lastSlot_ = number;
+    return liveRow(place, table_.dataPages[page_], number, table_.pages, table_.definitionPage)
+        .bytes;
 }
 
 } // namespace jet

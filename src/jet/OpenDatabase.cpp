@@ -67,8 +67,6 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
                                       const OpenOptions& options) {
     const PageFile pages(image->bytes());
     const std::vector<UserTable> tables = readUserTables(image->bytes(), pages);
-    // Their checks looked at every page; the walks below read each again when they come to it.
-    image->release(0, image->bytes().size());
     if (options.progress != nullptr) {
         std::uint64_t count = 0;
         for (const UserTable& table : tables)
