@@ -232,6 +232,8 @@ Bytes RowFinder::find(std::size_t row) {
     found_ = true;
     lastRow_ = row;
     lastSlot_ = number;
+    if (!place.overflow)
+        return place.bytes;
     return liveRow(place, table_.dataPages[page_], number, table_.pages, table_.definitionPage)
         .bytes;
 }
