@@ -14,8 +14,9 @@ namespace jet {
 
 // A Jet 4 database, opened once: the file's header and database password are checked,
 // every user table is copied into an in-memory SQLite database (a large one is
-// read in place in the file's image, kept in memory), and from then on
-// every statement runs there, read-only, with the Jet dialect's semantics.
+// read in place in the file, which stays mapped read-only), and from then on
+// every statement runs there, read-only, with the Jet dialect's semantics. A
+// statement fails with a clear message once another program has changed the file.
 class Engine {
 public:
     // Throws DatabaseError with a clear message when the file cannot be opened or

@@ -131,6 +131,10 @@ void SqliteEngine::makeReadOnly() {
     limitToStatementMemory();
 }
 
+void SqliteEngine::readsFrom(std::shared_ptr<const FileImage> file) {
+    file_ = std::move(file);
+}
+
 QStringList SqliteEngine::tableNames() const {
     StatementPtr statement =
         prepareOne(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
@@ -259,6 +263,10 @@ QueryResult SqliteEngine::query(const QString& statement, const QueryParameters&
     while ((code = sqlite3_step(running)) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             result.cells.push_back(cellValue(running, c, declared[static_cast<std::size_t>(c)]));
+    // Also when the statement failed: a page cut off by a shortened file fails it as
+    // damaged, and this says what happened.
+    if (file_)
+        file_->throwIfChanged();
     if (code != SQLITE_DONE)
         throwSqliteError(db);
     return result;
