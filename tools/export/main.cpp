@@ -21,6 +21,7 @@
 #include "export/LongLayout.h"
 #include "export/SavedSearch.h"
 #include "export/SavedSearchRun.h"
+#include "export/StreamedSearchRun.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -146,6 +147,14 @@ int run(const QStringList& commandLine) {
     }
     const SavedSearch& search = searches.front();
     const CheckedSearch checked = CheckSavedSearch(data, search);
+    if (!chart && checked.search.mode == SearchMode::Normal) {
+        // The records go from the query to the file as they are read.
+        StreamedSearch streamed = StreamCheckedSearch(data, checked);
+        SetDatabaseFile(streamed.context, arguments.database);
+        streamed.context.readFiles = readFiles;
+        WriteExportFile(arguments.output, *streamed.rows, streamed.context);
+        return 0;
+    }
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
     result.context.readFiles = readFiles;
