@@ -213,17 +213,8 @@ void ChartController::drawChart() {
 }
 
 void ChartController::chooseParties(const QStringList& parties) {
-    TfrTSGrid* frame = session_.shown().timeSeries();
-    if (frame == nullptr || parties.isEmpty())
-        return;
-    StringGrid& grid = *frame->AdvStringGrid1;
-    QItemSelection chosen;
-    const int first = TimeSeriesTable::firstPartyRow;
-    for (int row = first; row < first + session_.gridPartyCount(); ++row)
-        if (parties.contains(grid.cellText(0, row)))
-            chosen.select(grid.model()->index(row, 0), grid.model()->index(row, 0));
-    if (!chosen.isEmpty())
-        grid.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    if (TfrTSGrid* frame = session_.shown().timeSeries())
+        ChooseParties(*frame->AdvStringGrid1, session_.gridPartyCount(), parties);
 }
 
 QStringList ChartController::chosenParties() const {

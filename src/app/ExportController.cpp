@@ -140,8 +140,10 @@ void ExportController::Export1Click() {
             context.counts = series->lastSearch;
             const TimeSeriesTable cells =
                 TimeSeriesTableOf(*series->AdvStringGrid1, session_.gridPartyCount());
-            // The party rows the grid shows.
-            const std::optional<QList<int>> partyRows = ShownPartyRows(cells, search.partyChoice);
+            // The party rows the grid shows, of the parties chosen in its party column.
+            PartyChoice choice = search.partyChoice;
+            choice.parties = ChosenPartiesOf(*series->AdvStringGrid1, session_.gridPartyCount());
+            const std::optional<QList<int>> partyRows = ShownPartyRows(cells, choice);
             if (series->comparison)
                 WriteComparisonExport(path, cells, series->comparison->comparison,
                                       series->comparison->inputs, context, partyRows);

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <utility>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -45,14 +47,27 @@ PartyChoiceController::PartyChoiceController(const FeatureFrame& frame)
     connect(&session_, &SearchSession::resultViewChanged, this, [this](QFrame* view) {
         chkHideEmptyParties->setVisible(ShownResult(view).timeSeries() != nullptr);
     });
-    connect(&session_, &SearchSession::searchShown, this, Guarded([this] { showChoice(); }));
+    connect(&session_, &SearchSession::searchShown, this, Guarded([this] {
+        showChoice();
+        const QStringList parties = std::exchange(restoredParties_, {});
+        if (TfrTSGrid* shown = session_.shown().timeSeries())
+            ChooseParties(*shown->AdvStringGrid1, session_.gridPartyCount(), parties);
+    }));
+    // A saved search keeps the choice: the box, and the parties chosen in the party
+    // column (Ctrl+click adds one), which are chosen again once its grid is filled.
     session_.addChoices([this](SavedSearch& search) {
-        if (search.mode == SearchMode::TimeSeries)
-            search.partyChoice.hideWithoutValues = chkHideEmptyParties->isChecked();
+        if (search.mode != SearchMode::TimeSeries)
+            return;
+        search.partyChoice.hideWithoutValues = chkHideEmptyParties->isChecked();
+        if (TfrTSGrid* shown = session_.shown().timeSeries())
+            search.partyChoice.parties =
+                ChosenPartiesOf(*shown->AdvStringGrid1, session_.gridPartyCount());
     });
     connect(&session_, &SearchSession::searchRestored, this, [this](const SavedSearch& search) {
-        if (search.mode == SearchMode::TimeSeries)
-            chkHideEmptyParties->setChecked(search.partyChoice.hideWithoutValues);
+        if (search.mode != SearchMode::TimeSeries)
+            return;
+        chkHideEmptyParties->setChecked(search.partyChoice.hideWithoutValues);
+        restoredParties_ = search.partyChoice.parties;
     });
 }
 

@@ -1,9 +1,11 @@
 #include "timeseries/PartyChoice.h"
 
-#include <algorithm>
-
 #include "timeseries/TimeSeriesTable.h"
 #include "widgets/StringGrid.h"
+
+#include <QItemSelectionModel>
+
+#include <algorithm>
 
 bool PartyRowShown(const PartyChoice& choice, const QString& party, bool hasValue) {
     if (!choice.parties.isEmpty() && !choice.parties.contains(party))
@@ -46,4 +48,26 @@ void ShowPartyChoice(StringGrid& grid, int partyCount, const PartyChoice& choice
                   [&grid](int column, int row) { return grid.cellText(column, row); });
     for (int row = first; row < last; ++row)
         grid.setRowHidden(row, !shown.contains(row));
+}
+
+QStringList ChosenPartiesOf(const StringGrid& grid, int partyCount) {
+    QStringList parties;
+    const int first = TimeSeriesTable::firstPartyRow;
+    const int last = std::min(first + partyCount, grid.rowCountValue());
+    const QItemSelectionModel& selection = *grid.selectionModel();
+    for (int row = first; row < last; ++row)
+        if (selection.isSelected(grid.model()->index(row, 0)))
+            parties << grid.cellText(0, row);
+    return parties;
+}
+
+void ChooseParties(StringGrid& grid, int partyCount, const QStringList& parties) {
+    QItemSelection chosen;
+    const int first = TimeSeriesTable::firstPartyRow;
+    const int last = std::min(first + partyCount, grid.rowCountValue());
+    for (int row = first; row < last; ++row)
+        if (parties.contains(grid.cellText(0, row)))
+            chosen.select(grid.model()->index(row, 0), grid.model()->index(row, 0));
+    if (!chosen.isEmpty())
+        grid.selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
 }

@@ -29,3 +29,10 @@ std::optional<QList<int>> ShownPartyRows(const TimeSeriesTable& table, const Par
 // Shows the grid's party rows (partyCount of them from row 3) that the choice shows and
 // hides the others; the rows below the parties stay as they are.
 void ShowPartyChoice(StringGrid& grid, int partyCount, const PartyChoice& choice);
+
+// The parties chosen in the grid: those of its selected party cells (column 0 of the
+// partyCount rows from row 3), in grid order; none when no party cell is selected.
+QStringList ChosenPartiesOf(const StringGrid& grid, int partyCount);
+
+// Selects the party cells of the parties named, alone; nothing changes when none is there.
+void ChooseParties(StringGrid& grid, int partyCount, const QStringList& parties);

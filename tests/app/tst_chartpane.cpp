@@ -222,6 +222,20 @@ void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
     QVERIFY(saved.chart.has_value());
     QCOMPARE(saved.chart->show, TrendShow::Absolute);
     QCOMPARE(saved.chart->parties, (QStringList{u"Austria"_s, u"Denmark"_s}));
+    QCOMPARE(saved.partyChoice.parties, (QStringList{u"Austria"_s, u"Denmark"_s}));
+    // File > Export writes the parties chosen.
+    QTemporaryDir exports;
+    const QString exported = exports.filePath(u"chosen.csv"_s);
+    dialogs_.fileAnswers = {exported};
+    program_->control<QAction>("Export1")->trigger();
+    QFile written(exported);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QStringList exportedParties;
+    for (const QByteArray& line : written.readAll().split('\n').mid(1))
+        if (!line.trimmed().isEmpty())
+            exportedParties << QString::fromUtf8(line.split(',').first());
+    QCOMPARE(exportedParties, (QStringList{u"Austria"_s, u"Denmark"_s}));
+    dialogs_.boxes.clear();
     // Ctrl+click again takes a party out.
     QTest::mouseClick(parties.viewport(), Qt::LeftButton, Qt::ControlModifier, partyAt(denmarkRow));
     QCOMPARE(program_->window().currentSearch().chart->parties, QStringList{u"Austria"_s});
