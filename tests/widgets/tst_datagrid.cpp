@@ -3,11 +3,13 @@
 #include "MemoryRowSource.h"
 
 #include "jet/Collation.h"
+#include "widgets/CellText.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDragData.h"
 #include "widgets/GridHeader.h"
 #include "widgets/GroupPanel.h"
 #include "widgets/RowTableModel.h"
+#include "widgets/TextWidthCache.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -83,6 +85,7 @@ private slots:
     void rowFontHook();
     void fitColumnWidths();
     void fitColumnWidthsInRowFonts();
+    void widestCellIsTheWidestText();
     void columnMenu();
     void rowsFreedWhileShown();
     void manyRows();
@@ -569,6 +572,37 @@ void DataGridTest::fitColumnWidthsInRowFonts() {
     QFont big = grid_->view()->font();
     big.setPointSize(big.pointSize() * 2);
     QVERIFY(grid_->view()->columnWidth(0) > QFontMetrics(big).horizontalAdvance(text));
+}
+
+void DataGridTest::widestCellIsTheWidestText() {
+    // Values read in place and texts passed over unmeasured give the widest of the texts
+    // as shown, whatever comes first: short and long, wide and narrow letters, letters
+    // beyond ASCII, numbers in a locale whose separator is not the point.
+    const QList<QVariant> values{
+        u"iiiiiiii"_s,
+        u"WW"_s,
+        2.5,
+        -1234.125,
+        1e-5,
+        qint64(12),
+        u"\u03a9\u03a9\u03a9"_s,
+        QVariant(),
+        u"ii"_s,
+        true,
+        u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_s};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+        for (qsizetype first = 0; first < values.size(); ++first) {
+            TextWidthCache widths(QFont(), locale);
+            int widest = 0;
+            int expected = 0;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QVariant& value = values.at((first + i) % values.size());
+                widest = widths.widestCell(widest, value);
+                expected = std::max(expected, widths.width(cellText(value, locale)));
+            }
+            QCOMPARE(widest, expected);
+        }
+    }
 }
 
 void DataGridTest::columnMenu() {
