@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-charts-dev qt6-svg-dev
+    qt6-base-dev qt6-svg-dev
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev
     libicu-dev

@@ -3,30 +3,13 @@
 #include "chart/TrendChart.h"
 #include "chart/TrendPlot.h"
 
-#include <QChart>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// Draws a chart of its own, laid out for the size.
-void paintChart(QChart& chart, QSize size, QPainter& painter) {
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.resize(size);
-    scene.setSceneRect(0, 0, size.width(), size.height());
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, size.width(), size.height()), scene.sceneRect());
-    scene.removeItem(&chart);
-}
-
-} // namespace
 
 std::optional<TrendImageFormat> TrendImageFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -38,11 +21,10 @@ std::optional<TrendImageFormat> TrendImageFormatOf(const QString& path) {
 }
 
 QImage TrendImage(const TrendPlot& plot, QSize size) {
-    const std::unique_ptr<QChart> chart = MakeTrendChart(plot);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintChart(*chart, size, painter);
+    PaintTrendChart(painter, plot, LayOutTrendChart(plot, size));
     return image;
 }
 
@@ -66,8 +48,7 @@ std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path
         QPainter painter;
         if (!painter.begin(&svg))
             return u"Cannot write %1: the drawing could not start."_s.arg(path);
-        const std::unique_ptr<QChart> chart = MakeTrendChart(plot);
-        paintChart(*chart, size, painter);
+        PaintTrendChart(painter, plot, LayOutTrendChart(plot, size));
         painter.end();
     }
     if (!file.commit())

@@ -1,68 +1,15 @@
 #include "chart/TrendLegend.h"
 
-#include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsLineItem>
-#include <QGraphicsRectItem>
-#include <QGraphicsSimpleTextItem>
-#include <QLegend>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The legend takes at most this width from the chart, whatever its texts.
-constexpr double widestLegend = 220;
-constexpr double legendPadding = 8;
-
-QString leftOutText(qsizetype count) {
+QString LegendLeftOutText(qsizetype count) {
     return u"\u2026 and %1 more"_s.arg(count);
 }
-
-double legendWidthOf(const QList<LegendEntry>& entries, const QFontMetricsF& metrics) {
-    double widest = metrics.horizontalAdvance(leftOutText(entries.size()));
-    for (const LegendEntry& entry : entries)
-        widest = std::max(widest, metrics.horizontalAdvance(entry.text));
-    return std::min(widestLegend,
-                    std::ceil(widest) + legendSampleWidth + legendSampleGap + legendPadding);
-}
-
-// Places the entries' items in the container, for the area it has now.
-void layOutItems(QGraphicsRectItem& legend, const QList<LegendEntry>& entries, const QFont& font,
-                 const QBrush& brush, const QRectF& area) {
-    const QList<QGraphicsItem*> before = legend.childItems();
-    qDeleteAll(before);
-    QStringList texts;
-    for (const LegendEntry& entry : entries)
-        texts << entry.text;
-    const LegendLayout layout = LayOutLegend(texts, QFontMetricsF(font), area);
-    for (const LegendPlace& place : layout.places) {
-        auto* text = new QGraphicsSimpleTextItem(place.text, &legend);
-        text->setFont(font);
-        text->setBrush(brush);
-        if (place.entry < 0) {
-            text->setPos(place.at);
-            QStringList left;
-            for (qsizetype entry = texts.size() - layout.leftOut; entry < texts.size(); ++entry)
-                left << texts.at(entry);
-            text->setToolTip(left.join(u'\n'));
-            continue;
-        }
-        const LegendEntry& entry = entries.at(place.entry);
-        text->setPos(place.at.x() + legendSampleWidth + legendSampleGap, place.at.y());
-        text->setToolTip(entry.text);
-        const double middle = place.at.y() + layout.rowHeight / 2;
-        auto* sample = new QGraphicsLineItem(place.at.x(), middle, place.at.x() + legendSampleWidth,
-                                             middle, &legend);
-        sample->setPen(entry.pen);
-        sample->setToolTip(entry.text);
-    }
-}
-
-} // namespace
 
 LegendLayout LayOutLegend(const QStringList& texts, const QFontMetricsF& metrics,
                           const QRectF& area) {
@@ -79,6 +26,7 @@ LegendLayout LayOutLegend(const QStringList& texts, const QFontMetricsF& metrics
     const qsizetype shown = texts.size() <= places ? texts.size() : places - 1;
     layout.leftOut = texts.size() - shown;
     const double columnWidth = area.width() / static_cast<double>(columns);
+    layout.columnWidth = columnWidth;
     const double textWidth = columnWidth - legendSampleWidth - legendSampleGap;
     auto placeAt = [&](qsizetype index, qsizetype entry, const QString& text, double width) {
         const QPointF at(area.left() + static_cast<double>(index / rows) * columnWidth,
@@ -89,28 +37,6 @@ LegendLayout LayOutLegend(const QStringList& texts, const QFontMetricsF& metrics
         placeAt(entry, entry, texts.at(entry), textWidth);
     // The count has no sample: it takes the whole column.
     if (layout.leftOut > 0)
-        placeAt(shown, -1, leftOutText(layout.leftOut), columnWidth);
+        placeAt(shown, -1, LegendLeftOutText(layout.leftOut), columnWidth);
     return layout;
-}
-
-void AddTrendLegend(QChart& chart, const QList<LegendEntry>& entries) {
-    if (entries.isEmpty())
-        return;
-    const QFont font = chart.legend()->font();
-    const double width = legendWidthOf(entries, QFontMetricsF(font));
-    const QMargins around = chart.margins();
-    chart.setMargins(around + QMargins(0, 0, static_cast<int>(width), 0));
-
-    // The entries' items are children of one item of the chart's, made anew at each size.
-    auto* legend = new QGraphicsRectItem(&chart);
-    legend->setPen(Qt::NoPen);
-    const QBrush brush = chart.legend()->labelBrush();
-    auto layOut = [&chart, legend, entries, font, brush, width, around] {
-        const QSizeF size = chart.size();
-        const QRectF area(size.width() - around.right() - width + legendPadding, around.top(),
-                          width - legendPadding, size.height() - around.top() - around.bottom());
-        layOutItems(*legend, entries, font, brush, area);
-    };
-    QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart, layOut);
-    layOut();
 }

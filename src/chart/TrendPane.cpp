@@ -1,10 +1,8 @@
 #include "chart/TrendPane.h"
 
-#include "chart/TrendChart.h"
+#include "chart/TrendView.h"
 
 #include <QBoxLayout>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TrendPane::TrendPane(QWidget* parent)
-    : QWidget(parent), showBox_(new QComboBox(this)), view_(new QChartView(this)),
+    : QWidget(parent), showBox_(new QComboBox(this)), view_(new TrendView(this)),
       note_(new QLabel(this)), save_(new QPushButton(u"&Save as..."_s, this)),
       copy_(new QPushButton(u"Copy as &image"_s, this)) {
     setObjectName(u"TrendPane"_s);
@@ -28,11 +26,9 @@ TrendPane::TrendPane(QWidget* parent)
     showLabel->setBuddy(showBox_);
     note_->setWordWrap(true);
     note_->hide();
-    view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(320, 200);
     // Nothing in the chart takes keys.
     view_->setFocusPolicy(Qt::NoFocus);
-    view_->viewport()->setFocusPolicy(Qt::NoFocus);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(showLabel);
@@ -79,11 +75,7 @@ void TrendPane::redraw() {
         return;
     stale_ = false;
     const TrendPlot drawn = plot();
-    // The view takes the new chart but leaves the one before to its owner; it goes once
-    // the new one is shown.
-    QChart* before = view_->chart();
-    view_->setChart(MakeTrendChart(drawn).release());
-    before->deleteLater();
+    view_->setPlot(drawn);
     note_->setText(drawn.note);
     note_->setVisible(!drawn.note.isEmpty());
     save_->setEnabled(drawn.hasValues());
