@@ -3,6 +3,8 @@
 #include "widgets/CellText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -43,6 +45,52 @@ int TextWidthCache::width(const QString& text) {
     return *found;
 }
 
+std::optional<int> TextWidthCache::numberWidth(double value) const {
+    // A number below the normal range has fewer digits of precision than 15.
+    if (std::fpclassify(value) != FP_NORMAL)
+        return std::nullopt;
+    // The shortest digits that give the number back: "d.ddde±x". When there are at most
+    // 15 of them they are the digits of the general text too, which rounds to 15.
+    char shortest[48];
+    const auto written =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
+    const char* e = std::find(shortest, written.ptr, 'e');
+    int digits = 0;
+    int digitsWidth = 0;
+    for (const char* p = shortest; p < e; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            ++digits;
+            digitsWidth += charWidths_[static_cast<size_t>(*p)];
+        }
+    }
+    if (digits > 15 || e == written.ptr)
+        return std::nullopt;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), written.ptr, exponent);
+
+    // The characters of the general text: the sign, the digits, in fixed point the zeros
+    // that place them and the separator, else the separator, "E" and the exponent.
+    int width = (value < 0 ? charWidths_[u'-'] : 0) + digitsWidth;
+    const int separator = charWidths_[u'.'] + separatorExtra_;
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent < 0)
+            width += -exponent * charWidths_[u'0'] + separator;
+        else if (digits > exponent + 1)
+            width += separator;
+        else
+            width += (exponent + 1 - digits) * charWidths_[u'0'];
+        return width;
+    }
+    if (digits > 1)
+        width += separator;
+    char exponentText[8];
+    const auto end = std::to_chars(exponentText, exponentText + sizeof exponentText, exponent);
+    width += charWidths_[u'E'];
+    for (const char* p = exponentText; p < end.ptr; ++p)
+        width += charWidths_[static_cast<size_t>(*p)];
+    return width;
+}
+
 int TextWidthCache::widestCell(int widest, const QVariant& value) {
     const auto widerOf = [&](const QString& text, int extra) {
         const bool mayBeWider = text.size() > summedLength ||
@@ -58,6 +106,8 @@ int TextWidthCache::widestCell(int widest, const QVariant& value) {
     if (!type.isValid())
         return widest;
     if (type == QMetaType::fromType<double>()) {
+        if (const std::optional<int> summed = numberWidth(value.toDouble()))
+            return std::max(widest, *summed);
         // Made with the point, which the C locale finds without asking the system, and
         // measured as if the locale's separator stood in its place.
         const QString text = cellText(value, QLocale::c());

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <array>
+#include <optional>
 
 // Text widths in one font for fitting columns. Each distinct text is measured once;
 // short texts of printable ASCII (most numbers, codes and years) are summed from a
@@ -30,6 +31,10 @@ public:
 
 private:
     static constexpr int summedLength = 64;
+
+    // The width of a number's general text (cellText) summed from the characters it has,
+    // without making it; none when that is not known from the number's shortest digits.
+    std::optional<int> numberWidth(double value) const;
 
     QFont font_;
     QFontMetrics metrics_;

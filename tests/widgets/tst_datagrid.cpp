@@ -603,6 +603,42 @@ void DataGridTest::widestCellIsTheWidestText() {
             QCOMPARE(widest, expected);
         }
     }
+    // Each number alone, as wide as its text: whole and fractional, tiny and huge, fixed
+    // point and exponent, with up to 15 digits and more.
+    QList<double> numbers{0.0,
+                          -0.0,
+                          7.0,
+                          100.0,
+                          1e14,
+                          1e15,
+                          123456789012345.0,
+                          0.001,
+                          1e-4,
+                          5e-5,
+                          -1.5e20,
+                          1e-300,
+                          0.1 * 3,
+                          1.0 / 3.0,
+                          2.675,
+                          -99.5,
+                          1e308,
+                          4.9e-324,
+                          523.45,
+                          1234567890123456.0};
+    quint64 seed = 42;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double mantissa = static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
+        const int exponent = static_cast<int>((seed >> 3) % 45) - 22;
+        const double number = (i % 3 == 0 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        numbers << number << std::round(number * 100) / 100;
+    }
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+        TextWidthCache widths(QFont(), locale);
+        for (const double number : numbers)
+            QVERIFY2(widths.widestCell(0, number) == widths.width(cellText(number, locale)),
+                     qPrintable(cellText(number, locale)));
+    }
 }
 
 void DataGridTest::columnMenu() {
