@@ -82,11 +82,12 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
         value.comment = u"Converted from GCV to NCV. Original value is: "_s +
-                        generalNumberText(stored, rules.locale);
+                        inLocale(generalNumberText(stored, QLocale::c()), rules.locale);
         return value;
     }
     if (failed)
-        return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
+        return {inLocale(generalNumberText(stored, QLocale::c()), rules.locale) + u" ("_s +
+                    record.unitName + u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }
