@@ -264,7 +264,8 @@ QPointF TrendChartLayout::pointAt(QPointF value) const {
     return {x, y};
 }
 
-TrendChartLayout LayOutTrendChart(const TrendPlot& plot, QSizeF size, const QFont& font) {
+TrendChartLayout LayOutTrendChart(const TrendPlot& plot, QSizeF size, const QFont& font,
+                                  TrendNote note) {
     TrendChartLayout layout;
     layout.size = size;
     layout.font = font;
@@ -279,7 +280,19 @@ TrendChartLayout LayOutTrendChart(const TrendPlot& plot, QSizeF size, const QFon
     const double top = outerMargin;
     layout.titleArea = QRectF(outerMargin, top, size.width() - 2 * outerMargin,
                               plot.title.isEmpty() ? 0 : std::ceil(titleMetrics.height()));
-    const double belowTitle = layout.titleArea.bottom() + (plot.title.isEmpty() ? 0 : 8);
+    double belowTitle = layout.titleArea.bottom() + (plot.title.isEmpty() ? 0 : 8);
+    if (note == TrendNote::UnderTitle && !plot.note.isEmpty()) {
+        layout.note = plot.note;
+        layout.noteFont = font;
+        layout.noteFont.setPointSizeF(font.pointSizeF() * 0.85);
+        const QRectF width(outerMargin, belowTitle, size.width() - 2 * outerMargin, size.height());
+        const QRectF needed =
+            QFontMetricsF(layout.noteFont)
+                .boundingRect(width, Qt::AlignHCenter | Qt::TextWordWrap, plot.note);
+        layout.noteArea =
+            QRectF(width.left(), belowTitle, width.width(), std::ceil(needed.height()));
+        belowTitle = layout.noteArea.bottom() + 8;
+    }
 
     const double legendWidth = legendWidthOf(plot, metrics);
     layout.legendArea = QRectF(size.width() - outerMargin - legendWidth + legendPadding, belowTitle,
@@ -320,6 +333,11 @@ void PaintTrendChart(QPainter& painter, const TrendPlot& plot, const TrendChartL
             QPointF(layout.titleArea.center().x() - titleMetrics.horizontalAdvance(title) / 2,
                     layout.titleArea.top() + titleMetrics.ascent()),
             title);
+    }
+    if (!layout.note.isEmpty()) {
+        painter.setFont(layout.noteFont);
+        painter.setPen(Qt::black);
+        painter.drawText(layout.noteArea, Qt::AlignHCenter | Qt::TextWordWrap, layout.note);
     }
     paintAxes(painter, plot, layout);
     paintLines(painter, plot, layout);

@@ -30,6 +30,9 @@ struct TrendChartLayout {
     QFont font;      // of the labels, the axis titles and the legend
     QFont titleFont; // of the chart's title
     QRectF titleArea;
+    QFont noteFont;
+    QString note; // shown under the title, word-wrapped; empty when none
+    QRectF noteArea;
     QRectF plotArea;
     TrendAxis years;
     TrendAxis values;
@@ -39,8 +42,13 @@ struct TrendChartLayout {
     QPointF pointAt(QPointF value) const;
 };
 
+// Whether the plot's note is part of the chart, in a smaller font under the title (for
+// an image, which has no pane around it to show the note).
+enum class TrendNote { Apart, UnderTitle };
+
 // Lays the plot's chart out for the size, in the font (the title in a larger bold one).
-TrendChartLayout LayOutTrendChart(const TrendPlot& plot, QSizeF size, const QFont& font = QFont());
+TrendChartLayout LayOutTrendChart(const TrendPlot& plot, QSizeF size, const QFont& font = QFont(),
+                                  TrendNote note = TrendNote::Apart);
 
 // The chart of a plot: one colour per party, a line through each run of values, a run of
 // one value drawn as its marker alone, the base point as a square labelled with the base

@@ -25,6 +25,7 @@ TrendPane::TrendPane(QWidget* parent)
     auto* showLabel = new QLabel(u"S&how:"_s, this);
     showLabel->setBuddy(showBox_);
     note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText); // it names parties as they are written
     note_->hide();
     view_->setMinimumSize(320, 200);
     // Nothing in the chart takes keys.
