@@ -159,9 +159,10 @@ void paintAxes(QPainter& painter, const TrendPlot& plot, const TrendChartLayout&
 
 // Segment by segment: a thick line of many sharp turns stroked as one outline crosses
 // itself at every turn, and filling that outline costs many times the segments drawn
-// apart. A solid line is drawn as two one-pixel lines side by side, which the painter
-// draws far faster than one line of two pixels and which look the same. A dashed line is
-// drawn in its pen, its pattern running on from each segment to the next.
+// apart. A solid line is drawn as two one-pixel lines side by side, the first smoothed,
+// the second beside it not, which the painter draws several times faster than one
+// smoothed line of two pixels and which looks the same. A dashed line is drawn in its
+// pen, its pattern running on from each segment to the next.
 void drawRun(QPainter& painter, QPen pen, const QList<PlotPoint>& run,
              const TrendChartLayout& layout) {
     QList<QLineF> segments;
@@ -178,7 +179,9 @@ void drawRun(QPainter& painter, QPen pen, const QList<PlotPoint>& run,
         for (QLineF& segment : segments)
             segment.translate(std::abs(segment.dx()) > std::abs(segment.dy()) ? QPointF(0, apart)
                                                                               : QPointF(apart, 0));
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawLines(segments);
+        painter.setRenderHint(QPainter::Antialiasing, true);
         return;
     }
     pen.setCapStyle(Qt::SquareCap);
