@@ -13,14 +13,14 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString missingDatabaseMessage() {
+QString MissingDatabaseMessage() {
     return QStringLiteral(
                "The database \"%1\" was not found. Please make sure it is located in the "
                "same folder as the Talvenor")
         .arg(QString::fromUtf16(DatabaseFileName));
 }
 
-bool databaseFileExists(const QString& programFolder) {
+bool DatabaseFileExists(const QString& programFolder) {
     return QFileInfo(databasePath(programFolder)).isFile();
 }
 
@@ -51,22 +51,22 @@ std::optional<int> Startup::create() {
 }
 
 bool Startup::checkDatabaseFile() {
-    if (databaseFileExists(programFolder_))
+    if (DatabaseFileExists(programFolder_))
         return true;
-    Dialogs::current().message(missingDatabaseMessage());
+    Dialogs::current().message(MissingDatabaseMessage());
     return false;
 }
 
 bool Startup::createDataModule() {
     // Until the main window is made the program has no title.
-    setApplicationTitle(QString());
-    return runGuarded([this] {
+    SetApplicationTitle(QString());
+    return RunGuarded([this] {
         dataModule_ = std::make_unique<Tdm>(programFolder_);
         // Opening a large database takes a while: off this thread, behind a window that
         // shows how far it has come.
         dataModule_->DataModuleCreate([this](Connection& connection) {
             OpenProgress progress;
-            runWithStartupProgress(QDir::toNativeSeparators(databasePath(programFolder_)), progress,
+            RunWithStartupProgress(QDir::toNativeSeparators(databasePath(programFolder_)), progress,
                                    [&] { connection.open(&progress); });
         });
     });
@@ -75,7 +75,7 @@ bool Startup::createDataModule() {
 void Startup::createMainWindow() {
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
-    runGuarded([this] { mainWindow_->FormCreate(); });
+    RunGuarded([this] { mainWindow_->FormCreate(); });
     mainWindow_->show();
 }
 

@@ -11,11 +11,11 @@ class TForm1;
 class Tdm;
 
 // What the user is told when there is no database file beside the program.
-QString missingDatabaseMessage();
+QString MissingDatabaseMessage();
 
 // Whether the database file is in the program's folder: a file of that name, not a
 // folder. The working folder plays no part.
-bool databaseFileExists(const QString& programFolder);
+bool DatabaseFileExists(const QString& programFolder);
 
 // The program's run: the check for the database file, then the data module, the main
 // window and the options dialog, made in this order, the message loop, and their

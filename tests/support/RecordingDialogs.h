@@ -19,13 +19,13 @@ public:
     };
 
     void information(const QString& text) override {
-        boxes.append({Kind::Information, text, applicationTitle()});
+        boxes.append({Kind::Information, text, ApplicationTitle()});
     }
     void error(const QString& text) override {
-        boxes.append({Kind::Error, text, applicationTitle()});
+        boxes.append({Kind::Error, text, ApplicationTitle()});
     }
     void message(const QString& text) override {
-        boxes.append({Kind::Message, text, applicationTitle()});
+        boxes.append({Kind::Message, text, ApplicationTitle()});
     }
 
     // A file dialog is recorded with its caption and proposed name (text), and answered
