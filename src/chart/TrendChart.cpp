@@ -64,14 +64,27 @@ TrendAxis valueAxisOf(const TrendPlot& plot) {
         low = 0;
         high = 1;
     } else if (low == high) {
-        low -= 1;
-        high += 1;
+        // One apart, or a tenth of a value too large for one to tell.
+        const double apart = std::max(1.0, std::abs(low) / 10);
+        low -= apart;
+        high += apart;
     }
     TrendAxis axis;
     const double step = niceStep((high - low) / 4);
     axis.low = std::floor(low / step) * step;
     axis.high = std::ceil(high / step) * step;
-    for (double tick = axis.low; tick <= axis.high + step / 2; tick += step) {
+    const double steps = std::round((axis.high - axis.low) / step);
+    // Values at the ends of the number range leave no step to count by: the axis then
+    // runs from the lowest to the highest value.
+    if (!std::isfinite(steps) || steps < 1 || steps > 20 || !std::isfinite(axis.high - axis.low)) {
+        axis.low = low;
+        axis.high = high;
+        axis.ticks = {low, high};
+        axis.labels = {QString::asprintf("%.6g", low), QString::asprintf("%.6g", high)};
+        return axis;
+    }
+    for (int i = 0; i <= static_cast<int>(steps); ++i) {
+        const double tick = axis.low + i * step;
         // A tick that should be zero is not written as a rounding error of it.
         const double value = std::abs(tick) < step * 1e-9 ? 0.0 : tick;
         axis.ticks << value;
@@ -87,7 +100,10 @@ TrendAxis yearAxisOf(const TrendPlot& plot) {
     axis.low = std::floor(plot.firstYear) - 1.0;
     axis.high = std::ceil(plot.lastYear) + 1.0;
     const double span = plot.lastYear - plot.firstYear;
-    const double step = span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0;
+    double step = span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0;
+    // Over centuries, every hundred years or more.
+    while ((axis.high - axis.low) / step > 20)
+        step *= 10;
     for (double year = 1990.0 + std::ceil((axis.low - 1990.0) / step) * step; year <= axis.high;
          year += step) {
         axis.ticks << year;

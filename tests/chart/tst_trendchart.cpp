@@ -45,6 +45,8 @@ class TrendChartTest : public QObject {
     Q_OBJECT
 private slots:
     void axesCoverTheValues();
+    void extremeValues_data();
+    void extremeValues();
     void tooltips();
     void drawsEveryLine();
 };
@@ -60,6 +62,35 @@ void TrendChartTest::axesCoverTheValues() {
     QVERIFY(layout.years.labels.contains(u"1990"_s) && layout.years.labels.contains(u"2000"_s));
     QVERIFY(layout.plotArea.contains(layout.pointAt({1990, -3})));
     QVERIFY(layout.plotArea.contains(layout.pointAt({2000, 47})));
+}
+
+void TrendChartTest::extremeValues_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("one value") << 5.0 << 5.0;
+    QTest::newRow("one huge value") << 1e17 << 1e17;
+    QTest::newRow("huge and close") << 1e17 << 1e17 + 64;
+    QTest::newRow("both ends of the range") << -1e308 << 1e308;
+    QTest::newRow("tiny") << 1e-300 << 2e-300;
+}
+
+void TrendChartTest::extremeValues() {
+    // Laid out and drawn in bounded time with a few ticks, whatever the values.
+    QFETCH(double, low);
+    QFETCH(double, high);
+    TrendPlot plot;
+    plot.firstYear = 1990;
+    plot.lastYear = 1991;
+    PlotLine line;
+    line.runs = {{{QPointF(1990, low), u"low"_s}, {QPointF(1991, high), u"high"_s}}};
+    plot.lines = {line};
+    const TrendChartLayout layout = LayOutTrendChart(plot, QSizeF(600, 400));
+    QVERIFY(layout.values.ticks.size() >= 2 && layout.values.ticks.size() <= 21);
+    QVERIFY(layout.values.low <= low && layout.values.high >= high);
+    QVERIFY(layout.values.high > layout.values.low);
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PaintTrendChart(painter, plot, layout);
 }
 
 void TrendChartTest::tooltips() {
