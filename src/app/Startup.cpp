@@ -1,17 +1,26 @@
 #include "app/Startup.h"
 
+#include "app/DatabasePassword.h"
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
+#include "app/LastSearch.h"
+#include "app/RecentFiles.h"
 #include "app/StartupProgress.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
+#include "app/UserSettings.h"
+#include "core/Error.h"
 #include "core/OpenProgress.h"
 #include "database/DatabaseFile.h"
+#include "database/DatabaseFileCheck.h"
 #include "database/Tdm.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+
+using namespace Qt::Literals::StringLiterals;
 
 QString missingDatabaseMessage() {
     return QStringLiteral(
@@ -24,7 +33,16 @@ bool databaseFileExists(const QString& programFolder) {
     return QFileInfo(databasePath(programFolder)).isFile();
 }
 
-Startup::Startup(const QString& programFolder) : programFolder_(programFolder) {}
+bool isPortableLayout(const QString& programFolder) {
+    return QFileInfo(settingsPath(programFolder)).isFile();
+}
+
+QString databaseFileFilter() {
+    return u"Access databases (*.mdb);;All files (*)"_s;
+}
+
+Startup::Startup(const QString& programFolder, StartupRequest request, Keyring* keyring)
+    : programFolder_(programFolder), request_(std::move(request)), keyring_(keyring) {}
 
 Startup::~Startup() {
     optionsDialog_.reset();
@@ -36,18 +54,55 @@ int Startup::run() {
     if (const std::optional<int> status = create())
         return *status;
     QApplication::exec();
+    const std::unique_ptr<QSettings> settings = userChoices();
+    keepWindowLayout(*settings, *mainWindow_);
+    keepDisplayOptions(*settings, displayOptions_);
     return 0;
 }
 
 std::optional<int> Startup::create() {
-    if (!checkDatabaseFile())
+    if (request_.file.isEmpty() && isPortableLayout(programFolder_)) {
+        if (!checkDatabaseFile())
+            return 0;
+        switch (openDatabase(databasePath(programFolder_))) {
+        case Opening::Opened:
+            break;
+        case Opening::Cancelled:
+            return 0;
+        case Opening::Failed:
+            // A database that cannot be opened leaves nothing to work with.
+            return 1;
+        }
+    } else if (!openChosenDatabase()) {
         return 0;
-    // A database that cannot be opened leaves nothing to work with: end after its error.
-    if (!createDataModule())
-        return 1;
+    }
     createMainWindow();
     createOptionsDialog();
     return std::nullopt;
+}
+
+bool Startup::openChosenDatabase() {
+    QString file = request_.file;
+    bool fromCommandLine = !file.isEmpty();
+    if (file.isEmpty())
+        file = recentFiles(*userChoices()).value(0);
+    for (;;) {
+        if (file.isEmpty()) {
+            file =
+                Dialogs::current().openFileName(u"Open inventory database"_s, databaseFileFilter());
+            if (file.isEmpty())
+                return false;
+            fromCommandLine = false;
+        }
+        const Opening opening = openDatabase(file);
+        if (opening == Opening::Opened)
+            return true;
+        // Cancelling the password of the file named on the command line ends the
+        // program; otherwise the user chooses another file.
+        if (opening == Opening::Cancelled && fromCommandLine)
+            return false;
+        file.clear();
+    }
 }
 
 bool Startup::checkDatabaseFile() {
@@ -58,24 +113,64 @@ bool Startup::checkDatabaseFile() {
 }
 
 bool Startup::createDataModule() {
+    return openDatabase(databasePath(programFolder_)) == Opening::Opened;
+}
+
+Startup::Opening Startup::openDatabase(const QString& file) {
     // Until the main window is made the program has no title.
     setApplicationTitle(QString());
-    return runGuarded([this] {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    const DatabaseFileCheck check(path);
+    if (!check.problem().isEmpty()) {
+        Dialogs::current().error(check.problem());
+        return Opening::Failed;
+    }
+    PasswordSources sources;
+    sources.passwordFile = request_.passwordFile;
+    sources.keyring = keyring_;
+    sources.settingsFiles = passwordSettingsFiles(
+        request_.file.isEmpty() && isPortableLayout(programFolder_), programFolder_);
+    std::optional<QString> password;
+    try {
+        password = findDatabasePassword(path, check, sources);
+    } catch (const Error& error) {
+        Dialogs::current().error(error.text());
+        return Opening::Failed;
+    }
+    if (!password)
+        return Opening::Cancelled;
+    if (!makeDataModule(path, *password))
+        return Opening::Failed;
+    addRecentFile(*userChoices(), path);
+    return Opening::Opened;
+}
+
+bool Startup::makeDataModule(const QString& file, const QString& password) {
+    try {
         dataModule_ = std::make_unique<Tdm>(programFolder_);
         // Opening a large database takes a while: off this thread, behind a window that
         // shows how far it has come.
-        dataModule_->DataModuleCreate([this](Connection& connection) {
+        dataModule_->DataModuleCreate(file, password, [&file](Connection& connection) {
             OpenProgress progress;
-            runWithStartupProgress(QDir::toNativeSeparators(databasePath(programFolder_)), progress,
+            runWithStartupProgress(QDir::toNativeSeparators(file), progress,
                                    [&] { connection.open(&progress); });
         });
-    });
+        return true;
+    } catch (const DatabaseError& error) {
+        Dialogs::current().error(cannotOpenMessage(file, error.text()));
+    } catch (...) {
+        reportError(currentErrorText());
+    }
+    dataModule_.reset();
+    return false;
 }
 
 void Startup::createMainWindow() {
+    displayOptions_ = keptDisplayOptions(*userChoices());
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
     runGuarded([this] { mainWindow_->FormCreate(); });
+    restoreWindowLayout(*userChoices(), *mainWindow_);
     mainWindow_->show();
 }
 
