@@ -15,12 +15,15 @@ PasswordDialog::PasswordDialog(const PasswordQuestion& question,
     setObjectName(u"PasswordDialog"_s);
     setWindowTitle(u"Database password"_s);
     auto* layout = new QVBoxLayout(this);
+    // The dialog takes the height its wrapped texts need, also when the refusal appears.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* prompt =
         new QLabel(u"The database \"%1\" is protected by a password."_s.arg(question.file));
     prompt->setObjectName(u"prompt"_s);
     prompt->setTextFormat(Qt::PlainText);
     prompt->setWordWrap(true);
+    prompt->setMinimumWidth(prompt->fontMetrics().averageCharWidth() * 50);
     layout->addWidget(prompt);
 
     auto* label = new QLabel(u"&Password:"_s);
