@@ -64,6 +64,7 @@ std::optional<int> Startup::create() {
     if (request_.file.isEmpty() && isPortableLayout(programFolder_)) {
         if (!checkDatabaseFile())
             return 0;
+        setApplicationTitle(QString());
         switch (openDatabase(databasePath(programFolder_))) {
         case Opening::Opened:
             break;
@@ -73,8 +74,10 @@ std::optional<int> Startup::create() {
             // A database that cannot be opened leaves nothing to work with.
             return 1;
         }
-    } else if (!openChosenDatabase()) {
-        return 0;
+    } else {
+        setApplicationTitle(QString());
+        if (!openChosenDatabase())
+            return 0;
     }
     createMainWindow();
     createOptionsDialog();
@@ -113,12 +116,12 @@ bool Startup::checkDatabaseFile() {
 }
 
 bool Startup::createDataModule() {
+    // Until the main window is made the program has no title.
+    setApplicationTitle(QString());
     return openDatabase(databasePath(programFolder_)) == Opening::Opened;
 }
 
 Startup::Opening Startup::openDatabase(const QString& file) {
-    // Until the main window is made the program has no title.
-    setApplicationTitle(QString());
     const QString path = QFileInfo(file).absoluteFilePath();
     const DatabaseFileCheck check(path);
     if (!check.problem().isEmpty()) {
@@ -170,8 +173,51 @@ void Startup::createMainWindow() {
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
     runGuarded([this] { mainWindow_->FormCreate(); });
+    new DatabaseFileMenu(*mainWindow_, [this](const QString& file, OpenedFrom from) {
+        runGuarded([&] { openAnotherDatabase(file, from); });
+    });
     restoreWindowLayout(*userChoices(), *mainWindow_);
     mainWindow_->show();
+}
+
+void Startup::openAnotherDatabase(const QString& file, OpenedFrom from) {
+    QString next = file;
+    for (;;) {
+        if (next.isEmpty()) {
+            next =
+                Dialogs::current().openFileName(u"Open inventory database"_s, databaseFileFilter());
+            if (next.isEmpty())
+                return;
+            from = OpenedFrom::OpenDialog;
+        }
+        std::unique_ptr<Tdm> previous = std::move(dataModule_);
+        if (openDatabase(next) == Opening::Opened) {
+            replaceWindow(std::move(previous));
+            return;
+        }
+        // The window goes on with the database it has.
+        dataModule_ = std::move(previous);
+        dm = dataModule_.get();
+        if (from != OpenedFrom::OpenDialog)
+            return;
+        next.clear();
+    }
+}
+
+void Startup::replaceWindow(std::unique_ptr<Tdm> previous) {
+    const std::unique_ptr<QSettings> settings = userChoices();
+    keepWindowLayout(*settings, *mainWindow_);
+    keepDisplayOptions(*settings, displayOptions_);
+    // For the moment between the two windows the program has none, which is no reason
+    // to end.
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    optionsDialog_.reset();
+    mainWindow_.reset();
+    previous.reset();
+    createMainWindow();
+    createOptionsDialog();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
 }
 
 void Startup::createOptionsDialog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/DatabaseFileMenu.h"
 #include "app/TfrmOptions.h"
 
 #include <QString>
@@ -63,6 +64,13 @@ public:
     // the user cancelled the password dialog. Either way no data module is left.
     Opening openDatabase(const QString& file);
 
+    // Opening another database while the program runs (File, Open..., Open Recent, a
+    // dropped file): when the file opens, the window is made anew on it, where the old
+    // one was, so that nothing of the old file stays on screen; when it does not, the
+    // window goes on with its database. A file from the Open dialog that fails is
+    // followed by the dialog again; an empty file asks the Open dialog first.
+    void openAnotherDatabase(const QString& file, OpenedFrom from);
+
     // The objects made so far; nullptr before their step.
     Tdm* dataModule() const { return dataModule_.get(); }
     TForm1* mainWindow() const { return mainWindow_.get(); }
@@ -73,6 +81,8 @@ private:
     // one from the Open dialog, offering the dialog again after a file that fails.
     bool openChosenDatabase();
     bool makeDataModule(const QString& file, const QString& password);
+    // The window, its options dialog and the data module before them made anew.
+    void replaceWindow(std::unique_ptr<Tdm> previous);
 
     QString programFolder_;
     StartupRequest request_;
