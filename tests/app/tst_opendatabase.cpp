@@ -79,6 +79,7 @@ private slots:
 
     void fileOnTheCommandLineOpens();
     void fileOpenedLastIsOpenedAgain();
+    void fileOpenedLastThatIsGoneOffersTheOpenDialog();
     void withoutAFileTheOpenDialogIsOffered();
     void fileThatCannotBeOpenedGetsOneMessage_data();
     void fileThatCannotBeOpenedGetsOneMessage();
@@ -159,6 +160,17 @@ void OpenDatabaseTest::fileOpenedLastIsOpenedAgain() {
     QCOMPARE(startup.create(), std::nullopt);
     QVERIFY(dialogs_.boxes.isEmpty());
     QCOMPARE(dm->ADOConnection1.dataSource(), file);
+}
+
+void OpenDatabaseTest::fileOpenedLastThatIsGoneOffersTheOpenDialog() {
+    const QString gone = home_->filePath(u"moved away.mdb"_s);
+    addRecentFile(*userChoices(), gone);
+    Startup startup(program_->path());
+    QCOMPARE(startup.create(), std::optional<int>(0));
+    QCOMPARE(dialogs_.boxes.size(), 2);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
+    QVERIFY(dialogs_.boxes[0].text.contains(gone));
+    QCOMPARE(dialogs_.boxes[1].kind, RecordingDialogs::Kind::OpenFile);
 }
 
 void OpenDatabaseTest::withoutAFileTheOpenDialogIsOffered() {
