@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and the
+# Installs the Debian packages that building, running and testing need (testing opens
+# our exports with LibreOffice, Gnumeric and xmllint), and the
 # npm package used by the format conformance check. Installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ packages=(
     mdbtools mdbtools-dev
     libicu-dev
     libxlsxwriter-dev python3-openpyxl
+    libreoffice-calc-nogui gnumeric libxml2-utils
     xvfb xauth x11-utils imagemagick
     nodejs npm
     clang libclang-rt-14-dev

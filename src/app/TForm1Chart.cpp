@@ -6,6 +6,7 @@
 #include "app/ErrorReport.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
+#include "database/DatabaseFile.h"
 #include "database/Tdm.h"
 #include "export/SearchTrends.h"
 #include "search/TfrDXGrid.h"
@@ -104,7 +105,9 @@ void TForm1::SaveChart1Click() {
     if (chosen.isEmpty())
         return;
     const auto [path, format] = imageFileOf(chosen, filter);
-    if (const std::optional<QString> error = SaveTrendImage(chartPane->plot(), path, format))
+    if (const std::optional<QString> error = SaveTrendImage(
+            chartPane->plot(), path, format, trendImageSize,
+            dataModule_ ? QStringList{databasePath(dataModule_->programFolder())} : QStringList{}))
         Dialogs::current().error(*error);
 }
 

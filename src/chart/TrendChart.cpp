@@ -93,7 +93,8 @@ void addLine(QChart& chart, const PlotLine& line) {
 
 std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     auto chart = std::make_unique<QChart>();
-    chart->setTitle(plot.title);
+    // The chart lays its titles out as rich text; names are shown as they are written.
+    chart->setTitle(plot.title.toHtmlEscaped());
     chart->setAnimationOptions(QChart::NoAnimation);
     // The chart's own legend is hidden before the series come: hidden later, it lays out
     // an entry for every series first.
@@ -124,7 +125,7 @@ std::unique_ptr<QChart> MakeTrendChart(const TrendPlot& plot) {
     years->setTickInterval(span > 30 ? 10.0 : span > 10 ? 5.0 : 1.0);
     years->setTitleText(u"Year"_s);
     auto* values = new QValueAxis;
-    values->setTitleText(plot.axisTitle);
+    values->setTitleText(plot.axisTitle.toHtmlEscaped());
     values->setLabelFormat(u"%.6g"_s);
     // The axes come after the series: attached at once, they are laid out once.
     chart->addAxis(years, Qt::AlignBottom);

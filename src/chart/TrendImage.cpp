@@ -2,13 +2,15 @@
 
 #include "chart/TrendChart.h"
 #include "chart/TrendPlot.h"
+#include "chart/XmlSafeDevice.h"
+#include "core/OutputFile.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,6 +28,15 @@ void paintChart(QChart& chart, QSize size, QPainter& painter) {
     scene.removeItem(&chart);
 }
 
+// An image has no pane around it to show the plot's note: it goes under the title.
+std::unique_ptr<QChart> imageChart(const TrendPlot& plot) {
+    std::unique_ptr<QChart> chart = MakeTrendChart(plot);
+    if (!plot.note.isEmpty())
+        chart->setTitle(chart->title() + u"<br><small>"_s + plot.note.toHtmlEscaped() +
+                        u"</small>"_s);
+    return chart;
+}
+
 } // namespace
 
 std::optional<TrendImageFormat> TrendImageFormatOf(const QString& path) {
@@ -38,7 +49,7 @@ std::optional<TrendImageFormat> TrendImageFormatOf(const QString& path) {
 }
 
 QImage TrendImage(const TrendPlot& plot, QSize size) {
-    const std::unique_ptr<QChart> chart = MakeTrendChart(plot);
+    const std::unique_ptr<QChart> chart = imageChart(plot);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -47,30 +58,41 @@ QImage TrendImage(const TrendPlot& plot, QSize size) {
 }
 
 std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path,
-                                      TrendImageFormat format, QSize size) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return u"Cannot write %1: %2"_s.arg(path, file.errorString());
-    if (format == TrendImageFormat::Png) {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(TrendImage(plot, size)))
-            return u"Cannot write %1: %2"_s.arg(path, writer.errorString());
-    } else {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(0, 0), size));
-        // The generator writes the title into the XML as it stands.
-        svg.setTitle(plot.title.toHtmlEscaped());
-        svg.setDescription(u"Trend chart"_s);
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return u"Cannot write %1: the drawing could not start."_s.arg(path);
-        const std::unique_ptr<QChart> chart = MakeTrendChart(plot);
-        paintChart(*chart, size, painter);
-        painter.end();
+                                      TrendImageFormat format, QSize size,
+                                      const QStringList& readFiles) {
+    try {
+        OutputFile file(path, readFiles);
+        if (format == TrendImageFormat::Png) {
+            // Encoded in memory first: the encoder reports a failed write on standard
+            // error on its own, and an image of a chart is small.
+            QBuffer encoded;
+            encoded.open(QIODevice::WriteOnly);
+            QImageWriter writer(&encoded, "png");
+            if (!writer.write(TrendImage(plot, size)))
+                return file.failure(writer.errorString());
+            if (file.device().write(encoded.data()) != encoded.size())
+                return file.failure(file.device().errorString());
+        } else {
+            XmlSafeDevice safe(file.device());
+            QSvgGenerator svg;
+            svg.setOutputDevice(&safe);
+            svg.setSize(size);
+            svg.setViewBox(QRect(QPoint(0, 0), size));
+            // The generator writes the title into the XML as it stands.
+            svg.setTitle(plot.title.toHtmlEscaped());
+            svg.setDescription(u"Trend chart"_s);
+            QPainter painter;
+            if (!painter.begin(&svg))
+                return file.failure(u"the drawing could not start."_s);
+            const std::unique_ptr<QChart> chart = imageChart(plot);
+            paintChart(*chart, size, painter);
+            painter.end();
+            if (file.device().failed())
+                return file.failure(file.device().errorString());
+        }
+        file.commit();
+    } catch (const Error& error) {
+        return error.text();
     }
-    if (!file.commit())
-        return u"Cannot write %1: %2"_s.arg(path, file.errorString());
     return std::nullopt;
 }

@@ -27,6 +27,7 @@ TrendPane::TrendPane(QWidget* parent)
     auto* showLabel = new QLabel(u"S&how:"_s, this);
     showLabel->setBuddy(showBox_);
     note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText); // it names parties as they are written
     note_->hide();
     view_->setRenderHint(QPainter::Antialiasing);
     view_->setMinimumSize(320, 200);

@@ -81,7 +81,22 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
         lastYear = lastYear ? std::max(*lastYear, year) : year;
     };
     int colour = -1;
+    // Each line drawn gets its share of the points, so that all of them show.
+    const qsizetype pointsPerLine =
+        maxPlotPoints / std::max<qsizetype>(1, std::min(data.lines.size(), maxPlotLines));
+    qsizetype allPoints = 0;
+    qsizetype linesLeftOut = 0;
+    qsizetype pointsLeftOut = 0;
     for (const TrendLine& line : data.lines) {
+        const qsizetype points = line.points.size() + (line.basePoint ? 1 : 0);
+        allPoints += points;
+        if (plot.lines.size() == maxPlotLines) {
+            ++linesLeftOut;
+            pointsLeftOut += points;
+            continue;
+        }
+        const qsizetype taken = std::min(pointsPerLine, line.points.size());
+        pointsLeftOut += line.points.size() - taken;
         PlotLine plotted;
         if (!line.compared || colour < 0)
             ++colour;
@@ -110,7 +125,7 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
             return PlotPoint{{point.year, *y}, tooltipOf(line.name, point, show, *y)};
         };
         QList<PlotPoint> run;
-        for (const TrendPoint& point : line.points) {
+        for (const TrendPoint& point : line.points.first(taken)) {
             cover(point.year);
             if (const std::optional<PlotPoint> drawn = plotPoint(point)) {
                 run << *drawn;
@@ -131,6 +146,12 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
     }
     plot.firstYear = firstYear.value_or(plot.firstYear);
     plot.lastYear = lastYear.value_or(plot.lastYear);
+    if (linesLeftOut > 0 || pointsLeftOut > 0)
+        notes << u"The chart draws %1 of %2 lines and %3 of %4 values; the rest is left out."_s
+                     .arg(plot.lines.size())
+                     .arg(data.lines.size())
+                     .arg(allPoints - pointsLeftOut)
+                     .arg(allPoints);
     if (!withoutBase.isEmpty())
         notes << u"No value in the base year to compare with: %1."_s.arg(withoutBase.join(u", "_s));
     plot.note = notes.join(u' ');

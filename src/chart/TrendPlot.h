@@ -35,6 +35,12 @@ struct TrendPlot {
     bool hasValues() const;
 };
 
+// The most a plot draws: the first maxPlotLines lines, each with its share of
+// maxPlotPoints points (the first of its points in year order); the rest is left out,
+// and the note says how much.
+inline constexpr qsizetype maxPlotLines = 100;
+inline constexpr qsizetype maxPlotPoints = 20000;
+
 // The lines in the chosen view. Indexed and percent divide by the value of the party's
 // base year, 1990 for a party without one; a line without that value, or with 0 there,
 // has nothing to show and says so in its legend and the plot's note.

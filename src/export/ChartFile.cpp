@@ -31,6 +31,7 @@ void WriteChartFile(const QString& path, Tdm& data, const SearchExport& result,
         trends = ResultTableTrends(data.qSearch, rows, search.variable.name, search.submissionYear);
     }
     if (const std::optional<QString> error =
-            SaveTrendImage(PlotTrends(trends, chart.show), path, *format))
+            SaveTrendImage(PlotTrends(trends, chart.show), path, *format, trendImageSize,
+                           result.context.readFiles))
         throw Error(*error);
 }

@@ -28,7 +28,7 @@ void appendCell(QByteArray& line, const ExportCell& cell) {
         line += CsvNumber(cell.number);
         break;
     case ExportCell::Kind::Text:
-        line += CsvField(cell.text).toUtf8();
+        line += CsvField(CsvFormulaGuard(cell.text)).toUtf8();
         break;
     }
 }
@@ -43,6 +43,14 @@ QString CsvField(const QString& text) {
     QString field = text;
     field.replace(u"\""_s, u"\"\""_s);
     return u'"' + field + u'"';
+}
+
+QString CsvFormulaGuard(const QString& text) {
+    if (text.isEmpty() || !QStringView(u"=+-@\t\r").contains(text.front()))
+        return text;
+    bool number = false;
+    text.toDouble(&number);
+    return number ? text : u'\'' + text;
 }
 
 QByteArray CsvNumber(double value) {
@@ -61,7 +69,7 @@ void WriteCsv(QIODevice& device, const ExportTable& table) {
     for (qsizetype column = 0; column < header.size(); ++column) {
         if (column > 0)
             buffer += ',';
-        buffer += CsvField(header.at(column)).toUtf8();
+        buffer += CsvField(CsvFormulaGuard(header.at(column))).toUtf8();
     }
     buffer += "\r\n";
     const int columns = static_cast<int>(header.size());

@@ -16,6 +16,17 @@ QString isoUtc(const QDateTime& time) {
     return time.toUTC().toString(Qt::ISODate);
 }
 
+// What the numbers of the data sheets are: the normal search rounds in its query, the
+// time series keeps the converted value and only shows it rounded.
+QString valuesHeld(const SavedSearch& search) {
+    const std::optional<int> places = search.decimalPlaces.digits();
+    if (search.mode == SearchMode::Normal)
+        return places ? u"as the search rounded them to %1 decimal places"_s.arg(*places)
+                      : u"as stored"_s;
+    return places ? u"unrounded after conversion, shown with %1 decimal places"_s.arg(*places)
+                  : u"unrounded after conversion"_s;
+}
+
 } // namespace
 
 void SetDatabaseFile(ExportContext& context, const QString& path) {
@@ -23,6 +34,7 @@ void SetDatabaseFile(ExportContext& context, const QString& path) {
     context.databaseName = file.fileName();
     context.databaseSize = file.size();
     context.databaseModified = file.lastModified().toUTC();
+    context.readFiles.append(path);
 }
 
 QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
@@ -50,12 +62,16 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
             {u"Cells show"_s, ComparisonViewCaptions().value(static_cast<int>(search.show))});
     }
     rows.append({u"Decimal places"_s, search.decimalPlaces.text()});
+    rows.append({u"Values"_s, valuesHeld(search)});
     rows.append({u"Convert IEF values from GCV to NCV"_s, yesNo(search.gcvToNcv)});
     rows.append({u"Program"_s, u"Talvenor "_s + programVersion()});
     rows.append({u"Exported (UTC)"_s, isoUtc(context.exportedAt)});
     if (context.counts) {
         rows.append({u"Records placed"_s, QString::number(context.counts->placed)});
         rows.append({u"Records not shown"_s, QString::number(context.counts->skipped())});
+        if (context.counts->withoutValue > 0)
+            rows.append({u"Records without a value (empty cells)"_s,
+                         QString::number(context.counts->withoutValue)});
     }
     return rows;
 }

@@ -21,9 +21,11 @@ struct ExportContext {
     SavedSearch search;         // the choices, the variable's and unit's names included
     std::optional<TimeSeriesSummary> counts; // time series only
     QDateTime exportedAt;                    // UTC
+    QStringList readFiles;                   // the files the export reads, which it never writes
 };
 
-// The database file's name, size and last change, read from the file at path.
+// The database file's name, size and last change, read from the file at path; the
+// file is one the export reads.
 void SetDatabaseFile(ExportContext& context, const QString& path);
 
 // The rows of the "About" sheet, name and value, in the order shown.

@@ -1,53 +1,44 @@
 #include "export/ExportFile.h"
 
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "export/CsvWriter.h"
 #include "export/ExportContext.h"
+#include "export/LibraryMessages.h"
 #include "export/XlsxWriter.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void writeCsvFile(const QString& path, const ExportTable& table) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
-    WriteCsv(file, table);
-    if (!file.commit())
-        throw Error(u"Cannot write %1: %2"_s.arg(path, file.errorString()));
+void writeCsvFile(const QString& path, const ExportTable& table, const QStringList& readFiles) {
+    OutputFile file(path, readFiles);
+    try {
+        WriteCsv(file.device(), table);
+    } catch (const Error&) {
+        // A refused write is told with the file's name and the system's reason.
+        if (file.device().failed())
+            throw Error(file.failure(file.device().errorString()));
+        throw;
+    }
+    file.commit();
 }
 
-// The library writes to a file name of its own: a temporary file beside the target,
-// removed unless it is renamed into place.
+// The library writes the temporary file by its name, and says what went wrong on
+// standard error besides its result: the result alone makes the message.
 void writeXlsxFile(const QString& path, const QList<XlsxSheet>& sheets,
                    const ExportContext& context) {
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absoluteDir().filePath(u".%1.XXXXXX"_s.arg(target.fileName())));
-    if (!temporary.open())
-        throw Error(
-            u"Cannot write in %1: %2"_s.arg(target.absolutePath(), temporary.errorString()));
-    temporary.close();
-    WriteXlsxSheets(temporary.fileName(), sheets, context.search.decimalPlaces.digits(),
-                    AboutRows(context));
-    // A temporary file is private to its owner; the export gets the permissions of the
-    // file it replaces, or those of a new file.
-    temporary.setPermissions(target.exists() ? QFile::permissions(target.absoluteFilePath())
-                                             : QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ReadGroup | QFile::ReadOther);
-    const QByteArray from = QFile::encodeName(temporary.fileName());
-    const QByteArray to = QFile::encodeName(target.absoluteFilePath());
-    // rename() replaces an existing file in one step.
-    if (std::rename(from.constData(), to.constData()) != 0)
-        throw Error(u"Cannot replace %1."_s.arg(path));
-    temporary.setAutoRemove(false);
+    OutputFile file(path, context.readFiles);
+    try {
+        const LibraryMessagesHeld held;
+        WriteXlsxSheets(file.temporaryPath(), sheets, context.search.decimalPlaces.digits(),
+                        AboutRows(context));
+    } catch (const WriteError& error) {
+        throw Error(file.failure(error.text()));
+    }
+    file.commit();
 }
 
 } // namespace
@@ -79,7 +70,7 @@ void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
     if (!format)
         throw Error(u"%1: an export is written as .xlsx or .csv."_s.arg(path));
     if (*format == ExportFormat::Csv)
-        writeCsvFile(path, shown);
+        writeCsvFile(path, shown, context.readFiles);
     else
         writeXlsxFile(path, sheets, context);
 }

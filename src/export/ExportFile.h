@@ -20,8 +20,9 @@ std::optional<ExportFormat> ExportFormatOf(const QString& path);
 QString ProposedExportName(const QString& variableName, const QString& submissionYear,
                            ExportFormat format);
 
-// Writes the table in the format of the path's suffix. The file is written beside its
-// place under another name and renamed into place once whole, so a failure leaves no
+// Writes the table in the format of the path's suffix, as an OutputFile: never over one
+// of the context's read files or anything but a regular file, through a symbolic link
+// to the file it leads to, and renamed into place once whole, so a failure leaves no
 // half file and an existing file is replaced only by a whole one. Raises Error.
 void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context);
 

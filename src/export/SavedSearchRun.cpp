@@ -39,15 +39,36 @@ void checkEntry(const Dataset& list, const QString& field, const QString& entry,
     throw Error(u"The database holds no %1 \"%2\"."_s.arg(what, entry));
 }
 
+// The name of a variable the list leaves out because its unit is not in the Unit table
+// (a text variable of another writer, say); none for a variable the database lacks.
+std::optional<QString> variableWithoutUnit(Tdm& data, const NamedId& variable) {
+    // An id is written into the statement as a decimal integer; a name is bound.
+    if (variable.id != 0)
+        OpenComposedQuery(data.qSearch,
+                          {{u"SELECT Name FROM Variable WHERE ID = %1"_s.arg(variable.id)}, {}});
+    else
+        OpenComposedQuery(data.qSearch, {{u"SELECT Name FROM Variable WHERE Name = :Name"_s},
+                                         {{u"Name"_s, variable.name}}});
+    if (data.qSearch.rows().rowCount() == 0)
+        return std::nullopt;
+    return data.qSearch.rows().at(0, 0).toString();
+}
+
 void locateVariable(Tdm& data, NamedId& variable) {
     OpenComposedQuery(data.qrVars, {VariableListQuery(DimensionFilter{}), {}});
     const bool found = variable.id != 0 ? data.qrVars.locate(u"ID"_s, {variable.id})
                                         : data.qrVars.locate(u"Name"_s, {variable.name});
-    if (!found)
+    if (!found) {
+        if (const std::optional<QString> name = variableWithoutUnit(data, variable))
+            throw Error(
+                u"The variable %1 \"%2\" has no unit in the database's Unit table; "
+                u"the program lists and searches only variables with a unit."_s.arg(variable.id)
+                    .arg(*name));
         throw Error(
             variable.id != 0
                 ? u"The database holds no variable %1 \"%2\"."_s.arg(variable.id).arg(variable.name)
                 : u"The database holds no variable \"%1\"."_s.arg(variable.name));
+    }
     variable.id = data.qrVars.asInteger(u"ID"_s);
     variable.name = data.qrVars.asString(u"Name"_s);
 }

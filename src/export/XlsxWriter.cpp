@@ -1,13 +1,16 @@
 #include "export/XlsxWriter.h"
 
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "export/CsvWriter.h"
 #include "export/ExportTable.h"
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +44,30 @@ private:
     std::string previous_;
 };
 
+// Whether the library failed to write or read a file, rather than refused a cell.
+bool isFileError(lxw_error result) {
+    switch (result) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void check(lxw_error result) {
     if (result == LXW_NO_ERROR)
         return;
+    // The call that failed left its reason in errno ("No space left on device").
+    if (const int reason = errno; isFileError(result))
+        throw WriteError(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
+                                     : QString::fromUtf8(lxw_strerror(result)));
     if (result == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
         throw Error(u"A text is longer than the %1 characters a spreadsheet cell holds."_s.arg(
             maxCellText));
@@ -188,6 +212,7 @@ void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
         writeData(workbook.get(), XlsxSheetName(sheet.name), *sheet.table, decimalPlaces);
     writeAbout(workbook.get(), about);
     // Closing writes the file and frees the workbook, whatever its result.
+    errno = 0;
     const lxw_error closed = workbook_close(workbook.release());
     check(closed);
 }

@@ -41,6 +41,9 @@ struct TableLayout {
     QString name;
     std::vector<ColumnLayout> columns;
     unsigned varColumnCount = 0; // decides whether rows carry a variable section
+    // The columns a row of the current layout carries (deleted ones included); a row of
+    // an older layout carries fewer. 0 when not known.
+    unsigned rowColumnCount = 0;
 };
 
 } // namespace jet

@@ -333,7 +333,8 @@ void addInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table) {
     if (sqlite3_create_module_v2(db, module.constData(), &inPlaceModule, table.release(),
                                  destroyTable) != SQLITE_OK)
         throwSqliteError(db);
-    execute(db, QStringLiteral("CREATE VIRTUAL TABLE %1 USING %2")
+    createTable(db, tableName,
+                QStringLiteral("CREATE VIRTUAL TABLE %1 USING %2")
                     .arg(quoteName(tableName), quoteName(moduleName))
                     .toUtf8()
                     .toStdString());

@@ -28,6 +28,25 @@ Reference readReference(Bytes reference) {
     return {header & ~lengthMask, header & lengthMask, readU32(reference.data() + 4)};
 }
 
+// Long values live on data pages that the long-value marker owns, in rows that are
+// not deleted.
+constexpr std::uint32_t longValueOwner = 0x4C41564C; // "LVAL"
+
+Bytes longValueRow(const PageFile& pages, std::uint32_t pointer) {
+    const std::uint32_t number = pointer >> 8;
+    const Bytes page = pages.page(number);
+    if (number == 0 || page[0] != DataPage || readU32(page.data() + 4) != longValueOwner)
+        throwDamaged(QStringLiteral("a long value points into page %1, which holds no long values")
+                         .arg(number));
+    const PageFile::RowPlace place =
+        PageFile::rowPlace(page, static_cast<std::uint16_t>(pointer & 0xFF));
+    if (!place.inPage)
+        throwDamaged(QStringLiteral("a row's offsets point outside its page"));
+    if ((place.flags & 0x8000) != 0)
+        throwDamaged(QStringLiteral("a long value points to a deleted row of page %1").arg(number));
+    return page.subspan(place.start, place.end - place.start);
+}
+
 // The rows of a chain, each visited once.
 class ChainWalk {
 public:
@@ -37,7 +56,7 @@ public:
     Bytes step(std::uint32_t& pointer) {
         if (!visited_.insert(pointer).second)
             throwDamaged(QStringLiteral("a long value's chain of rows comes back on itself"));
-        const Bytes row = pages_.rowAt(pointer);
+        const Bytes row = longValueRow(pages_, pointer);
         if (row.size() < 4)
             throwDamaged(QStringLiteral("a long value's row is cut short"));
         pointer = readU32(row.data());
@@ -49,14 +68,21 @@ private:
     std::unordered_set<std::uint32_t> visited_;
 };
 
+[[noreturn]] void lengthDisagrees(std::size_t length, const char* where, std::size_t held) {
+    throwDamaged(QStringLiteral("a long value of %1 bytes has %2 bytes in its %3")
+                     .arg(length)
+                     .arg(held)
+                     .arg(QLatin1String(where)));
+}
+
 } // namespace
 
 void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
     out.clear();
     const Reference ref = readReference(reference);
     if ((ref.flags & inlineFlag) != 0) {
-        if (referenceSize + ref.length > reference.size())
-            throwDamaged(QStringLiteral("an inline long value is longer than its row"));
+        if (referenceSize + ref.length != reference.size())
+            lengthDisagrees(ref.length, "row", reference.size() - referenceSize);
         out.assign(reinterpret_cast<const char*>(reference.data() + referenceSize), ref.length);
         return;
     }
@@ -64,22 +90,23 @@ void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
     if (ref.length > static_cast<std::size_t>(pages.pageCount()) * pageSize)
         throwDamaged(QStringLiteral("a long value claims %1 bytes").arg(ref.length));
     if ((ref.flags & singleRowFlag) != 0) {
-        const Bytes row = pages.rowAt(ref.pointer);
-        if (ref.length > row.size())
-            throwDamaged(QStringLiteral("a long value is longer than its row"));
+        const Bytes row = longValueRow(pages, ref.pointer);
+        if (ref.length != row.size())
+            lengthDisagrees(ref.length, "long-value row", row.size());
         out.assign(reinterpret_cast<const char*>(row.data()), ref.length);
         return;
     }
     out.reserve(ref.length);
     ChainWalk walk(pages);
     std::uint32_t pointer = ref.pointer;
-    while (out.size() < ref.length) {
-        if (pointer == 0)
-            throwDamaged(QStringLiteral("a long value's chain of rows ends early"));
+    while (pointer != 0) {
         const Bytes data = walk.step(pointer);
-        out.append(reinterpret_cast<const char*>(data.data()),
-                   std::min(data.size(), ref.length - out.size()));
+        if (data.size() > ref.length - out.size())
+            lengthDisagrees(ref.length, "chain of rows", out.size() + data.size());
+        out.append(reinterpret_cast<const char*>(data.data()), data.size());
     }
+    if (out.size() != ref.length)
+        lengthDisagrees(ref.length, "chain of rows", out.size());
 }
 
 void checkLongValueChain(Bytes reference, const PageFile& pages) {
@@ -87,7 +114,7 @@ void checkLongValueChain(Bytes reference, const PageFile& pages) {
     if ((ref.flags & inlineFlag) != 0)
         return;
     if ((ref.flags & singleRowFlag) != 0) {
-        pages.rowAt(ref.pointer);
+        longValueRow(pages, ref.pointer);
         return;
     }
     ChainWalk walk(pages);

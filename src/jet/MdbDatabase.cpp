@@ -11,6 +11,8 @@
 #include "jet/MdbHandles.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace jet {
 
@@ -42,6 +44,60 @@ MdbDatabase::~MdbDatabase() = default;
 
 namespace {
 
+// Where the catalog's rows of tables point: each user table at a definition of its own.
+class CatalogPointers {
+public:
+    CatalogPointers(const PageFile& pages, const std::vector<MdbCatalogEntry*>& entries)
+        : pages_(pages) {
+        for (const MdbCatalogEntry* entry : entries)
+            if (entry->object_type == MDB_TABLE)
+                ++named_[static_cast<std::uint32_t>(entry->table_pg)];
+        // The pages that continue a named definition, which no catalog row may name.
+        for (const auto& [first, rows] : named_)
+            addContinuations(first);
+    }
+
+    void check(const QString& name, std::uint32_t definitionPage) const {
+        const auto refuse = [&](const QString& what) {
+            throwDamaged(QStringLiteral("the table \"%1\" points at %2")
+                             .arg(name, what.arg(definitionPage)));
+        };
+        if (definitionPage == catalogPage)
+            refuse(QStringLiteral("the catalog's own definition (page %1)"));
+        if (named_.at(definitionPage) > 1)
+            refuse(QStringLiteral("the definition on page %1, which another catalog row names"));
+        if (continuations_.count(definitionPage) != 0)
+            refuse(QStringLiteral("page %1, which continues another table's definition"));
+        if (pages_.page(definitionPage)[0] == TableDefinitionPage &&
+            pages_.page(definitionPage)[0x28] != userTableKind)
+            refuse(QStringLiteral("the definition of a system table (page %1)"));
+    }
+
+private:
+    static constexpr std::uint8_t userTableKind = 0x4E;
+    static constexpr int longestChain = 64;
+
+    // A chain that leaves the file, loops or grows too long is refused when its
+    // definition is read; here it only ends.
+    void addContinuations(std::uint32_t first) {
+        std::set<std::uint32_t> seen{first};
+        std::uint32_t number = first;
+        for (int step = 0; step < longestChain; ++step) {
+            if (number == 0 || number >= pages_.pageCount() ||
+                pages_.page(number)[0] != TableDefinitionPage)
+                return;
+            number = readU32(pages_.page(number).data() + 4);
+            if (number == 0 || !seen.insert(number).second)
+                return;
+            continuations_.insert(number);
+        }
+    }
+
+    const PageFile& pages_;
+    std::map<std::uint32_t, unsigned> named_;
+    std::set<std::uint32_t> continuations_;
+};
+
 TableLayout layoutOf(const MdbTableDef& table) {
     TableLayout layout;
     layout.name = QString::fromUtf8(table.name);
@@ -70,8 +126,12 @@ std::vector<UserTable> MdbDatabase::userTables() const {
     const LibmdbQuiet quiet;
     std::vector<UserTable> tables;
     GPtrArray* catalog = handle_->mdb->catalog;
-    for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+    std::vector<MdbCatalogEntry*> entries;
+    for (unsigned i = 0; catalog != nullptr && i < catalog->len; ++i)
+        entries.push_back(static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i)));
+    const CatalogPointers pointers(pages_, entries);
+    std::set<QString> names;
+    for (MdbCatalogEntry* entry : entries) {
         if (entry->object_type != MDB_TABLE || !mdb_is_user_table(entry))
             continue;
         const QString name = QString::fromUtf8(entry->object_name);
@@ -79,6 +139,10 @@ std::vector<UserTable> MdbDatabase::userTables() const {
             throwDamaged(
                 QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
         const auto definitionPage = static_cast<std::uint32_t>(entry->table_pg);
+        pointers.check(name, definitionPage);
+        // Names are told apart without regard to case, in Jet as in the engine.
+        if (!names.insert(name.toCaseFolded()).second)
+            throwDamaged(QStringLiteral("the catalog holds two tables named \"%1\"").arg(name));
         const TableDefinition checked = readTableDefinition(pages_, definitionPage);
         MdbTablePtr table(mdb_read_table(entry));
         if (!table || mdb_read_columns(table.get()) == nullptr ||
@@ -87,6 +151,7 @@ std::vector<UserTable> MdbDatabase::userTables() const {
 
         UserTable user;
         user.layout = layoutOf(*table);
+        user.layout.rowColumnCount = checked.layout.rowColumnCount;
         user.definitionPage = definitionPage;
         user.rowCount = checked.rowCount;
         user.dataPages = dataPagesOf(*table, definitionPage);

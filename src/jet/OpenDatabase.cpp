@@ -3,11 +3,13 @@
 #include "core/Error.h"
 #include "core/OpenProgress.h"
 #include "jet/CatalogCheck.h"
+#include "jet/Damaged.h"
 #include "jet/Header.h"
 #include "jet/InPlaceModule.h"
 #include "jet/InPlaceTable.h"
 #include "jet/MdbDatabase.h"
 #include "jet/MemoryLimit.h"
+#include "jet/MovedRows.h"
 #include "jet/PageFile.h"
 #include "jet/ProgramIndexes.h"
 #include "jet/SqliteEngine.h"
@@ -76,6 +78,11 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
     }
     std::vector<TableLayout> imported;
     for (const UserTable& table : tables) {
+        try {
+            checkMovedRows(pages, table.dataPages, table.definitionPage);
+        } catch (const DamagedFileError& error) {
+            throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
+        }
         const std::vector<const ColumnLayout*> indexed = programIndexedColumns(table.layout);
         if (readsInPlace(table, indexed, options)) {
             checkReadableTypes(table.layout);

@@ -48,6 +48,34 @@ void execute(sqlite3* db, std::string_view utf8) {
         throwSqliteError(db);
 }
 
+void createTable(sqlite3* db, const QString& tableName, std::string_view utf8) {
+    if (!tableName.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
+        execute(db, utf8);
+        return;
+    }
+    // The names of the engine's own catalog cannot be given to another table.
+    for (const char* catalog :
+         {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"})
+        if (tableName.compare(QLatin1String(catalog), Qt::CaseInsensitive) == 0)
+            throw DatabaseError(QStringLiteral("The table \"%1\" cannot be read: the query engine "
+                                               "keeps that name for its own catalog.")
+                                    .arg(tableName));
+    // The check of the name is skipped while the schema is writable, which defensive
+    // mode forbids; both are set back whatever happens.
+    struct SchemaChecksLifted {
+        sqlite3* db;
+        explicit SchemaChecksLifted(sqlite3* handle) : db(handle) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 1, nullptr);
+        }
+        ~SchemaChecksLifted() {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_WRITABLE_SCHEMA, 0, nullptr);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        }
+    } lifted(db);
+    execute(db, utf8);
+}
+
 QString quoteName(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));

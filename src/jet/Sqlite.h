@@ -27,6 +27,12 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 StatementPtr prepareOne(sqlite3* db, std::string_view utf8);
 void execute(sqlite3* db, std::string_view utf8);
 
+// Runs the CREATE statement of the table tableName. A Jet table may be named as the
+// engine names its own ("sqlite_..."), which the engine refuses to create: for such a
+// name the statement runs with the engine's schema checks lifted for its time only; the
+// names of the engine's own catalog (sqlite_master and its kin) are refused.
+void createTable(sqlite3* db, const QString& tableName, std::string_view utf8);
+
 // A table or column name as a quoted identifier: "na""me".
 QString quoteName(const QString& name);
 

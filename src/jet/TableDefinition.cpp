@@ -1,5 +1,6 @@
 #include "jet/TableDefinition.h"
 
+#include "jet/ColumnCheck.h"
 #include "jet/Damaged.h"
 #include "jet/Header.h"
 #include "jet/PageFile.h"
@@ -85,6 +86,7 @@ TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPa
     const std::uint32_t logicalIndexes = readU32(d + 0x2F);
     const std::uint32_t realIndexes = readU32(d + 0x33);
     definition.layout.varColumnCount = readU16(d + 0x2B);
+    definition.layout.rowColumnCount = readU16(d + 0x29);
     definition.ownedPagesMap = readU32(d + 0x37);
     definition.freePagesMap = readU32(d + 0x3B);
     definition.rowCount = readU32(d + 0x10);
@@ -124,6 +126,8 @@ TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPa
         column.name = QString::fromUtf8(name);
         at += length;
     }
+    if (const QString problem = columnsProblem(definition.layout, columnCount); !problem.isEmpty())
+        badDefinition(firstPage, problem);
     need(realIndexSectionSize * realIndexes + logicalIndexSectionSize * logicalIndexes);
     at += realIndexSectionSize * realIndexes + logicalIndexSectionSize * logicalIndexes;
     for (std::uint32_t i = 0; i < logicalIndexes; ++i) {

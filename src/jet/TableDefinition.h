@@ -11,7 +11,8 @@ class PageFile;
 // A table definition (TDEF) as the file holds it, read and checked by our own code
 // before libmdb is given it: its chain of pages stays inside the file and ends, its
 // counts are within Jet's limits, its columns, names and index sections fit in the
-// definition, and its usage maps are rows of existing data pages.
+// definition, its column descriptors agree with each other and with its counts
+// (columnsProblem), and its usage maps are rows of existing data pages.
 struct TableDefinition {
     TableLayout layout;              // without the table's name, which lives in the catalog
     std::uint32_t ownedPagesMap = 0; // row pointers

@@ -25,8 +25,9 @@ void checkReadableTypes(const TableLayout& layout) {
 
 namespace {
 
-void createTable(sqlite3* db, const TableLayout& layout) {
-    execute(db, QStringLiteral("CREATE TABLE %1 (%2)")
+void createImportTable(sqlite3* db, const TableLayout& layout) {
+    createTable(db, layout.name,
+                QStringLiteral("CREATE TABLE %1 (%2)")
                     .arg(quoteName(layout.name), columnDefinitions(layout))
                     .toUtf8()
                     .toStdString());
@@ -93,7 +94,7 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
 void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
                  OpenProgress* progress) {
     checkReadableTypes(table.layout);
-    createTable(db, table.layout);
+    createImportTable(db, table.layout);
     std::uint64_t copied = 0;
     try {
         copied = copyRows(db, table, pages, progress);

@@ -39,6 +39,8 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     if (!rules.numeric || !record.stringValue.isNull())
         return {record.stringValue.toString(), std::nullopt, false, std::nullopt};
 
+    if (record.numValue.isNull())
+        return {QString(), std::nullopt, false, std::nullopt, true};
     const double stored = record.numValue.toDouble();
     const double converted = [&] {
         try {

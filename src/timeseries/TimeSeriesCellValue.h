@@ -31,9 +31,13 @@ struct TimeSeriesCellValue {
     // The number the text shows, as a double (for exports at full precision); nullopt
     // for a text value, a notation key or a failed conversion.
     std::optional<double> number;
+    // A numeric record with neither a number nor a notation key: nothing was reported,
+    // so its cell stays empty.
+    bool withoutValue = false;
 };
 
-// The text (and comment) of a record's cell: a text value or notation key as it is; else
+// The text (and comment) of a record's cell: a text value or notation key as it is; a
+// numeric record without a number marked withoutValue; else
 // the value converted to the target unit, divided by the NCV factor for a GCV submission,
 // written by the number rule; or, when no conversion exists, the stored value and its
 // unit name in parentheses. A conversion row with a null multiplier raises Error naming

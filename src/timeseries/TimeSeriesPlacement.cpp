@@ -37,6 +37,11 @@ TimeSeriesSummary PlaceTimeSeriesRecords(
             CountSkippedRecord(summary, record, index);
             continue;
         }
+        // Nothing was reported: the cell is left as it is, and the record counted.
+        if (placement->value.withoutValue) {
+            ++summary.withoutValue;
+            continue;
+        }
         ++summary.placed;
         if (placement->value.conversionFailed)
             ++summary.failedConversions;

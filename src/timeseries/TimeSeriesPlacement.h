@@ -27,7 +27,8 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
 // to `write` at once, so that the cells written before an error (a null multiplier)
 // stay written. `write` sets the cell's text and, when there is one, its comment; a
 // cell written twice keeps the later text, and a comment of the earlier write stays.
-// Returns what was placed and skipped, by reason.
+// A numeric record with neither a number nor a notation key writes nothing. Returns what
+// was placed and skipped, by reason, and how many records held no value.
 TimeSeriesSummary
 PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
                        const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,

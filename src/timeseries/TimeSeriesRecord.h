@@ -12,7 +12,7 @@ struct TimeSeriesRecord {
     QString inventoryYear;  // Iyear
     QString calorificValue; // "GCV" marks gross calorific values
     QString unitName;       // unitname
-    QVariant numValue;      // num_value; null reads as 0
+    QVariant numValue;      // num_value; null when the record holds no number
     QVariant stringValue;   // the notation key of a numeric variable, or the text value
     qint64 unitId = 0;      // UnitId, the source unit of the conversion
 };

@@ -49,6 +49,12 @@ QString TimeSeriesStatusText(const TimeSeriesSummary& summary, const QString& ta
                                u"its stored unit."_s,
                                u"values could not be converted to %1 and show their stored unit."_s)
                            .arg(targetUnit);
+    if (summary.withoutValue > 0)
+        text += u' ' + counted(summary.withoutValue,
+                               u"record holds neither a value nor a notation key; its cell is "
+                               u"empty."_s,
+                               u"records hold neither a value nor a notation key; their cells "
+                               u"are empty."_s);
     return text;
 }
 

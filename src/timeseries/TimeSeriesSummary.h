@@ -14,6 +14,7 @@ struct TimeSeriesSummary {
     int withoutYearColumn = 0;  // an inventory year from 1990 on beyond the grid's columns
     int beforeBaseYearRule = 0; // a year before 1990 that is not a party's base year
     int failedConversions = 0;  // placed, showing the stored value and unit
+    int withoutValue = 0;       // numeric, with neither a number nor a notation key: empty
     int skipped() const { return withoutPartyRow + withoutYearColumn + beforeBaseYearRule; }
 };
 
@@ -23,7 +24,8 @@ void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecord& reco
 
 // "120 records placed. Not shown: 5 of inventory years without a column, 2 of parties
 // without a row, 1 before 1990 outside the base-year rule. 12 values could not be
-// converted to Mt and show their stored unit." Parts without a count are left out.
+// converted to Mt and show their stored unit. 3 records hold neither a value nor a
+// notation key; their cells are empty." Parts without a count are left out.
 QString TimeSeriesStatusText(const TimeSeriesSummary& summary, const QString& targetUnit);
 
 // "Lay out for 2014" when records were skipped for want of a year column and the grid

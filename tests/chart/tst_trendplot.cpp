@@ -59,6 +59,8 @@ private slots:
     void labels();
     void lineWithoutBaseValue();
     void comparedLineSharesTheColour();
+    void aLargeResultIsDrawnInPart_data();
+    void aLargeResultIsDrawnInPart();
 };
 
 void TrendPlotTest::views_data() {
@@ -135,6 +137,50 @@ void TrendPlotTest::comparedLineSharesTheColour() {
     QCOMPARE(plot.lines.at(1).colour, plot.lines.at(0).colour);
     QVERIFY(plot.lines.at(1).dashed);
     QVERIFY(plot.lines.at(2).colour != plot.lines.at(0).colour);
+}
+
+void TrendPlotTest::aLargeResultIsDrawnInPart_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("linesDrawn");
+    QTest::addColumn<int>("pointsDrawn");
+    QTest::newRow("within both bounds") << 100 << 200 << 100 << 20000;
+    QTest::newRow("too many lines") << 1000 << 10 << 100 << 1000;
+    QTest::newRow("too many points") << 50 << 1000 << 50 << 20000;
+    QTest::newRow("too many of both") << 200 << 1000 << 100 << 20000;
+    QTest::newRow("one line of too many points") << 1 << 30000 << 1 << 20000;
+}
+
+void TrendPlotTest::aLargeResultIsDrawnInPart() {
+    QFETCH(int, lines);
+    QFETCH(int, points);
+    QFETCH(int, linesDrawn);
+    QFETCH(int, pointsDrawn);
+    TrendData data;
+    data.variable = u"CO2 emissions"_s;
+    for (int at = 0; at < lines; ++at) {
+        TrendLine line;
+        line.name = u"Party %1"_s.arg(at);
+        for (int year = 0; year < points; ++year)
+            line.points << point(1990 + year, 1.0 + year);
+        data.lines << line;
+    }
+    const TrendPlot plot = PlotTrends(data, TrendShow::Absolute);
+    qsizetype drawn = 0;
+    for (const PlotLine& line : plot.lines)
+        for (const QList<PlotPoint>& run : line.runs)
+            drawn += run.size();
+    QCOMPARE(plot.lines.size(), linesDrawn);
+    QCOMPARE(drawn, pointsDrawn);
+    const qsizetype all = qsizetype{lines} * points;
+    if (drawn == all && linesDrawn == lines)
+        QVERIFY(plot.note.isEmpty());
+    else
+        QCOMPARE(plot.note, u"The chart draws %1 of %2 lines and %3 of %4 values; the rest is "
+                            u"left out."_s.arg(linesDrawn)
+                                .arg(lines)
+                                .arg(pointsDrawn)
+                                .arg(all));
 }
 
 TALVENOR_REGISTER_TEST(TrendPlotTest)

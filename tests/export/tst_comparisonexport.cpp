@@ -84,14 +84,15 @@ private slots:
         QVERIFY2(text.contains(u"Bulgaria,-1,12.5 → IE,NO → 12.5"_s), qPrintable(text));
     }
 
-    void workbookHasASheetPerSideAndTheDifference() {
+    void workbookHasASheetPerSideTheDifferenceAndThePercentShown() {
         const QString path = folder_.filePath(u"comparison.xlsx"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Percent), path);
         const QJsonObject read = readBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QCOMPARE(read.value(u"sheets"_s).toArray(),
-                 (QJsonArray{u"2013"_s, u"2012"_s, u"Difference"_s, u"About"_s}));
+                 (QJsonArray{u"2013"_s, u"2012"_s, u"Difference"_s, u"Change in percent"_s,
+                             u"About"_s}));
         // Rows: the two labels, the column names, then Austria, Bulgaria, Hungary.
         QCOMPARE(sheetRow(read, u"2013"_s, 2).at(0).toString(), u"Party"_s);
         QCOMPARE(sheetRow(read, u"2013"_s, 4).at(2).toString(), u"IE"_s);
@@ -101,6 +102,10 @@ private slots:
         QCOMPARE(bulgaria.at(2).toString(), u"12.5 → IE"_s);
         QCOMPARE(bulgaria.at(3).toString(), u"NO → 12.5"_s);
         QCOMPARE(sheetRow(read, u"Difference"_s, 5).at(2).toString(), u"2 (Mg)"_s);
+        // The view shown, the change in percent, has its sheet as well.
+        const QJsonArray percent = sheetRow(read, u"Change in percent"_s, 4);
+        QVERIFY(percent.at(1).isDouble());
+        QCOMPARE(percent.at(2).toString(), u"12.5 → IE"_s);
     }
 
     void sourceTypeSheetNamedByYearAndType() {

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "export/TimeSeriesExport.h"
 #include "export/XlsxWriter.h"
+#include "timeseries/TimeSeriesSummary.h"
 #include "timeseries/TimeSeriesTable.h"
 
 #include <QDir>
@@ -110,6 +111,8 @@ private slots:
         QVERIFY(about.contains(QStringLiteral("Database file=Talvenor.mdb")));
         QVERIFY(about.contains(QStringLiteral("Variable name=Émissions, «total»")));
         QVERIFY(about.contains(QStringLiteral("Decimal places=2")));
+        QVERIFY(about.contains(QStringLiteral("Values=as the search rounded them to 2 decimal "
+                                              "places")));
         QVERIFY(!about.join(u'\n').contains(QStringLiteral("Fixture7"))); // the password
     }
 
@@ -174,6 +177,30 @@ private slots:
         const QJsonArray about = read.value(QStringLiteral("about")).toArray();
         QCOMPARE(about.at(about.size() - 1).toArray().at(0).toString(),
                  QStringLiteral("Records not shown"));
+        QVERIFY(about.contains(
+            QJsonArray{QStringLiteral("Values"), QStringLiteral("unrounded after conversion, shown "
+                                                                "with 2 decimal places")}));
+    }
+
+    void aRecordWithoutValueLeavesItsCellEmpty() {
+        // Austria reports 7 for 1990, and for 1991 a record with neither a number nor a
+        // notation key.
+        DataModuleFixture fixture(QStringLiteral("export"));
+        const SavedSearch search = timeSeriesSearchOf(14, 1);
+        const SearchExport result =
+            RunCheckedSearch(fixture.dm(), CheckSavedSearch(fixture.dm(), search));
+        QCOMPARE(result.context.counts->placed, 1);
+        QCOMPARE(result.context.counts->withoutValue, 1);
+        QVERIFY(TimeSeriesStatusText(*result.context.counts, QStringLiteral("kt"))
+                    .endsWith(QStringLiteral(" 1 record holds neither a value nor a notation "
+                                             "key; its cell is empty.")));
+        const QString path = folder_.filePath(QStringLiteral("sparse.csv"));
+        exportSearch(fixture.dm(), search, path);
+        const QList<QByteArray> lines = fileBytes(path).split('\n');
+        QVERIFY(lines.at(0).contains("Party,Base year,1990,1991,"));
+        const QByteArray austria = lines.at(1);
+        QVERIFY2(austria.startsWith("Austria,,7,,"), austria.constData());
+        QVERIFY2(!austria.contains(",0"), austria.constData());
     }
 
     void aLargeTableIsWrittenRowByRow() {

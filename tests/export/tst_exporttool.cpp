@@ -84,6 +84,11 @@ private slots:
             << QByteArray("Please select a specific submission year");
         QTest::newRow("unknown key") << QStringList{QStringLiteral("--set"), QStringLiteral("x=1")}
                                      << QByteArray("no key \"x\"");
+        QTest::newRow("variable without a unit")
+            << QStringList{QStringLiteral("--set"), QStringLiteral("mode=normal"),
+                           QStringLiteral("--set"), QStringLiteral("variable.id=16")}
+            << QByteArray("The variable 16 \"Country notes\" has no unit in the database's Unit "
+                          "table");
     }
     void failuresSayWhyInOneLineAndWriteNothing() {
         QFETCH(QStringList, extra);

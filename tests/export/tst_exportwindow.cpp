@@ -99,6 +99,41 @@ private slots:
         QCOMPARE(fileBytes(byWindow), fileBytes(byTool));
     }
 
+    void exportAndChartNeverReplaceTheDatabase_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("export, csv") << QStringLiteral("out.csv") << QString();
+        QTest::newRow("export, xlsx") << QStringLiteral("out.xlsx") << QString();
+        QTest::newRow("chart, svg")
+            << QStringLiteral("out.svg") << QStringLiteral("SVG drawing (*.svg)");
+        QTest::newRow("chart, png")
+            << QStringLiteral("out.png") << QStringLiteral("PNG image (*.png)");
+    }
+    void exportAndChartNeverReplaceTheDatabase() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        window_->clickVariable(13);
+        window_->search();
+        const QString database = window_->folder().databaseFile();
+        const QByteArray before = fileBytes(database);
+        QTemporaryDir folder;
+        const QString link = folder.filePath(name);
+        QVERIFY(QFile::link(database, link));
+        if (filter.isEmpty()) {
+            dialogs_.fileAnswers = {link};
+            action("Export1")->trigger();
+        } else {
+            dialogs_.filterAnswers = {{link, filter}};
+            action("SaveChart1")->trigger();
+        }
+        QCOMPARE(dialogs_.boxes.size(), 2);
+        QCOMPARE(dialogs_.boxes[1].kind, RecordingDialogs::Kind::Error);
+        QVERIFY2(dialogs_.boxes[1].text.contains(QStringLiteral("that is being read")),
+                 qPrintable(dialogs_.boxes[1].text));
+        QCOMPARE(fileBytes(database), before);
+        QVERIFY(QFileInfo(link).isSymLink());
+    }
+
     void theTableIsWrittenInTheOrderShown() {
         window_->clickVariable(13);
         window_->search();

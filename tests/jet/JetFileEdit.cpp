@@ -31,6 +31,16 @@ void writeU32(QByteArray& bytes, qsizetype at, std::uint32_t value) {
         bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+std::uint16_t readU16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
+                                      static_cast<std::uint8_t>(bytes[at + 1]) << 8);
+}
+
+void writeU16(QByteArray& bytes, qsizetype at, std::uint16_t value) {
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
 int firstUserTableDefinition(const QByteArray& file) {
     for (qsizetype page = 3; page < file.size() / pageSize; ++page)
         if (file[page * pageSize] == 0x02 &&
@@ -63,6 +73,39 @@ qsizetype rowStart(const QByteArray& file, std::uint32_t pointer) {
     const auto offset = static_cast<std::uint8_t>(file[entry]) |
                         (static_cast<std::uint8_t>(file[entry + 1]) & 0x1F) << 8;
     return page + offset;
+}
+
+} // namespace jetedit
+
+namespace jetedit {
+
+qsizetype rowEntry(std::uint32_t pointer) {
+    return static_cast<qsizetype>(pointer >> 8) * pageSize + 14 +
+           2 * static_cast<qsizetype>(pointer & 0xFF);
+}
+
+qsizetype rowEnd(const QByteArray& file, std::uint32_t pointer) {
+    const qsizetype page = static_cast<qsizetype>(pointer >> 8) * pageSize;
+    if ((pointer & 0xFF) == 0)
+        return page + pageSize;
+    return page + (readU16(file, rowEntry(pointer - 1)) & 0x1FFF);
+}
+
+qsizetype columnDescriptor(const QByteArray& file, int definitionPage, int column) {
+    const qsizetype definition = qsizetype{definitionPage} * pageSize;
+    return definition + 0x3F + 12 * readU32(file, definition + 0x33) + 25 * column;
+}
+
+qsizetype catalogIdOf(const QByteArray& file, int definitionPage) {
+    for (const int page : dataPagesOf(file, 2))
+        for (unsigned row = 0; row < readU16(file, qsizetype{page} * pageSize + 12); ++row) {
+            const auto pointer = static_cast<std::uint32_t>(page) << 8 | row;
+            const qsizetype id = rowStart(file, pointer) + 2;
+            if ((readU16(file, rowEntry(pointer)) & 0xC000) == 0 &&
+                readU32(file, id) == static_cast<std::uint32_t>(definitionPage))
+                return id;
+        }
+    throw std::runtime_error("no catalog row names the definition");
 }
 
 } // namespace jetedit

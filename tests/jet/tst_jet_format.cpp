@@ -29,11 +29,16 @@ void putU32(std::uint8_t* at, std::uint32_t value) {
         at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-// A data page holding rows, packed from the end of the page downward.
-Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows) {
+constexpr std::uint32_t longValueOwner = 0x4C41564C; // "LVAL"
+
+// A data page holding rows, packed from the end of the page downward; by default a
+// page of long values.
+Page dataPage(const std::vector<std::vector<std::uint8_t>>& rows,
+              std::uint32_t owner = longValueOwner) {
     Page page(jet::pageSize, 0);
     page[0] = 0x01;
     page[1] = 0x01;
+    putU32(page.data() + 4, owner);
     putU16(page, 12, static_cast<unsigned>(rows.size()));
     std::size_t end = jet::pageSize;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -96,6 +101,7 @@ private slots:
     void rowsCrackedByLayout();
     void rowsThatDoNotFit_data();
     void rowsThatDoNotFit();
+    void rowsOfOlderLayouts();
     void propertyBlobs_data();
     void propertyBlobs();
     void fixedValues_data();
@@ -165,6 +171,10 @@ void TestJetFormat::longValues() {
     const auto inlineRef = reference(0x80000000u | 5, 0, "hello");
     jet::readLongValue(jet::Bytes(inlineRef.data(), inlineRef.size()), pages, out);
     QCOMPARE(out, std::string("hello"));
+    const auto inlineShorter = reference(0x80000000u | 3, 0, "hello");
+    QVERIFY_THROWS_EXCEPTION(
+        DatabaseError,
+        jet::readLongValue(jet::Bytes(inlineShorter.data(), inlineShorter.size()), pages, out));
 
     const auto single =
         reference(0x40000000u | static_cast<std::uint32_t>(second.size()), pointer(1, 1));
@@ -189,14 +199,24 @@ void TestJetFormat::brokenLongValues_data() {
     QTest::newRow("longer than the file") << std::uint32_t(0x3FFFFFFF) << pointer(1, 0);
     QTest::newRow("single row too short") << (0x40000000u | 500) << pointer(2, 0);
     QTest::newRow("inline too long") << (0x80000000u | 50) << std::uint32_t(0);
+    QTest::newRow("single row too long") << (0x40000000u | 10) << pointer(2, 0);
+    QTest::newRow("chain holds more") << std::uint32_t(9) << pointer(2, 0);
+    QTest::newRow("chain holds less") << std::uint32_t(11) << pointer(2, 0);
+    QTest::newRow("page of a table") << (0x40000000u | 4) << pointer(3, 0);
+    QTest::newRow("chain into a page of a table") << std::uint32_t(10) << pointer(3, 0);
+    QTest::newRow("deleted row") << (0x40000000u | 4) << pointer(2, 1);
 }
 
 void TestJetFormat::brokenLongValues() {
     QFETCH(std::uint32_t, header);
     QFETCH(std::uint32_t, start);
-    // Page 1 row 0 links to itself; page 2 row 0 ends its chain after 10 bytes.
+    // Page 1 row 0 links to itself; page 2 row 0 ends its chain after 10 bytes, its row
+    // 1 (4 bytes) is deleted; page 3 is a page of table 5.
+    Page withDeleted = dataPage({chainRow(0, "0123456789"), {1, 2, 3, 4}});
+    withDeleted[14 + 2 + 1] = static_cast<std::uint8_t>(withDeleted[14 + 2 + 1] | 0xC0);
     const std::vector<std::uint8_t> file =
-        fileOf({dataPage({chainRow(pointer(1, 0), "abc")}), dataPage({chainRow(0, "0123456789")})});
+        fileOf({dataPage({chainRow(pointer(1, 0), "abc")}), withDeleted,
+                dataPage({chainRow(0, "abcd")}, 5)});
     const jet::PageFile pages(jet::Bytes(file.data(), file.size()));
     const auto ref = reference(header, start);
     std::string out;
@@ -233,18 +253,58 @@ void TestJetFormat::rowsThatDoNotFit_data() {
                                      0x6E, 0x65, 0x0B, 0x00, 0x60, 0x00, 0x01, 0x00, 0x03};
     QTest::newRow("too many variable columns") << std::vector<std::uint8_t>{
         0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0B, 0x00, 0x06, 0x00, 0xFF, 0x00, 0x03};
+    QTest::newRow("offset into the fixed area")
+        << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F,
+                                     0x6E, 0x65, 0x0B, 0x00, 0x04, 0x00, 0x01, 0x00, 0x03};
+    QTest::newRow("offset before the one before it")
+        << std::vector<std::uint8_t>{0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F,
+                                     0x6E, 0x65, 0x07, 0x00, 0x08, 0x00, 0x01, 0x00, 0x03};
+    QTest::newRow("more columns than the table")
+        << std::vector<std::uint8_t>{0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFE, 0x4F,
+                                     0x6E, 0x65, 0x0B, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
 }
 
 void TestJetFormat::rowsThatDoNotFit() {
     QFETCH(std::vector<std::uint8_t>, row);
     jet::TableLayout layout;
     layout.varColumnCount = 1;
+    layout.rowColumnCount = 2;
     layout.columns = {
         jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
         jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
                              jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+}
+
+// Rows written before columns were added carry fewer columns: those read as null, and a
+// row whose own columns are all fixed has no variable section at all.
+void TestJetFormat::rowsOfOlderLayouts() {
+    jet::TableLayout layout;
+    layout.varColumnCount = 2;
+    layout.rowColumnCount = 3;
+    layout.columns = {
+        jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
+        jet::ColumnLayout{QStringLiteral("Name"), jet::TextType, 1, 0, 0, 510, false, 0},
+        jet::ColumnLayout{QStringLiteral("Note"), jet::TextType, 2, 1, 0, 510, false, 0}};
+    std::vector<jet::FieldBytes> fields;
+    std::string text;
+
+    const std::vector<std::uint8_t> fixedOnly{0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01};
+    jet::crackRow(jet::Bytes(fixedOnly.data(), fixedOnly.size()), layout, fields);
+    QVERIFY(fields[0].present);
+    QCOMPARE(fields[0].bytes[0], std::uint8_t(5));
+    QVERIFY(!fields[1].present);
+    QVERIFY(!fields[2].present);
+
+    const std::vector<std::uint8_t> twoColumns{0x02, 0x00, 0x07, 0x00, 0x00, 0x00, 0x78, 0x00,
+                                               0x08, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
+    jet::crackRow(jet::Bytes(twoColumns.data(), twoColumns.size()), layout, fields);
+    QCOMPARE(fields[0].bytes[0], std::uint8_t(7));
+    QVERIFY(fields[1].present);
+    jet::decodeText(fields[1].bytes, text);
+    QCOMPARE(text, std::string("x"));
+    QVERIFY(!fields[2].present);
 }
 
 namespace {

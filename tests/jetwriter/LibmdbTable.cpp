@@ -40,7 +40,8 @@ QString formatDouble(double value) {
     return QString::fromLatin1(buffer);
 }
 
-QString cellText(const MdbColumn& column, const MdbField& field, const unsigned char* page) {
+QString cellText(MdbHandle* mdb, const MdbColumn& column, const MdbField& field,
+                 const unsigned char* page) {
     if (column.col_type == MDB_BOOL)
         return field.is_null ? QStringLiteral("false") : QStringLiteral("true");
     if (field.is_null)
@@ -58,6 +59,13 @@ QString cellText(const MdbColumn& column, const MdbField& field, const unsigned 
         return formatDouble(readLe<double>(at));
     case MDB_TEXT:
         return decodeJetText(at, field.siz);
+    case MDB_MEMO: {
+        // libmdb follows the value to its long-value pages and gives it as UTF-8.
+        char* text = mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, field.siz);
+        const QString value = QString::fromUtf8(text);
+        g_free(text);
+        return value;
+    }
     default:
         return QStringLiteral("<type %1>").arg(column.col_type);
     }
@@ -129,8 +137,8 @@ TableContents readTable(const QString& path, const QString& tableName, const Row
         for (int c = 0; c < count; ++c) {
             auto* column =
                 static_cast<MdbColumn*>(g_ptr_array_index(table->columns, fields[c].colnum));
-            cells.append(
-                cellText(*column, fields[c], static_cast<const unsigned char*>(mdb->pg_buf)));
+            cells.append(cellText(mdb.get(), *column, fields[c],
+                                  static_cast<const unsigned char*>(mdb->pg_buf)));
         }
         onRow(cells.join(QStringLiteral(" | ")));
     }

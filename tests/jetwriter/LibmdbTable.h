@@ -24,7 +24,7 @@ struct TableContents {
 };
 
 // One row as text: values joined by " | ", NULL as "NULL", booleans as true/false,
-// integers in decimal, doubles as %.17g (exact), texts as they are.
+// integers in decimal, doubles as %.17g (exact), texts and memos as they are.
 using RowHandler = std::function<void(const QString& row)>;
 
 // Throws std::runtime_error when libmdb cannot open the file or the table.

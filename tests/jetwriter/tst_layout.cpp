@@ -42,6 +42,7 @@ private slots:
     void inlineMapInSmallFile();
     void inlineMapFurtherOn();
     void referenceMapOverBitmapPages();
+    void mapOfPagesWithGaps();
     void dataPageLimits();
     void isoDates_data();
     void isoDates();
@@ -141,6 +142,22 @@ void LayoutTest::referenceMapOverBitmapPages() {
     QCOMPARE(bytes(&later.row[1], 12), QByteArray::fromHex("00000000"
                                                            "00000000"
                                                            "80380100"));
+}
+
+// Long-value pages lie between a table's data pages: the map names only the data pages.
+void LayoutTest::mapOfPagesWithGaps() {
+    const UsageMapRow small = pageListMap({5, 7, 12}, 0);
+    QCOMPARE(small.row.size(), 69u);
+    QCOMPARE(small.row[5], 0xA0); // pages 5 and 7
+    QCOMPARE(small.row[6], 0x10); // page 12
+    QVERIFY(small.bitmapPages.empty());
+
+    const UsageMapRow wide = pageListMap({100, 40000}, 50000);
+    QCOMPARE(wide.row[0], 1);
+    QCOMPARE(wide.bitmapPages.size(), 2u);
+    QVERIFY(bitSet(&wide.bitmapPages[0][4], 100));
+    QVERIFY(!bitSet(&wide.bitmapPages[0][4], 101));
+    QVERIFY(bitSet(&wide.bitmapPages[1][4], 40000 - 32736));
 }
 
 void LayoutTest::dataPageLimits() {

@@ -52,8 +52,10 @@ private slots:
     void sqliteDatabaseInput();
     void outputRefused_data();
     void outputRefused();
+    void scriptChangesItsOwnTables();
     void scriptLimitedToItsTables_data();
     void scriptLimitedToItsTables();
+    void schemaTableNotWritten();
     void signalRemovesTheUnfinishedFile();
 };
 
@@ -219,6 +221,26 @@ void MkdbTest::outputRefused() {
              before);
 }
 
+// A script may create, fill, update, delete from and drop the tables of its own database.
+void MkdbTest::scriptChangesItsOwnTables() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(u"in.sql"_s);
+    writeFile(input, "CREATE TABLE T (id INTEGER PRIMARY KEY, name VARCHAR(20));"
+                     "INSERT INTO T VALUES (1, 'one'), (2, 'two'), (3, 'three');"
+                     "UPDATE T SET name = 'TWO' WHERE id = 2;"
+                     "DELETE FROM T WHERE id = 3;"
+                     "CREATE TABLE Helper (a INTEGER); INSERT INTO Helper VALUES (1);"
+                     "UPDATE T SET id = id * 10 WHERE id IN (SELECT a FROM Helper);"
+                     "DROP TABLE Helper;");
+    const QString output = dir.filePath(u"out.mdb"_s);
+    const Run run = mkdb({input, output});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(libmdbcheck::userTableNames(output), QStringList{u"T"_s});
+    QStringList rows;
+    libmdbcheck::readTable(output, u"T"_s, [&](const QString& row) { rows.append(row); });
+    QCOMPARE(rows, (QStringList{u"2 | TWO"_s, u"10 | one"_s}));
+}
+
 void MkdbTest::scriptLimitedToItsTables_data() {
     QTest::addColumn<QString>("script");
     QTest::newRow("ATTACH") << u"ATTACH 'OTHER' AS x; CREATE TABLE x.t (a INTEGER);"_s;
@@ -228,6 +250,20 @@ void MkdbTest::scriptLimitedToItsTables_data() {
     QTest::newRow("trigger")
         << u"CREATE TABLE t (a INTEGER); CREATE TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END;"_s;
     QTest::newRow("virtual table") << u"CREATE VIRTUAL TABLE f USING fts4(a);"_s;
+    QTest::newRow("extension") << u"SELECT load_extension('OTHER');"_s;
+    QTest::newRow("pragma that writes a file") << u"PRAGMA temp_store_directory = 'OTHER';"_s;
+    QTest::newRow("VACUUM INTO") << u"CREATE TABLE t (a INTEGER); VACUUM INTO 'OTHER';"_s;
+}
+
+// Its schema table is written only by creating and dropping.
+void MkdbTest::schemaTableNotWritten() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath(u"in.sql"_s);
+    writeFile(input, "CREATE TABLE t (a INTEGER); UPDATE sqlite_schema SET sql = 'x';");
+    const Run run = mkdb({input, dir.filePath(u"out.mdb"_s)});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(u"may not be modified"_s), qPrintable(run.errors));
+    QVERIFY(!QFile::exists(dir.filePath(u"out.mdb"_s)));
 }
 
 void MkdbTest::scriptLimitedToItsTables() {
@@ -238,7 +274,7 @@ void MkdbTest::scriptLimitedToItsTables() {
     writeFile(input, script.replace(u"OTHER"_s, other).toUtf8());
     const Run run = mkdb({input, dir.filePath(u"out.mdb"_s)});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains(u"may only create, fill and drop tables"_s),
+    QVERIFY2(run.errors.contains(u"may only create, fill, update, delete from and drop tables"_s),
              qPrintable(run.errors));
     QVERIFY(!QFile::exists(other));
     QVERIFY(!QFile::exists(dir.filePath(u"out.mdb"_s)));

@@ -166,6 +166,7 @@ private slots:
     void largeTableOverManyPages();
     void manyTablesInOrder();
     void fixtureScript();
+    void memoValuesInEachPlace();
 };
 
 void RoundTripTest::everyColumnTypeAndValue() {
@@ -275,6 +276,31 @@ void RoundTripTest::fixtureScript() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              makeMdbFromSql(dir.path(), QStringLiteral("bad.mdb"),
                                             QStringLiteral("CREATE TABLE T (x BLOB);")));
+}
+
+// Memo values in the row, in a row of a long-value page and in chains over pages, as
+// libmdb reads them.
+void RoundTripTest::memoValuesInEachPlace() {
+    QTemporaryDir dir;
+    MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("memo")));
+    libmdbcheck::TableContents contents;
+    const QStringList rows = readRows(path, QStringLiteral("Note"), &contents);
+    QCOMPARE(contents.columns.at(2).type, 0x0C);
+    QCOMPARE(contents.columns.at(2).size, 0);
+    const QString nonLatin = QString::fromUtf8("Ж€").repeated(3000);
+    QCOMPARE(
+        rows,
+        (QStringList{
+            QStringLiteral("1 | inline | a short note | NULL"),
+            QString::fromUtf8("2 | empty |  | Ümlaut and € in a short memo"),
+            QStringLiteral("3 | one row | %1 | beside a long one")
+                .arg(QString(1000, QLatin1Char('m'))),
+            QStringLiteral("4 | shares the page | %1 | NULL").arg(QString(700, QLatin1Char('n'))),
+            QStringLiteral("5 | chain | %1end of the chain | NULL")
+                .arg(QString(5000, QLatin1Char('c'))),
+            QStringLiteral("6 | null | NULL | NULL"),
+            QStringLiteral("7 | chain of non-Latin text | %1 | %2")
+                .arg(nonLatin, QString(65, QLatin1Char('r')))}));
 }
 
 TALVENOR_REGISTER_TEST(RoundTripTest)

@@ -159,8 +159,11 @@ void TimeSeriesPlacementTest::textOfRecord_data() {
         << true << QVariant(0.0001) << QVariant() << t << asIs << u"0.0001"_s;
     QTest::newRow("0 without a conversion row")
         << true << QVariant(0.0) << QVariant() << qint64{99} << two << u"0.00"_s;
+    // Neither a number nor a notation key: nothing was reported, and the cell is empty.
     QTest::newRow("null without a conversion row")
-        << true << QVariant() << QVariant() << qint64{99} << two << u"0.00"_s;
+        << true << QVariant() << QVariant() << qint64{99} << two << QString();
+    QTest::newRow("null in the same unit")
+        << true << QVariant() << QVariant() << t << two << QString();
     QTest::newRow("12.5 without a conversion row, 2 places")
         << true << QVariant(12.5) << QVariant() << qint64{99} << two << u"12.5 (kt)"_s;
     QTest::newRow("12.5 without a conversion row, as is")

@@ -5,11 +5,12 @@
 // program's Export writes, or for .png and .svg the chart of the search's "chart" key
 // (absolute values of the pane's parties without one). --set overrides a key of the saved search
 // (submissionYear=2013, variable.id=12). The password comes from FILE, else from Talvenor.ini
-// beside this tool. Exit 0 on success; 1 with one line on standard error otherwise, and no file
-// written.
+// beside this tool. The output may not be, or lead to, the database or the saved search. Exit 0
+// on success; 1 with one line on standard error otherwise, and no file written.
 #include "../ToolMain.h"
 #include "chart/TrendImage.h"
 #include "core/Error.h"
+#include "core/OutputFile.h"
 #include "core/Version.h"
 #include "database/DatabaseSettings.h"
 #include "database/Tdm.h"
@@ -103,6 +104,9 @@ int run(const QStringList& commandLine) {
     if (!ExportFormatOf(arguments.output) && !chart)
         fail(QStringLiteral("%1: the output is written as .xlsx, .csv, .png or .svg.")
                  .arg(arguments.output));
+    // The output never replaces what the export reads; told before the search runs.
+    const QStringList readFiles{arguments.database, arguments.search};
+    CheckOutputPath(arguments.output, readFiles);
     const SavedSearch search =
         ParseSavedSearch(readSearchFile(arguments.search), arguments.settings);
     if (!QFile::exists(arguments.database))
@@ -115,6 +119,7 @@ int run(const QStringList& commandLine) {
     const CheckedSearch checked = CheckSavedSearch(data, search);
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
+    result.context.readFiles = readFiles;
     if (chart)
         WriteChartFile(arguments.output, data, result, search.chart.value_or(SavedChart{}));
     else if (result.sides)

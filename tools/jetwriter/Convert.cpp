@@ -32,33 +32,29 @@ bool isMain(const char* database) {
     return database != nullptr && std::strcmp(database, "main") == 0;
 }
 
-bool isSchemaTable(const char* table) {
-    return table != nullptr &&
-           (std::strcmp(table, "sqlite_master") == 0 || std::strcmp(table, "sqlite_sequence") == 0);
-}
-
-// A script makes the tables of its own database (with their indexes) and fills them; it
-// may drop a helper table again. Nothing else: no ATTACH (which creates files), no PRAGMA, no
-// temporary, virtual or other objects.
-int scriptAuthorizer(void*, int action, const char* first, const char*, const char* database,
+// A script makes the tables of its own database (with their indexes), fills them and
+// changes their rows; it may drop a helper table again. Nothing else: no ATTACH (which
+// creates files), no PRAGMA, no extension, no temporary, virtual or other objects.
+int scriptAuthorizer(void*, int action, const char*, const char* second, const char* database,
                      const char*) {
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_READ:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
     case SQLITE_TRANSACTION:
         return SQLITE_OK;
+    case SQLITE_FUNCTION:
+        return second != nullptr && sqlite3_stricmp(second, "load_extension") == 0 ? SQLITE_DENY
+                                                                                   : SQLITE_OK;
     case SQLITE_CREATE_TABLE:
     case SQLITE_DROP_TABLE:
     case SQLITE_CREATE_INDEX: // also what a UNIQUE or PRIMARY KEY makes
     case SQLITE_DROP_INDEX:
     case SQLITE_INSERT:
+    case SQLITE_UPDATE: // also what creating and dropping do to the schema table
     case SQLITE_DELETE: // DROP TABLE empties the table first
+        // The schema table itself stays out of reach: defensive mode refuses writing it.
         return isMain(database) ? SQLITE_OK : SQLITE_DENY;
-    case SQLITE_UPDATE: // what creating and dropping do to the schema
-
-        return isMain(database) && isSchemaTable(first) ? SQLITE_OK : SQLITE_DENY;
     default:
         return SQLITE_DENY;
     }
@@ -68,6 +64,7 @@ void restrictScript(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 0);
     sqlite3_set_authorizer(db, scriptAuthorizer, nullptr);
 }
@@ -105,12 +102,14 @@ void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
     restrictScript(db.get());
     char* message = nullptr;
     if (sqlite3_exec(db.get(), sqlText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const bool refused = sqlite3_errcode(db.get()) == SQLITE_AUTH;
         const std::string text = message ? message : sqlite3_errmsg(db.get());
+        // A function refused is reported as a plain error, with the authorizer's words.
+        const bool refused =
+            sqlite3_errcode(db.get()) == SQLITE_AUTH || text.rfind("not authorized", 0) == 0;
         sqlite3_free(message);
         if (refused)
             throw WriteError("the SQL script does what a script may not (it may only create, "
-                             "fill and drop tables of its own database): " +
+                             "fill, update, delete from and drop tables of its own database): " +
                              text);
         throw WriteError("the SQL script fails: " + text);
     }

@@ -33,7 +33,6 @@ void DatabaseWriter::beginTable(const TableDef& table) {
     WrittenTable written;
     written.definition = table;
     written.tdefPage = file_.appendEmpty();
-    written.firstDataPage = written.tdefPage + 1;
     current_ = std::move(written);
     encoder_ = std::make_unique<RowEncoder>(table);
     page_.reset(current_->tdefPage);
@@ -45,7 +44,7 @@ void DatabaseWriter::addRow(std::span<const Value> values) {
     if (current_->rowCount == std::numeric_limits<std::uint32_t>::max())
         throw WriteError("table \"" + current_->definition.name + "\": too many rows");
     const std::size_t length =
-        encoder_->encode(values, rowBuffer_.data(), current_->rowCount + 1ull);
+        encoder_->encode(values, rowBuffer_.data(), current_->rowCount + 1ull, &longValues_);
     if (!page_.fits(length))
         flushDataPage();
     page_.add(rowBuffer_.data(), length);
@@ -58,8 +57,7 @@ void DatabaseWriter::flushDataPage() {
     if (file_.pageCount() >= maxPages)
         throw WriteError("table \"" + current_->definition.name +
                          "\": the database would grow over 2 GB, the most a Jet 4 file holds");
-    file_.append(page_.page());
-    ++current_->dataPageCount;
+    current_->dataPages.push_back(file_.append(page_.page()));
     page_.reset(current_->tdefPage);
 }
 
@@ -67,6 +65,7 @@ void DatabaseWriter::endTable() {
     if (!current_)
         throw WriteError("a table is ended with none begun");
     flushDataPage();
+    longValues_.finish();
     tables_.push_back(std::move(*current_));
     current_.reset();
     encoder_.reset();
@@ -87,7 +86,6 @@ DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows() {
     WrittenTable catalog;
     catalog.definition = catalogTable();
     catalog.tdefPage = catalogTdefPage;
-    catalog.firstDataPage = file_.pageCount();
     std::vector<UserTableEntry> userTables;
     for (const WrittenTable& table : tables_)
         userTables.push_back({table.definition.name, table.tdefPage});
@@ -99,14 +97,12 @@ DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows() {
                                 Value::ofInteger(entry.flags), Value::null()};
         const std::size_t length = encoder.encode(values, rowBuffer_.data(), ++catalog.rowCount);
         if (!page.fits(length)) {
-            file_.append(page.page());
-            ++catalog.dataPageCount;
+            catalog.dataPages.push_back(file_.append(page.page()));
             page.reset(catalogTdefPage);
         }
         page.add(rowBuffer_.data(), length);
     }
-    file_.append(page.page());
-    ++catalog.dataPageCount;
+    catalog.dataPages.push_back(file_.append(page.page()));
     return catalog;
 }
 
@@ -115,8 +111,7 @@ DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables) {
     // Bitmap pages of type-1 maps first, so that each map row knows where they are.
     std::vector<std::vector<std::uint8_t>> ownedMaps;
     for (const WrittenTable* table : tables) {
-        UsageMapRow map =
-            pageRangeMap(table->firstDataPage, table->dataPageCount, file_.pageCount());
+        UsageMapRow map = pageListMap(table->dataPages, file_.pageCount());
         for (const Page& bitmap : map.bitmapPages)
             file_.append(bitmap);
         ownedMaps.push_back(std::move(map.row));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataPage.h"
+#include "LongValuePages.h"
 #include "PageFile.h"
 #include "RowEncoder.h"
 #include "Schema.h"
@@ -21,7 +22,8 @@ struct WriterOptions {
 };
 
 // Writes a Jet 4 database, streaming: rows go into data pages in memory and pages are
-// written in order as they fill. Each table's TDEF page comes first, then its data pages;
+// written in order as they fill. Each table's TDEF page comes first, then its data pages
+// and the long-value pages of its memo values;
 // the catalog, usage maps and header are written by finish(), which then renames the
 // temporary file to the output path. Anything thrown leaves no output file behind.
 //
@@ -46,8 +48,7 @@ private:
     struct WrittenTable {
         TableDef definition;
         std::uint32_t tdefPage = 0;
-        std::uint32_t firstDataPage = 0;
-        std::uint32_t dataPageCount = 0;
+        std::vector<std::uint32_t> dataPages; // ascending; long-value pages may lie between
         std::uint32_t rowCount = 0;
     };
 
@@ -64,6 +65,7 @@ private:
     WriterOptions options_;
     double creationDate_ = 0;
     PageFile file_;
+    LongValuePages longValues_{file_};
     std::set<std::u16string> tableNames_;
     std::vector<WrittenTable> tables_;
     std::optional<WrittenTable> current_;

@@ -3,6 +3,7 @@
 #include "Bytes.h"
 #include "DateTime.h"
 #include "Error.h"
+#include "LongValuePages.h"
 #include "Utf.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace jetwriter {
 
@@ -65,8 +67,57 @@ void RowEncoder::fail(std::size_t column, std::uint64_t rowNumber,
                      std::to_string(rowNumber) + ": " + problem);
 }
 
+std::size_t RowEncoder::encodeMemo(std::size_t column, std::string_view text, std::uint8_t* out,
+                                   std::size_t pos, std::uint64_t rowNumber,
+                                   LongValuePages* longValues) const {
+    constexpr std::size_t referenceSize = 12;
+    constexpr std::size_t maxMemoBytes = 0x3FFFFFFF; // what a long value's length holds
+    // Jet's compressed form, which a leading U+FEFF asks for, takes at most 3 bytes a unit.
+    std::vector<std::uint8_t> encoded(3 * text.size() + 16);
+    const EncodedText result =
+        encodeJetText(text, maxMemoBytes / 2, encoded.data(), encoded.size());
+    switch (result.status) {
+    case TextStatus::Ok:
+        break;
+    case TextStatus::InvalidUtf8:
+        fail(column, rowNumber, "the text is not valid UTF-8");
+    case TextStatus::TooLong:
+    case TextStatus::NoRoom:
+        fail(column, rowNumber,
+             "a memo of " + std::to_string(result.units) +
+                 " characters is longer than a Jet memo holds");
+    case TextStatus::Unrepresentable:
+        fail(column, rowNumber,
+             "a text that starts with U+FEFF cannot also hold a character whose low byte is "
+             "zero (such as U+0100)");
+    }
+    const std::size_t length = result.bytes;
+    if (pos + referenceSize > maxRowLength)
+        fail(column, rowNumber,
+             "the row is longer than the " + std::to_string(maxRowLength) +
+                 "-byte limit of a Jet 4 row");
+    std::uint8_t* reference = out + pos;
+    std::memset(reference, 0, referenceSize);
+    const auto size = static_cast<std::uint32_t>(length);
+    if (length <= inlineMemoBytes && pos + referenceSize + length <= maxRowLength) {
+        put32(reference, size | 0x80000000u);
+        std::memcpy(reference + referenceSize, encoded.data(), length);
+        return pos + referenceSize + length;
+    }
+    if (longValues == nullptr)
+        fail(column, rowNumber, "memo values cannot be written in this table");
+    if (length <= LongValuePages::largestRow) {
+        put32(reference, size | 0x40000000u);
+        put32(reference + 4, longValues->addRow(encoded.data(), length));
+    } else {
+        put32(reference, size);
+        put32(reference + 4, longValues->addChain(encoded.data(), length));
+    }
+    return pos + referenceSize;
+}
+
 std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
-                               std::uint64_t rowNumber) const {
+                               std::uint64_t rowNumber, LongValuePages* longValues) const {
     const std::size_t columnCount = layout_.columnSlots.size();
     if (values.size() != columnCount)
         throw WriteError("table \"" + table_.name + "\": row " + std::to_string(rowNumber) +
@@ -189,6 +240,14 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                          "character whose low byte is zero (such as U+0100)");
                 }
                 pos += encoded.bytes;
+            }
+            break;
+        case ColumnType::Memo:
+            varOffsets[static_cast<std::size_t>(slot.varIndex)] = static_cast<std::uint16_t>(pos);
+            if (present) {
+                if (value.kind != Value::Kind::Text)
+                    fail(c, rowNumber, describe(value) + " is not a text");
+                pos = encodeMemo(c, value.text, out, pos, rowNumber, longValues);
             }
             break;
         case ColumnType::Ole:

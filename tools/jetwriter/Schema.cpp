@@ -24,6 +24,8 @@ std::uint8_t jetTypeCode(ColumnType type) {
         return 0x08;
     case ColumnType::Text:
         return 0x0A;
+    case ColumnType::Memo:
+        return 0x0C;
     case ColumnType::Ole:
         return 0x0B;
     }
@@ -43,6 +45,7 @@ int fixedSize(ColumnType type) {
         return 8;
     case ColumnType::Boolean:
     case ColumnType::Text:
+    case ColumnType::Memo:
     case ColumnType::Ole:
         return 0;
     }
@@ -65,6 +68,8 @@ const char* typeName(ColumnType type) {
         return "date/time";
     case ColumnType::Text:
         return "text";
+    case ColumnType::Memo:
+        return "memo";
     case ColumnType::Ole:
         return "long binary";
     }

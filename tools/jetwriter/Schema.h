@@ -15,11 +15,12 @@ enum class ColumnType {
     Double,
     DateTime, // days since 1899-12-30 as a double
     Text,     // up to 255 UTF-16 code units
+    Memo,     // long text: in the row when short, else on long-value pages
     Ole,      // long binary; only as the catalog's always-NULL LvProp column
 };
 
 inline bool isVariable(ColumnType type) {
-    return type == ColumnType::Text || type == ColumnType::Ole;
+    return type == ColumnType::Text || type == ColumnType::Memo || type == ColumnType::Ole;
 }
 
 struct ColumnDef {

@@ -100,7 +100,8 @@ void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer) {
                                  typeName(table.columns[c].type) + " column");
             if (storage == SQLITE_NULL) {
                 values[c] = Value::null();
-            } else if (table.columns[c].type == ColumnType::Text || storage == SQLITE_TEXT) {
+            } else if (table.columns[c].type == ColumnType::Text ||
+                       table.columns[c].type == ColumnType::Memo || storage == SQLITE_TEXT) {
                 const auto* text =
                     reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
                 const int bytes = sqlite3_column_bytes(statement.get(), i);

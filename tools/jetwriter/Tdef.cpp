@@ -38,7 +38,7 @@ Page makeTdefPage(const TableDef& table, const TdefInfo& info) {
         put16(d + 5, c);
         put16(d + 7, isVariable(column.type) ? static_cast<std::uint32_t>(slot.varIndex) : 0);
         put16(d + 9, c);
-        if (column.type == ColumnType::Text) {
+        if (column.type == ColumnType::Text || column.type == ColumnType::Memo) {
             d[11] = 0x09; // sort order 1033, "General"
             d[12] = 0x04;
         }

@@ -42,6 +42,8 @@ std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::str
         column.type = ColumnType::Double;
     } else if (type == "DATETIME" || type == "DATE") {
         column.type = ColumnType::DateTime;
+    } else if (type == "MEMO") {
+        column.type = ColumnType::Memo;
     } else if (type == "TEXT") {
         column.type = ColumnType::Text;
         column.textLength = maxTextLength;

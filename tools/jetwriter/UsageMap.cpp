@@ -32,40 +32,46 @@ std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count) {
     return last / pagesPerBitmapPage - first / pagesPerBitmapPage + 1;
 }
 
-UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage) {
+UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t firstBitmapPage) {
     UsageMapRow map;
-    if (count == 0) {
+    if (pages.empty()) {
         map.row = emptyMap();
         return map;
     }
-    const std::uint32_t last = first + count - 1;
-    if (fitsInline(count)) {
+    const std::uint32_t first = pages.front();
+    const std::uint32_t last = pages.back();
+    if (fitsInline(last - first + 1)) {
         // Start at page 0 while the file is small, as Access does; otherwise at the first page.
         const std::uint32_t start = last < inlinePages ? 0 : first;
         map.row = emptyMap();
         put32(&map.row[1], start);
-        for (std::uint32_t page = first; page <= last; ++page)
+        for (const std::uint32_t page : pages)
             setBit(&map.row[5], page - start);
         return map;
     }
-
     const std::uint32_t firstEntry = first / pagesPerBitmapPage;
     const std::uint32_t lastEntry = last / pagesPerBitmapPage;
     map.row.assign(1 + 4 * (lastEntry + 1), 0);
     map.row[0] = 0x01;
+    auto next = pages.begin();
     for (std::uint32_t entry = firstEntry; entry <= lastEntry; ++entry) {
         put32(&map.row[1 + 4 * entry], firstBitmapPage + (entry - firstEntry));
         Page bitmap{};
         bitmap[0] = 0x05;
         bitmap[1] = 0x01;
         const std::uint32_t base = entry * pagesPerBitmapPage;
-        const std::uint32_t from = std::max(first, base);
-        const std::uint32_t to = std::min(last, base + pagesPerBitmapPage - 1);
-        for (std::uint32_t page = from; page <= to; ++page)
-            setBit(&bitmap[4], page - base);
+        for (; next != pages.end() && *next < base + pagesPerBitmapPage; ++next)
+            setBit(&bitmap[4], *next - base);
         map.bitmapPages.push_back(bitmap);
     }
     return map;
+}
+
+UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage) {
+    std::vector<std::uint32_t> pages(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        pages[i] = first + i;
+    return pageListMap(pages, firstBitmapPage);
 }
 
 } // namespace jetwriter

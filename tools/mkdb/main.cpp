@@ -27,6 +27,7 @@ void printUsage(std::ostream& out) {
            "  BOOLEAN -> Yes/No (NULL is No)  REAL, DOUBLE, FLOAT -> Double\n"
            "  DATETIME, DATE -> Date/Time ('YYYY-MM-DD[ HH:MM:SS]' or days since 1899-12-30)\n"
            "  VARCHAR(n), CHAR(n) -> Text (n), n <= 255    TEXT -> Text (255)\n"
+           "  MEMO -> Memo (long text)\n"
            "Exit status: 0 written, 1 conversion error (nothing written), 2 usage error.\n";
 }
 
