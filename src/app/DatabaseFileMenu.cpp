@@ -63,7 +63,7 @@ bool DatabaseFileMenu::isDatabaseFile(const QString& path) {
 
 void DatabaseFileMenu::fillRecentMenu() {
     recent_->clear();
-    const QStringList files = recentFiles(*userChoices());
+    const QStringList files = RecentFiles(*UserChoices());
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString file = files.at(i);
         // "&1 /home/ana/inventory.mdb": the number is the key; an ampersand in the path
@@ -81,7 +81,7 @@ void DatabaseFileMenu::fillRecentMenu() {
     clear->setObjectName(u"ClearRecent1"_s);
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this, [this] {
-        clearRecentFiles(*userChoices());
+        ClearRecentFiles(*UserChoices());
         fillRecentMenu();
     });
 }

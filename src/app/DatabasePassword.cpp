@@ -12,7 +12,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QStringList passwordSettingsFiles(bool portable, const QString& programFolder) {
+QStringList PasswordSettingsFiles(bool portable, const QString& programFolder) {
     if (portable)
         return {settingsPath(programFolder)};
     // The user's folder comes first, then the system's, as XDG orders them.
@@ -23,7 +23,7 @@ QStringList passwordSettingsFiles(bool portable, const QString& programFolder) {
     return files;
 }
 
-std::optional<QString> findDatabasePassword(const QString& databaseFile,
+std::optional<QString> FindDatabasePassword(const QString& databaseFile,
                                             const DatabaseFileCheck& check,
                                             const PasswordSources& sources) {
     if (!check.hasPassword())

@@ -13,7 +13,7 @@ class Keyring;
 // (~/.config/Talvenor/Talvenor.ini), then the system's under the XDG config folders
 // (/etc/xdg/Talvenor/Talvenor.ini), where an administrator installs the password that a
 // body's databases share.
-QStringList passwordSettingsFiles(bool portable, const QString& programFolder);
+QStringList PasswordSettingsFiles(bool portable, const QString& programFolder);
 
 // Where the password of a database file may come from, in the order they are tried.
 struct PasswordSources {
@@ -27,6 +27,6 @@ struct PasswordSources {
 // wrong one; a typed password is remembered in the keyring when the user asks for
 // that, and nowhere else. nullopt when the user cancels. Raises Error when the password
 // file cannot be read.
-std::optional<QString> findDatabasePassword(const QString& databaseFile,
+std::optional<QString> FindDatabasePassword(const QString& databaseFile,
                                             const DatabaseFileCheck& check,
                                             const PasswordSources& sources);

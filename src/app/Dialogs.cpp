@@ -26,11 +26,11 @@ Dialogs* Dialogs::install(Dialogs* dialogs) {
     return previous;
 }
 
-QString applicationTitle() {
+QString ApplicationTitle() {
     return title();
 }
 
-void setApplicationTitle(const QString& text) {
+void SetApplicationTitle(const QString& text) {
     title() = text;
 }
 

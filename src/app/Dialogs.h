@@ -60,8 +60,8 @@ QString PathWithFilterEnding(const QString& path, const QString& selectedFilter)
 // The text the program goes by as a whole: the caption of message boxes that have none
 // of their own. Kept apart from Qt's application display name, which Qt would append
 // to every window title.
-QString applicationTitle();
-void setApplicationTitle(const QString& title);
+QString ApplicationTitle();
+void SetApplicationTitle(const QString& title);
 
 // Installs a Dialogs for the lifetime of a scope and puts the previous ones back.
 class ScopedDialogs {

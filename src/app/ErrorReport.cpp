@@ -5,11 +5,11 @@
 
 #include <new>
 
-void reportError(const QString& text) {
+void ReportError(const QString& text) {
     Dialogs::current().error(text);
 }
 
-QString currentErrorText() {
+QString CurrentErrorText() {
     try {
         throw;
     } catch (const Error& error) {

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-QStringList filterListItems(Dataset& dataset, const QString& field) {
+QStringList FilterListItems(Dataset& dataset, const QString& field) {
     const qsizetype current = dataset.currentRow();
     QStringList items{allEntry()};
     for (dataset.first(); !dataset.eof(); dataset.next())
@@ -18,7 +18,7 @@ QStringList filterListItems(Dataset& dataset, const QString& field) {
     return items;
 }
 
-void fillFilterList(QComboBox& list, const QStringList& items, int selected) {
+void FillFilterList(QComboBox& list, const QStringList& items, int selected) {
     list.clear();
     list.addItems(items);
     list.setCurrentIndex(selected < 0 ? list.count() - 1 : selected);

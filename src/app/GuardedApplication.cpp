@@ -4,6 +4,6 @@
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     bool handled = false;
-    runGuarded([&] { handled = QApplication::notify(receiver, event); });
+    RunGuarded([&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }

@@ -29,7 +29,7 @@ bool answered(QKeychain::Error error) {
 
 } // namespace
 
-QString keyringKey(const QString& databaseFile) {
+QString KeyringKey(const QString& databaseFile) {
     const QFileInfo info(databaseFile);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
@@ -48,7 +48,7 @@ std::optional<QString> DesktopKeyring::password(const QString& databaseFile) {
     if (reachable_ == false)
         return std::nullopt;
     QKeychain::ReadPasswordJob job(service);
-    job.setKey(keyringKey(databaseFile));
+    job.setKey(KeyringKey(databaseFile));
     const QKeychain::Error error = runJob(job);
     reachable_ = answered(error);
     if (error != QKeychain::NoError)
@@ -60,7 +60,7 @@ bool DesktopKeyring::remember(const QString& databaseFile, const QString& passwo
     if (reachable_ == false)
         return false;
     QKeychain::WritePasswordJob job(service);
-    job.setKey(keyringKey(databaseFile));
+    job.setKey(KeyringKey(databaseFile));
     job.setTextData(password);
     return runJob(job) == QKeychain::NoError;
 }
@@ -69,6 +69,6 @@ void DesktopKeyring::forget(const QString& databaseFile) {
     if (reachable_ == false)
         return;
     QKeychain::DeletePasswordJob job(service);
-    job.setKey(keyringKey(databaseFile));
+    job.setKey(KeyringKey(databaseFile));
     runJob(job);
 }

@@ -32,4 +32,4 @@ private:
 };
 
 // The keyring's key of a database file: its full, canonical path.
-QString keyringKey(const QString& databaseFile);
+QString KeyringKey(const QString& databaseFile);

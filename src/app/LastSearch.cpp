@@ -12,17 +12,17 @@ const QString lastSearchKey = u"LastSearch"_s;
 
 } // namespace
 
-std::unique_ptr<QSettings> userChoices() {
+std::unique_ptr<QSettings> UserChoices() {
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, u"Talvenor"_s,
                                        u"choices"_s);
 }
 
-void keepLastSearch(QSettings& settings, const SavedSearch& search) {
+void KeepLastSearch(QSettings& settings, const SavedSearch& search) {
     settings.setValue(lastSearchKey, QString::fromUtf8(SavedSearchJson(search)));
     settings.sync();
 }
 
-std::optional<SavedSearch> keptLastSearch(const QSettings& settings) {
+std::optional<SavedSearch> KeptLastSearch(const QSettings& settings) {
     const QString text = settings.value(lastSearchKey).toString();
     if (text.isEmpty())
         return std::nullopt;

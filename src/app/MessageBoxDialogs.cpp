@@ -6,7 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-QString boxText(const QString& text) {
+QString BoxText(const QString& text) {
     QString shown = text;
     for (qsizetype i = 0; i < shown.size(); ++i)
         if (shown[i] == u'\r' && (i + 1 == shown.size() || shown[i + 1] != u'\n'))
@@ -18,7 +18,7 @@ namespace {
 
 void showBox(QMessageBox::Icon icon, const QString& text) {
     // The box belongs to the active window, so it stays in front of it.
-    QMessageBox box(icon, applicationTitle(), boxText(text), QMessageBox::Ok,
+    QMessageBox box(icon, ApplicationTitle(), BoxText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();

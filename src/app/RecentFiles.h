@@ -8,7 +8,7 @@ class QSettings;
 // settings (paths only, never a password).
 inline constexpr int RecentFileCount = 10;
 
-QStringList recentFiles(const QSettings& settings);
+QStringList RecentFiles(const QSettings& settings);
 // Puts the file first, once, and drops the oldest beyond ten.
-void addRecentFile(QSettings& settings, const QString& file);
-void clearRecentFiles(QSettings& settings);
+void AddRecentFile(QSettings& settings, const QString& file);
+void ClearRecentFiles(QSettings& settings);

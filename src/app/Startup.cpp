@@ -22,22 +22,22 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString missingDatabaseMessage() {
+QString MissingDatabaseMessage() {
     return QStringLiteral(
                "The database \"%1\" was not found. Please make sure it is located in the "
                "same folder as the Talvenor")
         .arg(QString::fromUtf16(DatabaseFileName));
 }
 
-bool databaseFileExists(const QString& programFolder) {
+bool DatabaseFileExists(const QString& programFolder) {
     return QFileInfo(databasePath(programFolder)).isFile();
 }
 
-bool isPortableLayout(const QString& programFolder) {
+bool IsPortableLayout(const QString& programFolder) {
     return QFileInfo(settingsPath(programFolder)).isFile();
 }
 
-QString databaseFileFilter() {
+QString DatabaseFileFilter() {
     return u"Access databases (*.mdb);;All files (*)"_s;
 }
 
@@ -54,17 +54,17 @@ int Startup::run() {
     if (const std::optional<int> status = create())
         return *status;
     QApplication::exec();
-    const std::unique_ptr<QSettings> settings = userChoices();
-    keepWindowLayout(*settings, *mainWindow_);
-    keepDisplayOptions(*settings, displayOptions_);
+    const std::unique_ptr<QSettings> settings = UserChoices();
+    KeepWindowLayout(*settings, *mainWindow_);
+    KeepDisplayOptions(*settings, displayOptions_);
     return 0;
 }
 
 std::optional<int> Startup::create() {
-    if (request_.file.isEmpty() && isPortableLayout(programFolder_)) {
+    if (request_.file.isEmpty() && IsPortableLayout(programFolder_)) {
         if (!checkDatabaseFile())
             return 0;
-        setApplicationTitle(QString());
+        SetApplicationTitle(QString());
         switch (openDatabase(databasePath(programFolder_))) {
         case Opening::Opened:
             break;
@@ -75,7 +75,7 @@ std::optional<int> Startup::create() {
             return 1;
         }
     } else {
-        setApplicationTitle(QString());
+        SetApplicationTitle(QString());
         if (!openChosenDatabase())
             return 0;
     }
@@ -88,11 +88,11 @@ bool Startup::openChosenDatabase() {
     QString file = request_.file;
     bool fromCommandLine = !file.isEmpty();
     if (file.isEmpty())
-        file = recentFiles(*userChoices()).value(0);
+        file = RecentFiles(*UserChoices()).value(0);
     for (;;) {
         if (file.isEmpty()) {
             file =
-                Dialogs::current().openFileName(u"Open inventory database"_s, databaseFileFilter());
+                Dialogs::current().openFileName(u"Open inventory database"_s, DatabaseFileFilter());
             if (file.isEmpty())
                 return false;
             fromCommandLine = false;
@@ -109,15 +109,15 @@ bool Startup::openChosenDatabase() {
 }
 
 bool Startup::checkDatabaseFile() {
-    if (databaseFileExists(programFolder_))
+    if (DatabaseFileExists(programFolder_))
         return true;
-    Dialogs::current().message(missingDatabaseMessage());
+    Dialogs::current().message(MissingDatabaseMessage());
     return false;
 }
 
 bool Startup::createDataModule() {
     // Until the main window is made the program has no title.
-    setApplicationTitle(QString());
+    SetApplicationTitle(QString());
     return openDatabase(databasePath(programFolder_)) == Opening::Opened;
 }
 
@@ -131,11 +131,11 @@ Startup::Opening Startup::openDatabase(const QString& file) {
     PasswordSources sources;
     sources.passwordFile = request_.passwordFile;
     sources.keyring = keyring_;
-    sources.settingsFiles = passwordSettingsFiles(
-        request_.file.isEmpty() && isPortableLayout(programFolder_), programFolder_);
+    sources.settingsFiles = PasswordSettingsFiles(
+        request_.file.isEmpty() && IsPortableLayout(programFolder_), programFolder_);
     std::optional<QString> password;
     try {
-        password = findDatabasePassword(path, check, sources);
+        password = FindDatabasePassword(path, check, sources);
     } catch (const Error& error) {
         Dialogs::current().error(error.text());
         return Opening::Failed;
@@ -144,7 +144,7 @@ Startup::Opening Startup::openDatabase(const QString& file) {
         return Opening::Cancelled;
     if (!makeDataModule(path, *password))
         return Opening::Failed;
-    addRecentFile(*userChoices(), path);
+    AddRecentFile(*UserChoices(), path);
     return Opening::Opened;
 }
 
@@ -155,28 +155,28 @@ bool Startup::makeDataModule(const QString& file, const QString& password) {
         // shows how far it has come.
         dataModule_->DataModuleCreate(file, password, [&file](Connection& connection) {
             OpenProgress progress;
-            runWithStartupProgress(QDir::toNativeSeparators(file), progress,
+            RunWithStartupProgress(QDir::toNativeSeparators(file), progress,
                                    [&] { connection.open(&progress); });
         });
         return true;
     } catch (const DatabaseError& error) {
         Dialogs::current().error(cannotOpenMessage(file, error.text()));
     } catch (...) {
-        reportError(currentErrorText());
+        ReportError(CurrentErrorText());
     }
     dataModule_.reset();
     return false;
 }
 
 void Startup::createMainWindow() {
-    displayOptions_ = keptDisplayOptions(*userChoices());
+    displayOptions_ = KeptDisplayOptions(*UserChoices());
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
-    runGuarded([this] { mainWindow_->FormCreate(); });
+    RunGuarded([this] { mainWindow_->FormCreate(); });
     new DatabaseFileMenu(*mainWindow_, [this](const QString& file, OpenedFrom from) {
-        runGuarded([&] { openAnotherDatabase(file, from); });
+        RunGuarded([&] { openAnotherDatabase(file, from); });
     });
-    restoreWindowLayout(*userChoices(), *mainWindow_);
+    RestoreWindowLayout(*UserChoices(), *mainWindow_);
     mainWindow_->show();
 }
 
@@ -185,7 +185,7 @@ void Startup::openAnotherDatabase(const QString& file, OpenedFrom from) {
     for (;;) {
         if (next.isEmpty()) {
             next =
-                Dialogs::current().openFileName(u"Open inventory database"_s, databaseFileFilter());
+                Dialogs::current().openFileName(u"Open inventory database"_s, DatabaseFileFilter());
             if (next.isEmpty())
                 return;
             from = OpenedFrom::OpenDialog;
@@ -205,9 +205,9 @@ void Startup::openAnotherDatabase(const QString& file, OpenedFrom from) {
 }
 
 void Startup::replaceWindow(std::unique_ptr<Tdm> previous) {
-    const std::unique_ptr<QSettings> settings = userChoices();
-    keepWindowLayout(*settings, *mainWindow_);
-    keepDisplayOptions(*settings, displayOptions_);
+    const std::unique_ptr<QSettings> settings = UserChoices();
+    KeepWindowLayout(*settings, *mainWindow_);
+    KeepDisplayOptions(*settings, displayOptions_);
     // For the moment between the two windows the program has none, which is no reason
     // to end.
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();

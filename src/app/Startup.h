@@ -14,18 +14,18 @@ class TForm1;
 class Tdm;
 
 // What the user is told when there is no database file beside the program.
-QString missingDatabaseMessage();
+QString MissingDatabaseMessage();
 
 // Whether the database file is in the program's folder: a file of that name, not a
 // folder. The working folder plays no part.
-bool databaseFileExists(const QString& programFolder);
+bool DatabaseFileExists(const QString& programFolder);
 
 // The portable layout: a settings file "Talvenor.ini" beside the program. With it, and
 // no file named on the command line, the program opens the database beside it.
-bool isPortableLayout(const QString& programFolder);
+bool IsPortableLayout(const QString& programFolder);
 
 // The Open dialog's filter: Access databases, then all files.
-QString databaseFileFilter();
+QString DatabaseFileFilter();
 
 // The program's run: the database to open (beside the program in the portable layout;
 // else the one named on the command line, the one opened last, or the one chosen in the

@@ -42,7 +42,7 @@ void StartupProgressWindow::showProgress(const OpenProgress& progress) {
     bar_->setValue(count == 0 ? 0 : static_cast<int>(read * barSteps / count));
 }
 
-void runWithStartupProgress(const QString& fileName, const OpenProgress& progress,
+void RunWithStartupProgress(const QString& fileName, const OpenProgress& progress,
                             const std::function<void()>& work, std::chrono::milliseconds delay) {
     std::future<void> done = std::async(std::launch::async, work);
     // A small file is open before anyone would notice the wait: no window, no events.

@@ -26,6 +26,6 @@ private:
 // window is shown and the event loop runs, so that the window repaints, until it
 // ends. Returns when work has ended and rethrows what it threw. The caller touches
 // nothing that work uses meanwhile.
-void runWithStartupProgress(const QString& fileName, const OpenProgress& progress,
+void RunWithStartupProgress(const QString& fileName, const OpenProgress& progress,
                             const std::function<void()>& work,
                             std::chrono::milliseconds delay = std::chrono::milliseconds(500));

@@ -2,7 +2,9 @@
 
 #include "app/DesignPanel.h"
 #include "app/ErrorReport.h"
+#include "app/SearchSession.h"
 #include "app/TfrmOptions.h"
+#include "database/Tdm.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
 
@@ -11,13 +13,10 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDockWidget>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -96,13 +95,14 @@ TForm1::TForm1(Tdm* dataModule, const DisplayOptions* options, QWidget* parent)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(designCaption());
+    session_ = std::make_unique<SearchSession>(dataModule_ ? &dataModule_->qSearch : nullptr, this);
     buildPanels();
     buildFilterPanel();
-    buildComparisonControls();
     buildMenu();
-    buildChart();
     buildNavigation();
-    buildStatusBar();
+    focusOrder_ = {dxDBTreeList1, grVars->view(), cbParty,  cbInvYear,
+                   cbSubmYear,    cbUnit,         chkCO2eq, btSearch};
+    buildFeatures();
     chainFocusOrder();
     // The designed client size, in the middle of the screen, until the window is
     // maximised; never smaller than its contents need in the current font.
@@ -126,10 +126,17 @@ void TForm1::startSplittersAtDesignSizes() {
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
-    // The dock reports hiding while the window's children are destroyed, when this is no
-    // longer a whole window.
-    if (chartDock != nullptr)
-        chartDock->disconnect(this);
+    // The features go first, while the controls they listen to are whole.
+    while (!features_.empty())
+        features_.pop_back();
+}
+
+QFrame* TForm1::ResultView() const {
+    return session_->resultView();
+}
+
+int TForm1::PartyCount() const {
+    return session_->gridPartyCount();
 }
 
 void TForm1::buildPanels() {
@@ -246,18 +253,50 @@ QWidget* focusTargetOf(QWidget* widget) {
     return widget;
 }
 
+// The widget's own controls that Tab can reach, in the order of the focus chain.
+QList<QWidget*> focusableIn(QWidget* widget) {
+    QList<QWidget*> controls;
+    for (QWidget* next = widget->nextInFocusChain(); next != widget && widget->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            controls << next;
+    return controls;
+}
+
 } // namespace
+
+void TForm1::addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets) {
+    const qsizetype at = focusOrder_.indexOf(neighbour);
+    for (qsizetype i = 0; i < widgets.size(); ++i)
+        focusOrder_.insert(at < 0 ? focusOrder_.size() : at + i, widgets[i]);
+}
+
+void TForm1::addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets) {
+    const qsizetype at = focusOrder_.indexOf(neighbour);
+    addToFocusOrderBefore(at < 0 || at + 1 == focusOrder_.size() ? nullptr : focusOrder_[at + 1],
+                          widgets);
+}
+
+void TForm1::addToFocusOrderAfterResult(QWidget* pane) {
+    // Tab goes round: after the result view come the panes, then the tree. The panes'
+    // controls go before the tree's place in the chain, so that every later result view,
+    // made at the chain's end, still comes before them.
+    QWidget* anchor = dxDBTreeList1->previousInFocusChain();
+    while (anchor != dxDBTreeList1 && anchor->focusPolicy() == Qt::NoFocus)
+        anchor = anchor->previousInFocusChain();
+    for (QWidget* control : focusableIn(pane)) {
+        setTabOrder(anchor, control);
+        anchor = control;
+    }
+}
 
 void TForm1::chainFocusOrder() {
     // One cycle both ways: tree, the variable filter box, variable list (or the
     // catalogue's matches), the filters, Search, the result view, and round to the tree.
     // Hidden or disabled boxes are passed over by Tab itself.
-    QList<QWidget*> order{dxDBTreeList1,   edVariableFilter, chkAllVariables, grVars->view(),
-                          lstAllVariables, cbParty,          cbInvYear,       cbSubmYear,
-                          cbUnit,          chkCO2eq,         cbCompareWith,   cbShow,
-                          btSearch};
-    if (resultView_ != nullptr)
-        order << resultView_;
+    QList<QWidget*> order = focusOrder_;
+    if (ResultView() != nullptr)
+        order << ResultView();
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(focusTargetOf(order[i - 1]), focusTargetOf(order[i]));
 }
@@ -265,15 +304,9 @@ void TForm1::chainFocusOrder() {
 void TForm1::buildMenu() {
     File1 = menuBar()->addMenu(QStringLiteral("&File"));
     File1->setObjectName(QStringLiteral("File1"));
-    RepeatLastSearch1 = File1->addAction(QStringLiteral("&Repeat last search"));
-    RepeatLastSearch1->setObjectName(QStringLiteral("RepeatLastSearch1"));
-    RepeatLastSearch1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    connect(RepeatLastSearch1, &QAction::triggered, this,
-            guarded([this] { RepeatLastSearch1Click(); }));
     Exit1 = File1->addAction(QStringLiteral("E&xit"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
     Exit1->setShortcut(QKeySequence::Quit);
-    buildExportMenu();
 
     Searchmode1 = menuBar()->addMenu(QStringLiteral("&Search mode"));
     Searchmode1->setObjectName(QStringLiteral("Searchmode1"));
@@ -294,14 +327,8 @@ void TForm1::buildMenu() {
     Options1 = toolsMenu->addAction(QStringLiteral("&Options"));
     Options1->setObjectName(QStringLiteral("Options1"));
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    About1 = Help1->addAction(QStringLiteral("&About Talvenor"));
-    About1->setObjectName(QStringLiteral("About1"));
-    connect(About1, &QAction::triggered, this, guarded([this] { About1Click(); }));
-
-    connect(Exit1, &QAction::triggered, this, guarded([this] { Exit1Click(); }));
-    connect(Options1, &QAction::triggered, this, guarded([this] { Options1Click(); }));
+    connect(Exit1, &QAction::triggered, this, Guarded([this] { Exit1Click(); }));
+    connect(Options1, &QAction::triggered, this, Guarded([this] { Options1Click(); }));
     connectSearchModes();
 }
 
@@ -314,15 +341,14 @@ void TForm1::Options1Click() {
 }
 
 void TForm1::setResultView(QFrame* view) {
-    showStatus(QString()); // a new view shows no search yet
-    delete resultView_;
-    resultView_ = view;
-    ++resultGeneration_;
+    delete session_->resultView();
+    if (view != nullptr) {
+        view->setParent(resultPanel);
+        resultPanel->layout()->addWidget(view);
+    }
+    session_->setResultView(view);
     if (view == nullptr)
         return;
-    view->setParent(resultPanel);
-    resultPanel->layout()->addWidget(view);
     chainFocusOrder();
     view->show();
-    followResultSelection(view);
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "app/FeatureHost.h"
 #include "core/DecimalPlaces.h"
 #include "core/SearchMode.h"
 #include "export/SavedSearch.h"
 #include "navigation/DimensionFilter.h"
 #include "navigation/VariableProfile.h"
-#include "timeseries/TimeSeriesComparisonSide.h"
 #include "timeseries/UnitConversionTable.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,29 +23,27 @@ class QAction;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
-class QDockWidget;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QListView;
-class QModelIndex;
-class QStringListModel;
-class Dataset;
-class VariableNameFilter;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class StringGrid;
 class Tdm;
-class TrendPane;
-class TfrTSGrid;
-struct TimeSeriesSearchInputs;
+class SearchSession;
 struct DisplayOptions;
+struct FeatureFrame;
 
 // The main window: the navigation tree, the variable list, the filter panel and the
 // result area, and the shared state of a query. Its handlers only wire the controls to
 // the functions of the subsystems. It reads the data module and the display options it
 // is given; tests and tools find its controls by object name.
+//
+// The window is the frame of the features beyond its own controls (the chart, export and
+// saved searches, the comparison, the status line, repeat last search, the variable
+// filter box, About): each is a controller of its own that the window puts together in
+// buildFeatures, that listens to the search session and asks the window through
+// FeatureHost.
 //
 // Members named by their role; the object name keeps the given name:
 //   navigationPanel       Panel1
@@ -55,7 +53,7 @@ struct DisplayOptions;
 //   partyLabel            Label7
 //   submissionYearLabel   Label18
 //   toolsMenu             ools1
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public FeatureHost {
     Q_OBJECT
 public:
     // How long the tree's focused node must stay put before the list follows it.
@@ -78,14 +76,6 @@ public:
 
     void Exit1Click();
     void Options1Click();
-    void About1Click(); // TForm1About.cpp
-
-    // The chart pane (TForm1Chart.cpp): View > Chart (F9) shows or hides it, Save chart
-    // as... writes it as PNG or SVG by the filter chosen, Copy chart as image
-    // (Ctrl+Shift+I) puts it on the clipboard. It follows the result view.
-    void Chart1Click();
-    void SaveChart1Click();
-    void CopyChart1Click();
 
     // Replaces the view of the result area: `view` becomes the child of the result
     // panel that fills it, and the one before is destroyed.
@@ -95,8 +85,10 @@ public:
     ::SearchMode SearchMode() const { return searchMode_; }
     const DimensionFilter& dimensionFilter() const { return dimensionFilter_; }
     const VariableProfile& variableProfile() const { return variableProfile_; }
-    QFrame* ResultView() const { return resultView_; }
-    int PartyCount() const { return partyCount_; }
+    QFrame* ResultView() const;
+    int PartyCount() const;
+    // The state of the query that the features listen to.
+    SearchSession& session() const { return *session_; }
 
     // Navigation and variables: the two selection events and the unit choices
     // (TForm1Navigation.cpp).
@@ -128,36 +120,27 @@ public:
     void Timeseries1Click();
     // The time-series branch of the search command: refuses "ALL" as submission year,
     // otherwise runs TSsearch.
-    void TimeSeriesSearchBranch();
+    void timeSeriesSearchBranch();
     void TSsearch();
+    // Lays the time-series grid out for the submission year; sets PartyCount (kept by the
+    // session with the year the grid is laid out for).
+    void LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear);
 
-    // The status bar (TForm1Status.cpp): what the search on show found; in time-series
-    // mode perhaps the offer to lay the grid out for a later submission year.
-    QString statusText() const;
-    void relayoutForSearchedYear();
-
-    // File, Repeat last search (TForm1LastSearch.cpp).
-    void RepeatLastSearch1Click();
-    // Export, saved searches and copy with context (TForm1Export.cpp): File > Export...
-    // (Ctrl+E), Save search..., Open search... and Copy with context (Ctrl+Shift+C).
-    void Export1Click();
-    void SaveSearch1Click();
-    void OpenSearch1Click();
-    void CopyWithContext1Click();
-    // The window's choices as a saved search.
-    SavedSearch currentSearch();
-    // Export is offered while the result view shows a search's rows.
-    bool hasExportableResult() const;
-
-    // Comparison of two submissions in time-series mode (TForm1Comparison.cpp): the
-    // "Compare with" and "Show" boxes and the comparison's status line.
-    void FillCompareWithChoices();
-    void cbShowChange();
-    void selectLargestChange();
+    // What the features ask of the window. The window's choices as a saved search are its
+    // controls' and those the features add (TForm1SavedSearch.cpp).
+    SavedSearch currentSearch() const override;
+    void runSavedSearch(const std::function<SavedSearch()>& read) override;
+    void searchLaidOutFor(const QString& submissionYear) override; // TForm1SearchModes.cpp
+    void showVariable(qsizetype node, qint64 variableId) override; // TForm1Navigation.cpp
+    void addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets) override;
+    void addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets) override;
+    void addToFocusOrderAfterResult(QWidget* pane) override;
 
 signals:
     // Tools, Options: the options dialog is to be shown.
     void optionsRequested();
+    // A saved search put its options back: the options dialog takes them.
+    void optionsRestored(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv);
 
 private:
     void connectSearchModes();
@@ -167,50 +150,20 @@ private:
     void startSplittersAtDesignSizes();
     void buildFilterPanel();
     void buildMenu();
+    // The features beyond the window's own controls, each a controller of its own
+    // (TForm1Features.cpp).
+    void buildFeatures();
+    template <class Controller> void addFeature(const FeatureFrame& frame) {
+        features_.push_back(std::make_unique<Controller>(frame));
+    }
     void chainFocusOrder();
-    void buildExportMenu();
     void restoreSearch(const SavedSearch& search);
-    // Checks the search that `read` gives against the database, restores it and runs it;
-    // an error (of reading or checking) is shown and nothing runs.
-    void runSavedSearch(const std::function<SavedSearch()>& read);
-    // After a search has shown its result: keeps its choices for the export's context.
-    void searchShown();
-    std::optional<SavedSearch> shownSearch_; // the choices of the search the view shows
 
     // Navigation and variables.
     void buildNavigation();
     void buildVariableList();
     void currentVariableChanged();
     bool profileNewVariable(); // false, and no profiling, when the list is empty
-
-    // Lays the time-series grid out for the submission year; sets PartyCount.
-    void LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear);
-
-    // Comparison.
-    void buildComparisonControls();
-    void connectComparison();
-    void showComparisonControls(bool shown);
-    // The compared side chosen in "Compare with"; nullopt for "(none)".
-    std::optional<ComparisonSide> comparedSide() const;
-    void runComparison(TfrTSGrid& frame, const TimeSeriesSearchInputs& inputs,
-                       const ComparisonSide& compared);
-    void showComparisonStatus(const TfrTSGrid* frame);
-
-    // The filter box above the variable list (TForm1VariableFilter.cpp): the list shows
-    // the names that hold every word typed; with "All variables" the whole catalogue's
-    // matches show instead, and choosing one goes to its node and selects it.
-    void buildVariableFilter();
-    void applyVariableFilter();
-    void showFirstMatchingVariable();
-    const QString& foldedVariableName(qsizetype row);
-    void fillCatalogueMatches(const VariableNameFilter& filter);
-    void chooseCatalogueMatch(const QModelIndex& match);
-
-    void rememberSearch(); // a search that ran to its end, for Repeat last search
-
-    void buildStatusBar();
-    void showStatus(const QString& text, const std::optional<QString>& relayoutOffer = {});
-    void showNormalSearchStatus();
 
     // What the window reads.
     Tdm* dataModule_;
@@ -220,8 +173,8 @@ private:
     ::SearchMode searchMode_ = SearchMode::Normal;
     DimensionFilter dimensionFilter_;
     VariableProfile variableProfile_;
-    QFrame* resultView_ = nullptr;
-    int partyCount_ = 0;
+    // Before the features, which listen to it until they are gone.
+    std::unique_ptr<SearchSession> session_;
     // The unit-conversion table, read once from the data module at the window's creation.
     UnitConversionTable unitConversions;
     bool rebuildingVariableList_ = false; // the rebuild profiles the new list itself
@@ -252,19 +205,9 @@ private:
     QComboBox* cbUnit = nullptr;
     QPushButton* btSearch = nullptr;
     QCheckBox* chkCO2eq = nullptr;
-    QLabel* lblCompareWith = nullptr;
-    QComboBox* cbCompareWith = nullptr;
-    QLabel* lblShow = nullptr;
-    QComboBox* cbShow = nullptr;
-    // The status bar's comparison summary, its largest change (a link to the cell) and
-    // the legend of the tints.
-    QLabel* comparisonStatus = nullptr;
-    QLabel* largestChange = nullptr;
-    QLabel* changeLegend = nullptr;
 
     // The menu.
     QMenu* File1 = nullptr;
-    QAction* RepeatLastSearch1 = nullptr;
     QAction* Exit1 = nullptr;
     QMenu* Searchmode1 = nullptr;
     QActionGroup* searchModeGroup = nullptr;
@@ -272,60 +215,15 @@ private:
     QAction* Timeseries1 = nullptr;
     QMenu* toolsMenu = nullptr;
     QAction* Options1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* About1 = nullptr;
-
-    // The filter box.
-    QLineEdit* edVariableFilter = nullptr;
-    QCheckBox* chkAllVariables = nullptr;
-    QListView* lstAllVariables = nullptr;
-    QStringListModel* catalogueMatchNames = nullptr;
-    Dataset* variableCatalogue_ = nullptr;          // read at the first "All variables" search
-    QStringList catalogueFolded_;                   // its names folded for the filter, in its order
-    std::vector<qsizetype> catalogueMatches_;       // the catalogue rows the match list shows
-    QHash<qsizetype, QString> foldedVariableNames_; // of the list's rows, as the filter reads them
-
-    // The status bar.
-    QLabel* searchStatus = nullptr;
-    QPushButton* relayoutButton = nullptr;
-    QString layoutSubmissionYear_; // the year the time-series grid on show was laid out for
-    QString relayoutYear_;         // the year the status bar offers to lay out for
-    QAction* Export1 = nullptr;
-    QAction* SaveSearch1 = nullptr;
-    QAction* OpenSearch1 = nullptr;
-    QAction* CopyWithContext1 = nullptr;
 
     // The tree and the variable list.
     DataTree* dxDBTreeList1 = nullptr; // in the navigation panel, on dsNavigationTree
     DataGrid* grVars = nullptr;        // in the variable panel, on dsVars
 
-    // The chart pane, docked beside the result area, and what it draws from.
-    void buildChart();
-    void chartFollowsResult();
-    void drawChart();
-    void followResultSelection(QFrame* view);
-    QMenu* View1 = nullptr;
-    QAction* Chart1 = nullptr;
-    QAction* SaveChart1 = nullptr;
-    QAction* CopyChart1 = nullptr;
-    QDockWidget* chartDock = nullptr;
-    TrendPane* chartPane = nullptr;
-    // The result changed while the pane was hidden: it is drawn again when shown.
-    bool chartStale_ = true;
-    // What the pane was drawn from: the result (counted up by each search and each new
-    // result view) and its selected rows.
-    struct ChartSource {
-        quint64 result = 0;
-        std::vector<qsizetype> rows;
-        bool operator==(const ChartSource&) const = default;
-    };
-    bool chartSourceChanged(std::vector<qsizetype> rows);
-    quint64 resultGeneration_ = 0;
-    bool searching_ = false; // while a search fills the result views
-    std::optional<ChartSource> chartSource_;
-    // The choices of the search the result view shows.
-    QString searchedVariable_;
-    QString searchedSubmissionYear_;
+    // The order of Tab through the controls, the features' own among them; the result
+    // view follows its last.
+    QList<QWidget*> focusOrder_;
+    std::vector<std::unique_ptr<QObject>> features_;
 };
 
 // The one main window, valid from the start of its creation to its end.

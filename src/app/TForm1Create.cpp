@@ -20,18 +20,18 @@ QString mainWindowCaption(const QString& designCaption, const QString& dataSourc
 
 void TForm1::FormCreate() {
     searchMode_ = SearchMode::Normal;
-    fillFilterList(*cbParty, filterListItems(dataModule_->qrParty, QStringLiteral("name")), 0);
-    fillFilterList(*cbInvYear, filterListItems(dataModule_->qrInvYear, QStringLiteral("year")), 0);
+    FillFilterList(*cbParty, FilterListItems(dataModule_->qrParty, QStringLiteral("name")), 0);
+    FillFilterList(*cbInvYear, FilterListItems(dataModule_->qrInvYear, QStringLiteral("year")), 0);
     // The latest submission year, or "ALL" when there is none.
-    fillFilterList(*cbSubmYear,
-                   filterListItems(dataModule_->qrSubmYear, QStringLiteral("submission_year")), -1);
+    FillFilterList(*cbSubmYear,
+                   FilterListItems(dataModule_->qrSubmYear, QStringLiteral("submission_year")), -1);
 
     setResultView(new TfrDXGrid);
     connectSearch();
     unitConversions = UnitConversionTable::fromRows(dataModule_->qryghgunit.rows());
 
     const QString dataSource = dataSourceText(dataModule_->ADOConnection1.connectionString());
-    setApplicationTitle(designCaption());
+    SetApplicationTitle(designCaption());
     setWindowTitle(mainWindowCaption(designCaption(), dataSource));
 
     // Without a window manager a request to maximise does nothing: fill the screen first.

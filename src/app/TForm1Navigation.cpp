@@ -6,6 +6,7 @@
 
 #include "app/CursorGuard.h"
 #include "app/ErrorReport.h"
+#include "app/SearchSession.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -45,14 +46,13 @@ void TForm1::buildNavigation() {
     dxDBTreeList1->setObjectName(u"dxDBTreeList1"_s);
     dxDBTreeList1->setFrameShape(QFrame::NoFrame);
     navigationPanel->layout()->addWidget(dxDBTreeList1);
-    connect(dxDBTreeList1, &DataTree::nodeClicked, this, guarded([this] { dxDBTreeList1Click(); }));
+    connect(dxDBTreeList1, &DataTree::nodeClicked, this, Guarded([this] { dxDBTreeList1Click(); }));
 
     buildVariableList();
-    buildVariableFilter();
 
     treeFocusPause_.setSingleShot(true);
     treeFocusPause_.setInterval(treeFocusPauseMs);
-    connect(&treeFocusPause_, &QTimer::timeout, this, guarded([this] { treeFocusSettled(); }));
+    connect(&treeFocusPause_, &QTimer::timeout, this, Guarded([this] { treeFocusSettled(); }));
     if (dataModule_)
         connect(&dataModule_->qrNavigationTree, &Dataset::currentRowChanged, this,
                 [this] { treeFocusPause_.start(); });
@@ -61,7 +61,7 @@ void TForm1::buildNavigation() {
     // profiles the new one as a click would.
     if (dataModule_)
         connect(&dataModule_->qrVars, &Dataset::currentRowChanged, this,
-                guarded([this] { currentVariableChanged(); }));
+                Guarded([this] { currentVariableChanged(); }));
 }
 
 void TForm1::buildVariableList() {
@@ -77,9 +77,9 @@ void TForm1::buildVariableList() {
     // The one visible column takes the list's whole width.
     grVars->header()->setStretchLastSection(true);
     variablePanel->layout()->addWidget(grVars);
-    connect(grVars, &DataGrid::rowClicked, this, guarded([this] { grVarsClick(); }));
+    connect(grVars, &DataGrid::rowClicked, this, Guarded([this] { grVarsClick(); }));
     // A click below the rows, or on an empty list, is a click on the list all the same.
-    connect(grVars, &DataGrid::blankClicked, this, guarded([this] { grVarsClick(); }));
+    connect(grVars, &DataGrid::blankClicked, this, Guarded([this] { grVarsClick(); }));
 }
 
 void TForm1::treeFocusSettled() {
@@ -112,7 +112,7 @@ void TForm1::RefreshVariableList() {
         appliedTreeRow_ = dataModule_->qrNavigationTree.currentRow();
         dimensionFilter_ =
             ::RefreshVariableList(dataModule_->qrNavigationTree, dataModule_->qrVars);
-        showFirstMatchingVariable(); // the filter box's words hold for the new list too
+        session_->noteVariableListRebuilt(); // a filter of the list holds for the new list too
     }
     profileNewVariable();
 }
@@ -142,6 +142,13 @@ bool TForm1::profileNewVariable() {
         return false;
     ProfileVariable();
     return true;
+}
+
+void TForm1::showVariable(qsizetype node, qint64 variableId) {
+    dataModule_->qrNavigationTree.setCurrentRow(node);
+    dxDBTreeList1Click();
+    if (dataModule_->qrVars.locate(u"ID"_s, {variableId}))
+        grVarsClick();
 }
 
 std::optional<qint64> TForm1::selectedVariableId() const {

@@ -4,9 +4,11 @@
 
 #include "app/ErrorReport.h"
 #include "app/FilterLists.h"
+#include "app/SearchSession.h"
 #include "core/Error.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
+#include "export/SavedSearchRun.h"
 #include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
@@ -27,8 +29,8 @@ constexpr int timeSeriesHeaderRows = 3; // the variable's name, its unit, the ye
 } // namespace
 
 void TForm1::connectSearchModes() {
-    connect(Normal1, &QAction::triggered, this, guarded([this] { Normal1Click(); }));
-    connect(Timeseries1, &QAction::triggered, this, guarded([this] { Timeseries1Click(); }));
+    connect(Normal1, &QAction::triggered, this, Guarded([this] { Normal1Click(); }));
+    connect(Timeseries1, &QAction::triggered, this, Guarded([this] { Timeseries1Click(); }));
 }
 
 void TForm1::Normal1Click() {
@@ -39,7 +41,6 @@ void TForm1::Normal1Click() {
     cbInvYear->setEnabled(true);
     cbParty->setEnabled(true);
     chkCO2eq->hide(); // keeps its checked state for the next time-series mode
-    showComparisonControls(false);
     setResultView(new TfrDXGrid);
 }
 
@@ -56,21 +57,25 @@ void TForm1::Timeseries1Click() {
         cbSubmYear->setCurrentIndex(cbSubmYear->count() - 1);
     LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
     FillUnitChoices();
-    showComparisonControls(true);
+}
+
+void TForm1::searchLaidOutFor(const QString& submissionYear) {
+    const int year = cbSubmYear->findText(submissionYear);
+    if (year >= 0)
+        cbSubmYear->setCurrentIndex(year);
+    const SearchSession::Running running(*session_);
+    auto* frame = new TfrTSGrid;
+    setResultView(frame);
+    LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
+    TSsearch();
 }
 
 void TForm1::LayoutTimeSeriesGrid(StringGrid& grid, const QString& submissionYear) {
     if (dataModule_ == nullptr)
         throw Error(u"There is no database to lay the time series out from."_s);
-    // The party catalogue is read in place; its current row does not move.
-    const Dataset& parties = dataModule_->qrParty;
-    const int nameField = parties.fieldIndex(u"name"_s);
-    QStringList names;
-    for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
-        names << parties.rows().at(row, nameField).toString();
-    const TimeSeriesLayout layout = ::LayoutTimeSeriesGrid(names, submissionYear);
-    partyCount_ = layout.partyCount;
-    layoutSubmissionYear_ = submissionYear;
+    const TimeSeriesLayout layout =
+        ::LayoutTimeSeriesGrid(TimeSeriesPartyNames(*dataModule_), submissionYear);
+    session_->setGridLayout(submissionYear, layout.partyCount);
     ApplyTimeSeriesLayout(grid, layout);
     // The two label rows hold nothing but the variable's name and its unit in column 0;
     // each spans the grid's width, so that a name longer than the party column shows

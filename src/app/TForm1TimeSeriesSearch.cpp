@@ -1,25 +1,26 @@
 // The time-series branch of the search command and the time-series search itself: the
-// window's controls and the selected variable read into the search's inputs.
+// window's choices and the selected variable's profile made into the search's inputs, and
+// with a comparison both sides searched.
 #include "app/TForm1.h"
 
 #include "app/CursorGuard.h"
 #include "app/Dialogs.h"
-#include "app/TfrmOptions.h"
+#include "app/SearchSession.h"
 #include "core/Error.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "timeseries/TfrTSGrid.h"
+#include "timeseries/TimeSeriesComparisonGrid.h"
 #include "timeseries/TimeSeriesGrid.h"
+#include "timeseries/TimeSeriesLayout.h"
 #include "timeseries/TimeSeriesSearchTexts.h"
-#include "timeseries/TimeSeriesSummary.h"
-#include "timeseries/UnitConversion.h"
+#include "widgets/StringGrid.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::TimeSeriesSearchBranch() {
+void TForm1::timeSeriesSearchBranch() {
     if (const auto refusal = TimeSeriesSearchRefusal(cbSubmYear->currentText())) {
         Dialogs::current().information(*refusal);
         return;
@@ -28,50 +29,35 @@ void TForm1::TimeSeriesSearchBranch() {
 }
 
 void TForm1::TSsearch() {
-    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
+    TfrTSGrid* frame = session_->shown().timeSeries();
     if (frame == nullptr)
         throw Error(u"The result area holds no time-series grid."_s);
 
-    // The box's own flag: hidden while the mode does not offer it.
-    const bool co2BoxVisible = !chkCO2eq->isHidden();
     const VariableProfile& profile = profileForSearch();
-    TimeSeriesSearchInputs inputs;
-    inputs.variableId = dataModule_->qrVars.asInteger(u"ID"_s);
-    inputs.variableName = dataModule_->qrVars.asString(u"name"_s);
-    inputs.valueKind = profile.ValueKind.value_or(ValueKind::String);
-    inputs.hasOwnUnit = profile.HasOwnUnit;
-    inputs.submissionYear = cbSubmYear->currentText();
-    inputs.rules.numeric = inputs.valueKind == ValueKind::Double;
-    inputs.rules.convertGcvToNcv = profile.ConvertGcvToNcv;
-    inputs.rules.ncvFactor = profile.NcvFactor;
-    inputs.rules.targetUnitId = cbUnit->currentData().toLongLong();
-    inputs.rules.targetUnitName = cbUnit->currentText();
-    inputs.rules.co2 =
-        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, co2BoxVisible, chkCO2eq->isChecked());
-    inputs.rules.decimalPlaces = options_->decimalPlaces;
-    inputs.rules.locale = QLocale();
-    inputs.unitLabel =
-        TimeSeriesUnitLabel(cbUnit->currentText(), co2BoxVisible, chkCO2eq->isChecked());
+    const SavedSearch search = currentSearch();
+    const SearchRunInputs run = SearchRunInputsOf(search, profile);
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
 
     // Back to the default cursor however the search ends; a failed search leaves no
     // account of the one before.
     CursorGuard cursor(crSQLWait);
-    showStatus(QString());
-    if (const std::optional<ComparisonSide> compared = comparedSide()) {
-        runComparison(*frame, inputs, *compared);
-        frame->lastSearch = frame->comparison->comparison.chosenPlaced;
-        searchShown();
-        rememberSearch();
-        return;
-    }
+    session_->startSearch(search, profile, run);
+    StringGrid& grid = *frame->AdvStringGrid1;
     frame->comparison.reset();
-    showComparisonStatus(nullptr);
-    frame->lastSearch =
-        RunTimeSeriesSearch(*frame->AdvStringGrid1, dataModule_->qSearch, inputs, unitConversions);
-    relayoutYear_ = inputs.submissionYear;
-    showStatus(
-        TimeSeriesStatusText(*frame->lastSearch, inputs.rules.targetUnitName),
-        TimeSeriesRelayoutOffer(*frame->lastSearch, layoutSubmissionYear_, inputs.submissionYear));
-    searchShown();
-    rememberSearch();
+    if (run.compared) {
+        // Laid out for the later submission year, so that both sides' years have columns.
+        const QString later =
+            LaterSubmissionYear(inputs.submissionYear, run.compared->submissionYear);
+        if (grid.colCount() != ::LayoutTimeSeriesGrid({}, later).columnCount)
+            LayoutTimeSeriesGrid(grid, later);
+        frame->comparison =
+            ShownComparison{RunTimeSeriesComparison(grid, dataModule_->qSearch, inputs,
+                                                    *run.compared, run.view, unitConversions),
+                            inputs, run.view};
+        frame->lastSearch = frame->comparison->comparison.chosenPlaced;
+    } else {
+        frame->lastSearch =
+            RunTimeSeriesSearch(grid, dataModule_->qSearch, inputs, unitConversions);
+    }
+    session_->showSearch(search);
 }

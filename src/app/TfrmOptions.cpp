@@ -94,17 +94,22 @@ TfrmOptions::TfrmOptions(DisplayOptions* options, TForm1* mainWindow)
     setTabOrder(chkOpenXLfile, chkGCV2NCV);
     btClose->setFocus();
 
-    connect(btClose, &QPushButton::clicked, this, guarded([this] { btCloseClick(); }));
+    connect(btClose, &QPushButton::clicked, this, Guarded([this] { btCloseClick(); }));
     connect(cbDecimal, &QComboBox::textActivated, this,
-            [this](const QString& text) { runGuarded([&] { acceptDecimalEntry(text); }); });
+            [this](const QString& text) { RunGuarded([&] { acceptDecimalEntry(text); }); });
     connect(cbDecimal->lineEdit(), &QLineEdit::editingFinished, this,
-            guarded([this] { acceptDecimalEntry(cbDecimal->currentText()); }));
+            Guarded([this] { acceptDecimalEntry(cbDecimal->currentText()); }));
     connect(chkGCV2NCV, &QCheckBox::toggled, this,
             [this](bool checked) { options_->convertGcvToNcv = checked; });
     connect(chkOpenXLfile, &QCheckBox::toggled, this,
             [this](bool checked) { options_->openExcelFileOnDoubleClick = checked; });
-    if (mainWindow != nullptr)
-        connect(mainWindow, &TForm1::optionsRequested, this, guarded([this] { showOptions(); }));
+    if (mainWindow != nullptr) {
+        connect(mainWindow, &TForm1::optionsRequested, this, Guarded([this] { showOptions(); }));
+        connect(mainWindow, &TForm1::optionsRestored, this,
+                [this](const DecimalPlaces& decimalPlaces, bool convertGcvToNcv) {
+                    setOptions(decimalPlaces, convertGcvToNcv);
+                });
+    }
 }
 
 TfrmOptions::~TfrmOptions() {

@@ -17,7 +17,7 @@ const QString gcvToNcvKey = u"Options/ConvertGcvToNcv"_s;
 
 } // namespace
 
-void keepWindowLayout(QSettings& settings, const QWidget& window) {
+void KeepWindowLayout(QSettings& settings, const QWidget& window) {
     settings.setValue(geometryKey, window.saveGeometry());
     settings.beginGroup(splitterGroup);
     for (const QSplitter* splitter : window.findChildren<QSplitter*>())
@@ -27,7 +27,7 @@ void keepWindowLayout(QSettings& settings, const QWidget& window) {
     settings.sync();
 }
 
-bool restoreWindowLayout(const QSettings& settings, QWidget& window) {
+bool RestoreWindowLayout(const QSettings& settings, QWidget& window) {
     const QByteArray geometry = settings.value(geometryKey).toByteArray();
     if (geometry.isEmpty())
         return false;
@@ -41,13 +41,13 @@ bool restoreWindowLayout(const QSettings& settings, QWidget& window) {
     return true;
 }
 
-void keepDisplayOptions(QSettings& settings, const DisplayOptions& options) {
+void KeepDisplayOptions(QSettings& settings, const DisplayOptions& options) {
     settings.setValue(decimalPlacesKey, options.decimalPlaces.text());
     settings.setValue(gcvToNcvKey, options.convertGcvToNcv);
     settings.sync();
 }
 
-DisplayOptions keptDisplayOptions(const QSettings& settings) {
+DisplayOptions KeptDisplayOptions(const QSettings& settings) {
     DisplayOptions options;
     if (settings.contains(decimalPlacesKey)) {
         try {

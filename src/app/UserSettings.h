@@ -9,10 +9,10 @@ class QWidget;
 // main window's size and position and its splitters, and the options dialog's choices.
 
 // The window's geometry and the state of every splitter in it that has an object name.
-void keepWindowLayout(QSettings& settings, const QWidget& window);
-// Puts back what keepWindowLayout kept; false, changing nothing, when nothing was kept.
-bool restoreWindowLayout(const QSettings& settings, QWidget& window);
+void KeepWindowLayout(QSettings& settings, const QWidget& window);
+// Puts back what KeepWindowLayout kept; false, changing nothing, when nothing was kept.
+bool RestoreWindowLayout(const QSettings& settings, QWidget& window);
 
-void keepDisplayOptions(QSettings& settings, const DisplayOptions& options);
+void KeepDisplayOptions(QSettings& settings, const DisplayOptions& options);
 // The options kept, the defaults for what was not kept or can no longer be read.
-DisplayOptions keptDisplayOptions(const QSettings& settings);
+DisplayOptions KeptDisplayOptions(const QSettings& settings);

@@ -152,14 +152,14 @@ QJsonObject chartJson(const SavedChart& chart) {
 
 } // namespace
 
-QString savedSearchModeText(SearchMode mode) {
+QString SavedSearchModeText(SearchMode mode) {
     return mode == SearchMode::TimeSeries ? u"time series"_s : u"normal"_s;
 }
 
 QByteArray SavedSearchJson(const SavedSearch& search) {
     QJsonObject root{
         {u"format"_s, savedSearchFormat},
-        {u"mode"_s, savedSearchModeText(search.mode)},
+        {u"mode"_s, SavedSearchModeText(search.mode)},
         {u"variable"_s, namedIdJson(search.variable)},
         {u"party"_s, search.party},
         {u"inventoryYear"_s, search.inventoryYear},

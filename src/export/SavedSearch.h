@@ -14,7 +14,7 @@
 #include <optional>
 
 // The mode's text in a saved search: "normal" or "time series".
-QString savedSearchModeText(SearchMode mode);
+QString SavedSearchModeText(SearchMode mode);
 
 // A variable or unit as a saved search names it: its id, and its name for people and
 // for messages. An id of 0 means "look it up by name".

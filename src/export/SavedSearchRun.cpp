@@ -4,6 +4,7 @@
 #include "database/ComposedQuery.h"
 #include "database/Tdm.h"
 #include "export/ResultTableExport.h"
+#include "export/SearchRunInputs.h"
 #include "export/TimeSeriesExport.h"
 #include "navigation/UnitChoices.h"
 #include "navigation/VariableList.h"
@@ -94,27 +95,30 @@ void checkComparison(Tdm& data, const SavedSearch& search) {
 
 // Both sides of the comparison over a grid laid out for the later year: the view shown
 // as `table`, and a sheet per side and the difference.
-void runComparison(Tdm& data, const SavedSearch& search, const TimeSeriesSearchInputs& inputs,
-                   SearchExport& result) {
-    const ComparisonSide compared = *ComparedSideOf(search.compareWith, search.submissionYear);
-    const TimeSeriesLayout layout =
-        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s),
-                             LaterSubmissionYear(search.submissionYear, compared.submissionYear));
+void runComparison(Tdm& data, const SearchRunInputs& run, SearchExport& result) {
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
+    const TimeSeriesLayout layout = LayoutTimeSeriesGrid(
+        TimeSeriesPartyNames(data),
+        LaterSubmissionYear(inputs.submissionYear, run.compared->submissionYear));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(data.qryghgunit.rows());
     const TimeSeriesTable laidOut =
         TimeSeriesTableOfLayout(layout, inputs.variableName, inputs.unitLabel);
     const TimeSeriesComparison comparison =
         CompareTimeSeries(TimeSeriesGridIndexOf(laidOut), laidOut.columnCount(), laidOut.rowCount(),
-                          data.qSearch, inputs, compared, conversions);
+                          data.qSearch, inputs, *run.compared, conversions);
     result.context.counts = comparison.chosenPlaced;
 
     result.timeSeries = std::make_unique<TimeSeriesTable>(
-        ComparisonViewTable(laidOut, comparison, search.show, inputs));
+        ComparisonViewTable(laidOut, comparison, run.view, inputs));
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
-    result.sides = ShownComparison{comparison, inputs, search.show};
+    result.sides = ShownComparison{comparison, inputs, run.view};
 }
 
 } // namespace
+
+QStringList TimeSeriesPartyNames(const Tdm& data) {
+    return columnTexts(data.qrParty, u"name"_s);
+}
 
 CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
     CheckedSearch checked;
@@ -147,59 +151,31 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search) {
 
 SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     const SavedSearch& search = checked.search;
-    const VariableProfile& profile = checked.profile;
-    const ValueKind valueKind = profile.ValueKind.value_or(ValueKind::String);
+    const SearchRunInputs run = SearchRunInputsOf(search, checked.profile);
     SearchExport result;
     result.context.search = search;
     result.context.exportedAt = QDateTime::currentDateTimeUtc();
 
     if (search.mode == SearchMode::Normal) {
-        RecordQueryChoices choices;
-        choices.variableId = search.variable.id;
-        choices.valueKind = valueKind;
-        choices.hasOwnUnit = profile.HasOwnUnit;
-        choices.decimalPlaces = search.decimalPlaces;
-        choices.party = search.party;
-        choices.inventoryYear = search.inventoryYear;
-        choices.submissionYear = search.submissionYear;
-        OpenComposedQuery(data.qSearch, RecordQuery(choices));
+        OpenComposedQuery(data.qSearch, RecordQuery(run.records));
         const QueryResult& rows = data.qSearch.rows();
         result.table = std::make_unique<ResultTableExport>(rows, ResultExportColumns(rows));
         return result;
     }
-
-    TimeSeriesValueRules rules;
-    rules.numeric = valueKind == ValueKind::Double;
-    rules.convertGcvToNcv = profile.ConvertGcvToNcv;
-    rules.ncvFactor = profile.NcvFactor;
-    rules.targetUnitId = search.unit->id;
-    rules.targetUnitName = search.unit->name;
-    rules.co2 =
-        Co2EquivalenceFor(profile.CanShowCo2Eq, profile.Gwp, checked.co2Allowed, search.co2eq);
-    rules.decimalPlaces = search.decimalPlaces;
-    rules.locale = QLocale();
-    const QString unitLabel =
-        TimeSeriesUnitLabel(search.unit->name, checked.co2Allowed, search.co2eq);
-    if (!search.compareWith.isEmpty()) {
-        TimeSeriesSearchInputs inputs;
-        inputs.variableId = search.variable.id;
-        inputs.variableName = search.variable.name;
-        inputs.valueKind = valueKind;
-        inputs.hasOwnUnit = profile.HasOwnUnit;
-        inputs.submissionYear = search.submissionYear;
-        inputs.rules = rules;
-        inputs.unitLabel = unitLabel;
-        runComparison(data, search, inputs, result);
+    if (run.compared) {
+        runComparison(data, run, result);
         return result;
     }
+    const TimeSeriesSearchInputs& inputs = run.timeSeries;
     const TimeSeriesLayout layout =
-        LayoutTimeSeriesGrid(columnTexts(data.qrParty, u"name"_s), search.submissionYear);
-    OpenComposedQuery(data.qSearch, TimeSeriesQuery(search.variable.id, valueKind,
-                                                    profile.HasOwnUnit, search.submissionYear));
+        LayoutTimeSeriesGrid(TimeSeriesPartyNames(data), inputs.submissionYear);
+    OpenComposedQuery(data.qSearch, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
+                                                    inputs.hasOwnUnit, inputs.submissionYear));
     TimeSeriesSummary counts;
-    result.timeSeries = std::make_unique<TimeSeriesTable>(TimeSeriesTableSearch(
-        layout, data.qSearch.rows(), rules, UnitConversionTable::fromRows(data.qryghgunit.rows()),
-        search.variable.name, unitLabel, counts));
+    result.timeSeries = std::make_unique<TimeSeriesTable>(
+        TimeSeriesTableSearch(layout, data.qSearch.rows(), inputs.rules,
+                              UnitConversionTable::fromRows(data.qryghgunit.rows()),
+                              inputs.variableName, inputs.unitLabel, counts));
     result.context.counts = counts;
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
     return result;

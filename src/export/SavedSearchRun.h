@@ -37,6 +37,10 @@ struct SearchExport {
     std::optional<ShownComparison> sides;
 };
 
+// The parties a time-series grid has rows for: the party catalogue's names in its order,
+// read in place (its current row does not move).
+QStringList TimeSeriesPartyNames(const Tdm& data);
+
 // A comparison's search runs both sides over the grid laid out for the later of their
 // submission years; `table` holds the view the search shows and `sides` both sides.
 // Runs the checked search the way the program does (the record query in its order, or

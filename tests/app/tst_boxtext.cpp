@@ -21,7 +21,7 @@ void BoxTextTest::searchErrorKeepsTheLoneCarriageReturn() {
     const QString text = SearchErrorText(u"no such table: Record"_s);
     QCOMPARE(text, u"Error executing SQL statement.\rError: no such table: Record"_s);
     QCOMPARE(text.at(30), QChar(13));
-    QCOMPARE(boxText(text), u"Error executing SQL statement.\nError: no such table: Record"_s);
+    QCOMPARE(BoxText(text), u"Error executing SQL statement.\nError: no such table: Record"_s);
 }
 
 void BoxTextTest::shown_data() {
@@ -40,7 +40,7 @@ void BoxTextTest::shown_data() {
 void BoxTextTest::shown() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(boxText(text), shown);
+    QCOMPARE(BoxText(text), shown);
 }
 
 // The file dialogs' answer: a name without the chosen entry's ending gets it.

@@ -1,6 +1,7 @@
 // The chart pane over the main window's result views: the series of a searched grid,
 // notation keys as gaps, the base-year point, following selection and a new search,
-// the normal result table, and saving and copying the chart.
+// the normal result table. Saving and copying the chart are the chart controller's
+// (tst_featurecontrollers.cpp).
 #include "ProgramWindow.h"
 
 #include "RecordingDialogs.h"
@@ -8,17 +9,11 @@
 #include "search/TfrDXGrid.h"
 
 #include "chart/GridTrends.h"
-#include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDockWidget>
-#include <QGuiApplication>
-#include <QImage>
 #include <QItemSelectionModel>
-#include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,9 +57,6 @@ private slots:
     void seriesOfTheGrid();
     void followsSelectionAndNewSearch();
     void normalResultTable();
-    void savedAsTheFilterSays();
-    void copiedAsImage();
-    void savedWhileHidden();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -181,56 +173,6 @@ void ChartPaneTest::normalResultTable() {
     // Another variable's profile empties the table, and the chart with it.
     program_->clickVariable(ch4Emissions);
     QVERIFY(!pane().plot().hasValues());
-}
-
-void ChartPaneTest::savedAsTheFilterSays() {
-    searchTimeSeries(co2Emissions);
-    program_->control<QAction>("Chart1")->trigger();
-    QTemporaryDir dir;
-    dialogs_.filterAnswers = {{dir.filePath(u"trend"_s), u"SVG drawing (*.svg)"_s},
-                              {dir.filePath(u"trend.png"_s), u"PNG image (*.png)"_s}};
-    program_->control<QAction>("SaveChart1")->trigger();
-    program_->control<QAction>("SaveChart1")->trigger();
-    // Two file dialogs and nothing else: no error.
-    QCOMPARE(dialogs_.boxes.size(), 2);
-    for (const RecordingDialogs::Box& box : dialogs_.boxes) {
-        QCOMPARE(box.kind, RecordingDialogs::Kind::SaveFile);
-        QCOMPARE(box.text, u"chart.png"_s);
-    }
-
-    QFile svg(dir.filePath(u"trend.svg"_s));
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    const QByteArray text = svg.readAll();
-    QXmlStreamReader xml(text);
-    while (!xml.atEnd())
-        xml.readNext();
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(text.contains("CO2 emissions, submission 1995"));
-    QVERIFY(!QImage(dir.filePath(u"trend.png"_s), "png").isNull());
-}
-
-void ChartPaneTest::copiedAsImage() {
-    searchTimeSeries(co2Emissions);
-    program_->control<QAction>("Chart1")->trigger();
-    QGuiApplication::clipboard()->clear();
-    program_->window().activateWindow();
-    QTest::keyClick(&program_->window(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(QGuiApplication::clipboard()->image().size(), trendImageSize);
-}
-
-void ChartPaneTest::savedWhileHidden() {
-    // A hidden pane draws nothing while searches run, yet saves the last one's chart.
-    searchTimeSeries(co2Emissions);
-    searchTimeSeries(ch4Emissions);
-    QVERIFY(!dock().isVisible());
-    QTemporaryDir dir;
-    dialogs_.filterAnswers = {{dir.filePath(u"trend.svg"_s), u"SVG drawing (*.svg)"_s}};
-    program_->control<QAction>("SaveChart1")->trigger();
-    QCOMPARE(dialogs_.boxes.size(), 1);
-    QFile svg(dir.filePath(u"trend.svg"_s));
-    QVERIFY(svg.open(QIODevice::ReadOnly));
-    QVERIFY(svg.readAll().contains("CH4 emissions, submission 1995"));
-    QVERIFY(!dock().isVisible());
 }
 
 QTEST_MAIN(ChartPaneTest)

@@ -271,8 +271,8 @@ void MainWindowTest::filterListFill() {
     QFETCH(int, selected);
     QFETCH(QString, current);
     TForm1 window(nullptr);
-    fillFilterList(*control<QComboBox>(window, "cbSubmYear"), {QStringLiteral("old")}, 0);
-    fillFilterList(*control<QComboBox>(window, "cbSubmYear"), items, selected);
+    FillFilterList(*control<QComboBox>(window, "cbSubmYear"), {QStringLiteral("old")}, 0);
+    FillFilterList(*control<QComboBox>(window, "cbSubmYear"), items, selected);
     QCOMPARE(control<QComboBox>(window, "cbSubmYear")->count(), items.size());
     QCOMPARE(control<QComboBox>(window, "cbSubmYear")->currentText(), current);
 }
@@ -284,7 +284,7 @@ void MainWindowTest::longItemsShowWholeInTheDropDown() {
     setClientSize(window, QSize(820, 555));
     const int width = control<QComboBox>(window, "cbParty")->width();
     const QString longName = QStringLiteral("United Kingdom of Great Britain and Northern Ireland");
-    fillFilterList(*control<QComboBox>(window, "cbParty"), {QStringLiteral("ALL"), longName}, 0);
+    FillFilterList(*control<QComboBox>(window, "cbParty"), {QStringLiteral("ALL"), longName}, 0);
     QCoreApplication::processEvents();
     QCOMPARE(control<QComboBox>(window, "cbParty")->width(), width);
     QVERIFY(
@@ -455,7 +455,7 @@ void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A handler whose work fails, wired the way every handler of the window is.
     connect(control<QPushButton>(window, "btSearch"), &QPushButton::clicked, &window,
-            guarded([] { throw DatabaseError(QStringLiteral("no such column: v.NAME2")); }));
+            Guarded([] { throw DatabaseError(QStringLiteral("no such column: v.NAME2")); }));
 
     QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QCOMPARE(dialogs_.boxes.size(), 1);

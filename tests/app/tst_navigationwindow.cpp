@@ -5,6 +5,7 @@
 #include "FocusChain.h"
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
+#include "app/ShownResult.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
 #include "database/Dataset.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -638,7 +640,7 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     clickNode(window, 3);
     clickVariable(window, u"Country notes"_s);
     QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
-    auto* result = qobject_cast<TfrDXGrid*>(window.ResultView());
+    auto* result = ShownResult(window.ResultView()).table();
     QVERIFY(result != nullptr);
     QAbstractItemModel* shown = result->dxDBGrid1->view()->model();
     QCOMPARE(shown->rowCount(), 3);
@@ -648,8 +650,9 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     clickVariable(window, u"CH4 emissions"_s);
     QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QCOMPARE(shown->rowCount(), 2);
-    QCOMPARE(window.statusText(), u"2 rows of CH4 emissions. Party: ALL, inventory year: ALL, "
-                                  u"submission year: 2005."_s);
+    QCOMPARE(control<QLabel>(window, "searchStatus")->text(),
+             u"2 rows of CH4 emissions. Party: ALL, inventory year: ALL, "
+             u"submission year: 2005."_s);
     DataGridView* list = control<DataGrid>(window, "grVars")->view();
     const QPoint blank = belowTheRows(window);
     QVERIFY(!blank.isNull());
@@ -657,7 +660,7 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
     QCOMPARE(window.variableProfile().Gwp, 21.0);
     QCOMPARE(shown->rowCount(), 0);
-    QCOMPARE(window.statusText(), QString());
+    QCOMPARE(control<QLabel>(window, "searchStatus")->text(), QString());
 
     // A double click there searches for the current variable.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);

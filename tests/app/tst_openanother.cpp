@@ -141,7 +141,7 @@ void OpenAnotherTest::nothingOfTheOldFileStays() {
         QVERIFY2(!after.contains(text), qPrintable(text));
     for (const QString& text : after)
         QVERIFY2(!text.contains(program.folder().databaseFile()), qPrintable(text));
-    QCOMPARE(recentFiles(*userChoices()).value(0), second);
+    QCOMPARE(RecentFiles(*UserChoices()).value(0), second);
 }
 
 void OpenAnotherTest::fileThatFailsLeavesTheWindowWithItsDatabase() {
@@ -192,7 +192,7 @@ void OpenAnotherTest::openRecentAndClear() {
     recent = program.control<QMenu>("OpenRecent1");
     emit recent->aboutToShow();
     program.control<QAction>("ClearRecent1")->trigger();
-    QVERIFY(recentFiles(*userChoices()).isEmpty());
+    QVERIFY(RecentFiles(*UserChoices()).isEmpty());
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().size(), 1);
     QVERIFY(!recent->actions().at(0)->isEnabled());

@@ -29,16 +29,16 @@ public:
     bool reachable() override { return true; }
     std::optional<QString> password(const QString& file) override {
         ++reads;
-        const auto found = passwords.find(keyringKey(file));
+        const auto found = passwords.find(KeyringKey(file));
         if (found == passwords.end())
             return std::nullopt;
         return found->second;
     }
     bool remember(const QString& file, const QString& password) override {
-        passwords[keyringKey(file)] = password;
+        passwords[KeyringKey(file)] = password;
         return true;
     }
-    void forget(const QString& file) override { passwords.erase(keyringKey(file)); }
+    void forget(const QString& file) override { passwords.erase(KeyringKey(file)); }
 
     std::map<QString, QString> passwords;
     int reads = 0;
@@ -148,12 +148,12 @@ void OpenDatabaseTest::fileOnTheCommandLineOpens() {
     QCOMPARE(startup.create(), std::nullopt);
     QVERIFY(dialogs_.boxes.isEmpty());
     QCOMPARE(Form1->windowTitle(), u"Talvenor v3.1 -- Database: "_s + file);
-    QCOMPARE(recentFiles(*userChoices()), QStringList{file});
+    QCOMPARE(RecentFiles(*UserChoices()), QStringList{file});
 }
 
 void OpenDatabaseTest::fileOpenedLastIsOpenedAgain() {
     const QString file = writeInventory();
-    addRecentFile(*userChoices(), file);
+    AddRecentFile(*UserChoices(), file);
     MemoryKeyring keyring;
     keyring.remember(file, password);
     Startup startup(program_->path(), {}, &keyring);
@@ -164,7 +164,7 @@ void OpenDatabaseTest::fileOpenedLastIsOpenedAgain() {
 
 void OpenDatabaseTest::fileOpenedLastThatIsGoneOffersTheOpenDialog() {
     const QString gone = home_->filePath(u"moved away.mdb"_s);
-    addRecentFile(*userChoices(), gone);
+    AddRecentFile(*UserChoices(), gone);
     Startup startup(program_->path());
     QCOMPARE(startup.create(), std::optional<int>(0));
     QCOMPARE(dialogs_.boxes.size(), 2);

@@ -21,7 +21,7 @@ class PasswordDialogTest : public QObject {
 private slots:
     void wrongPasswordIsRefusedInTheDialog();
     void rememberIsOfferedOnlyWithAKeyring();
-    void recentFiles();
+    void RecentFiles();
     void commandLine_data();
     void commandLine();
 };
@@ -73,23 +73,23 @@ void PasswordDialogTest::rememberIsOfferedOnlyWithAKeyring() {
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
-void PasswordDialogTest::recentFiles() {
+void PasswordDialogTest::RecentFiles() {
     QTemporaryDir dir;
     QSettings settings(dir.filePath(u"choices.ini"_s), QSettings::IniFormat);
     for (int i = 0; i < 12; ++i)
-        addRecentFile(settings, u"/data/file%1.mdb"_s.arg(i));
-    QStringList files = ::recentFiles(settings);
+        AddRecentFile(settings, u"/data/file%1.mdb"_s.arg(i));
+    QStringList files = ::RecentFiles(settings);
     QCOMPARE(files.size(), 10);
     QCOMPARE(files.first(), u"/data/file11.mdb"_s);
     QCOMPARE(files.last(), u"/data/file2.mdb"_s);
     // Opened again: first, and only once.
-    addRecentFile(settings, u"/data/file5.mdb"_s);
-    files = ::recentFiles(settings);
+    AddRecentFile(settings, u"/data/file5.mdb"_s);
+    files = ::RecentFiles(settings);
     QCOMPARE(files.first(), u"/data/file5.mdb"_s);
     QCOMPARE(files.count(u"/data/file5.mdb"_s), 1);
     QCOMPARE(files.size(), 10);
-    clearRecentFiles(settings);
-    QVERIFY(::recentFiles(settings).isEmpty());
+    ClearRecentFiles(settings);
+    QVERIFY(::RecentFiles(settings).isEmpty());
 }
 
 void PasswordDialogTest::commandLine_data() {

@@ -41,7 +41,7 @@ void PlatformTest::guardReportsTheErrorText() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
 
-    const bool ranToEnd = runGuarded([&] {
+    const bool ranToEnd = RunGuarded([&] {
         switch (kind) {
         case 0:
             throw Error(text);
@@ -64,7 +64,7 @@ void PlatformTest::guardLetsWorkWithoutErrorPass() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     int runs = 0;
-    QVERIFY(runGuarded([&] { ++runs; }));
+    QVERIFY(RunGuarded([&] { ++runs; }));
     QCOMPARE(runs, 1);
     QVERIFY(dialogs.boxes.isEmpty());
 }
@@ -74,7 +74,7 @@ void PlatformTest::guardedHandlerOnAButtonKeepsTheProgramGoing() {
     ScopedDialogs installed(dialogs);
     QPushButton button(QStringLiteral("Go"));
     int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, &button, guarded([&] {
+    QObject::connect(&button, &QPushButton::clicked, &button, Guarded([&] {
         ++clicks;
         if (clicks == 1)
             throw DatabaseError(QStringLiteral("no such table: Party"));
@@ -129,7 +129,7 @@ void PlatformTest::cursorGuardShowsTheCursorForItsScope() {
 void PlatformTest::cursorGuardRestoresWhenAnErrorLeavesTheScope() {
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
-    runGuarded([] {
+    RunGuarded([] {
         CursorGuard guard(crSQLWait);
         throw DatabaseError(QStringLiteral("failed"));
     });

@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 
 #include "RecordingDialogs.h"
+#include "app/ShownResult.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
@@ -57,7 +58,7 @@ void ResultFocusTest::tabReachesTheResultTable() {
     TForm1& form = program.window();
     program.clickVariable(ch4Emissions);
     program.search();
-    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView());
+    auto* frame = ShownResult(form.ResultView()).table();
     QVERIFY(frame != nullptr);
     QWidget* table = frame->dxDBGrid1->view();
 
@@ -84,7 +85,7 @@ void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
 
     // Back in normal mode the new, empty table is in reach too.
     control<QAction>(form, "Normal1")->trigger();
-    auto* frame = qobject_cast<TfrDXGrid*>(form.ResultView());
+    auto* frame = ShownResult(form.ResultView()).table();
     QVERIFY(frame != nullptr);
     QCOMPARE(tabsFromSearch(form, frame->dxDBGrid1->view()).last(), frame->dxDBGrid1->view());
     QVERIFY(dialogs_.boxes.isEmpty());

@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 
 #include "RecordingDialogs.h"
+#include "app/ShownResult.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
 
@@ -208,7 +209,7 @@ void SearchModesTest::controlsOfEachMode() {
     QVERIFY(!control<QComboBox>(form, "cbInvYear")->isEnabled());
     QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
     QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
-    auto* frame = qobject_cast<TfrTSGrid*>(form.ResultView());
+    auto* frame = ShownResult(form.ResultView()).timeSeries();
     QVERIFY(frame != nullptr);
     QCOMPARE(frame->parentWidget(), control<QFrame>(form, "Panel3"));
     QVERIFY(frame->isVisible());
@@ -230,7 +231,7 @@ void SearchModesTest::controlsOfEachMode() {
     QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
     QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
     QCOMPARE(control<QComboBox>(form, "cbParty")->count(), 5);
-    QVERIFY(qobject_cast<TfrDXGrid*>(form.ResultView()) != nullptr);
+    QVERIFY(ShownResult(form.ResultView()).table() != nullptr);
     QCOMPARE(form.ResultView()->parentWidget(), control<QFrame>(form, "Panel3"));
     QVERIFY(program.timeSeriesGrid() == nullptr);
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -241,14 +242,14 @@ void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
     TForm1& form = program.window();
     program.clickVariable(ch4Emissions);
     program.search();
-    QPointer<TfrDXGrid> before = qobject_cast<TfrDXGrid*>(form.ResultView());
+    QPointer<TfrDXGrid> before = ShownResult(form.ResultView()).table();
     QVERIFY(!before.isNull());
     QVERIFY(before->isSetUp());
     QVERIFY(before->dxDBGrid1->view()->model()->rowCount() > 0);
 
     control<QAction>(form, "Normal1")->trigger();
     QVERIFY(before.isNull());
-    auto* after = qobject_cast<TfrDXGrid*>(form.ResultView());
+    auto* after = ShownResult(form.ResultView()).table();
     QVERIFY(after != nullptr);
     QVERIFY(!after->isSetUp());
     QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);

@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
+#include "app/ShownResult.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
@@ -81,7 +82,7 @@ void StartupTest::init() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig_->path());
     dialogs_ = RecordingDialogs();
     installed_ = new ScopedDialogs(dialogs_);
-    setApplicationTitle(QStringLiteral("left from before"));
+    SetApplicationTitle(QStringLiteral("left from before"));
 }
 
 void StartupTest::cleanup() {
@@ -159,7 +160,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
     QCOMPARE(searchModeText(Form1->SearchMode()), QStringLiteral("Normal"));
     QCOMPARE(Form1->PartyCount(), 0);
-    auto* view = qobject_cast<TfrDXGrid*>(Form1->ResultView());
+    auto* view = ShownResult(Form1->ResultView()).table();
     QVERIFY(view != nullptr);
     QCOMPARE(view->parentWidget(), control<QFrame>(*Form1, "Panel3"));
     QVERIFY(frmOptions == nullptr);
@@ -179,11 +180,11 @@ void StartupTest::titleIsEmptyUntilTheMainWindowIsMade() {
     program.writeDatabase();
     Startup startup(program.path());
     QVERIFY(startup.checkDatabaseFile());
-    QCOMPARE(applicationTitle(), QStringLiteral("left from before"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("left from before"));
     QVERIFY(startup.createDataModule());
-    QCOMPARE(applicationTitle(), QString());
+    QCOMPARE(ApplicationTitle(), QString());
     startup.createMainWindow();
-    QCOMPARE(applicationTitle(), QStringLiteral("Talvenor v3.1"));
+    QCOMPARE(ApplicationTitle(), QStringLiteral("Talvenor v3.1"));
     // Qt adds nothing of its own to the window's title.
     QCOMPARE(
         QGuiApplication::applicationDisplayName().isEmpty() ||

@@ -62,7 +62,7 @@ private slots:
     void quickOpeningShowsNoWindow() {
         OpenProgress progress;
         bool ran = false;
-        runWithStartupProgress(QStringLiteral("/data/Talvenor.mdb"), progress, [&] { ran = true; });
+        RunWithStartupProgress(QStringLiteral("/data/Talvenor.mdb"), progress, [&] { ran = true; });
         QVERIFY(ran);
         QCOMPARE(counter_.shown, 0);
     }
@@ -82,7 +82,7 @@ private slots:
             }
         });
         sample.start(40);
-        runWithStartupProgress(
+        RunWithStartupProgress(
             QStringLiteral("/data/Talvenor.mdb"), progress, [&] { readSlowly(progress, 120); },
             100ms);
         QCOMPARE(counter_.shown, 1);
@@ -97,7 +97,7 @@ private slots:
     void failureReachesTheCaller() {
         OpenProgress progress;
         QVERIFY_THROWS_EXCEPTION(
-            DatabaseError, runWithStartupProgress(
+            DatabaseError, RunWithStartupProgress(
                                QStringLiteral("Talvenor.mdb"), progress,
                                [&] {
                                    readSlowly(progress, 40);

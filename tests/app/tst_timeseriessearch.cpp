@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -88,7 +89,7 @@ void TimeSeriesSearchTest::initTestCase() {
 }
 
 void TimeSeriesSearchTest::init() {
-    userChoices()->clear();
+    UserChoices()->clear();
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
@@ -320,11 +321,11 @@ void TimeSeriesSearchTest::statusBarAccountsForEveryRecord() {
     enterTimeSeries();
     TForm1& form = program_->window();
     auto* offer = control<QPushButton>(form, "relayoutButton");
-    QCOMPARE(form.statusText(), QString());
+    QCOMPARE(control<QLabel>(form, "searchStatus")->text(), QString());
     program_->clickVariable(ch4Emissions);
     program_->search();
     // Bulgaria's 1989 and Hungary's 1988 are neither a column nor their party's base year.
-    QCOMPARE(form.statusText(),
+    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
              u"6 records placed. Not shown: 2 before 1990 outside the base-year rule."_s);
     QVERIFY(offer->isHidden());
 
@@ -332,8 +333,9 @@ void TimeSeriesSearchTest::statusBarAccountsForEveryRecord() {
     program_->clickVariable(activity);
     choose(*control<QComboBox>(form, "cbUnit"), u"t"_s);
     program_->search();
-    QCOMPARE(form.statusText(), u"6 records placed. 1 value could not be converted to t and "
-                                u"shows its stored unit."_s);
+    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
+             u"6 records placed. 1 value could not be converted to t and "
+             u"shows its stored unit."_s);
     QVERIFY(offer->isHidden());
 }
 
@@ -345,7 +347,7 @@ void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
     auto* submissionYear = control<QComboBox>(form, "cbSubmYear");
     choose(*submissionYear, u"2013"_s);
     program_->search();
-    QCOMPARE(form.statusText(),
+    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
              u"1 record placed. Not shown: 1 of inventory years without a column."_s);
     auto* offer = control<QPushButton>(form, "relayoutButton");
     QVERIFY(!offer->isHidden());
@@ -364,7 +366,7 @@ void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
     QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
     QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
-    QCOMPARE(form.statusText(), u"2 records placed."_s);
+    QCOMPARE(control<QLabel>(form, "searchStatus")->text(), u"2 records placed."_s);
     QVERIFY(offer->isHidden());
 }
 
@@ -469,7 +471,7 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     QCOMPARE(dataCells(*program_->timeSeriesGrid()), searched);
 
     // The user's settings hold the choices, never the database password.
-    QFile kept(userChoices()->fileName());
+    QFile kept(UserChoices()->fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     const QByteArray text = kept.readAll();
     QVERIFY(text.contains("LastSearch="));

@@ -2,6 +2,7 @@
 // fixture, with the recording dialogs answering the file dialogs.
 #include "ProgramWindow.h"
 
+#include "app/ShownResult.h"
 #include "database/Dataset.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -60,18 +62,35 @@ private slots:
         QCOMPARE(action("Export1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
     }
 
+    // The window and the tool build a search's inputs in one place: the same saved search
+    // gives the same rows, in either mode and with a comparison.
     void theWindowAndTheToolWriteTheSameFile_data() {
         QTest::addColumn<bool>("timeSeries");
-        QTest::newRow("normal") << false;
-        QTest::newRow("time series") << true;
+        QTest::addColumn<QString>("compareWith");
+        QTest::addColumn<int>("show");
+        QTest::newRow("normal") << false << QString() << 0;
+        QTest::newRow("time series") << true << QString() << 0;
+        QTest::newRow("comparison, difference")
+            << true << QStringLiteral("2011") << static_cast<int>(ComparisonView::Difference);
+        QTest::newRow("comparison with a type, percent")
+            << true << QStringLiteral("Previous submission value")
+            << static_cast<int>(ComparisonView::Percent);
     }
     void theWindowAndTheToolWriteTheSameFile() {
         QFETCH(bool, timeSeries);
+        QFETCH(QString, compareWith);
+        QFETCH(int, show);
         choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
         if (timeSeries)
             action("Timeseries1")->trigger();
         window_->clickVariable(timeSeries ? 10 : 13);
+        if (!compareWith.isEmpty()) {
+            choose(*window_->control<QComboBox>("cbCompareWith"), compareWith);
+            window_->control<QComboBox>("cbShow")->setCurrentIndex(show);
+        }
         window_->search();
+        if (!compareWith.isEmpty())
+            QVERIFY(!window_->control<QLabel>("lblComparisonStatus")->isHidden());
 
         const QString byWindow = folder_.filePath(QStringLiteral("window.csv"));
         const QString search = folder_.filePath(QStringLiteral("s.talvenor-search"));
@@ -137,7 +156,7 @@ private slots:
     void theTableIsWrittenInTheOrderShown() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        auto* frame = ShownResult(window_->window().ResultView()).table();
         frame->dxDBGrid1->setSortKeys({SortKey{QStringLiteral("Party"), Qt::DescendingOrder}});
         const QString path = folder_.filePath(QStringLiteral("sorted.csv"));
         dialogs_.fileAnswers = {path};
@@ -211,7 +230,7 @@ private slots:
     void copyWithContextNamesTheSearch() {
         window_->clickVariable(13);
         window_->search();
-        auto* frame = qobject_cast<TfrDXGrid*>(window_->window().ResultView());
+        auto* frame = ShownResult(window_->window().ResultView()).table();
         frame->dxDBGrid1->view()->selectAll();
         action("CopyWithContext1")->trigger();
         const QString copied = QGuiApplication::clipboard()->text();

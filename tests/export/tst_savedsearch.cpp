@@ -14,7 +14,7 @@ namespace {
 // Every field of a saved search on one line, so that one comparison checks them all.
 QString outline(const SavedSearch& s) {
     return QStringLiteral("%1|%2 %3|%4|%5|%6|%7|%8|%9|%10")
-        .arg(savedSearchModeText(s.mode))
+        .arg(SavedSearchModeText(s.mode))
         .arg(s.variable.id)
         .arg(s.variable.name, s.party, s.inventoryYear, s.submissionYear,
              s.unit ? QStringLiteral("%1 %2").arg(s.unit->id).arg(s.unit->name)

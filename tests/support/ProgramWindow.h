@@ -9,6 +9,7 @@
 #include "RecordingDialogs.h"
 #include "WindowControls.h"
 
+#include "app/ShownResult.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
 #include "app/TfrmOptions.h"
@@ -72,7 +73,7 @@ public:
 
     // The grid of the time-series frame in the result area; nullptr in normal mode.
     StringGrid* timeSeriesGrid() {
-        auto* frame = qobject_cast<TfrTSGrid*>(window().ResultView());
+        auto* frame = ShownResult(window().ResultView()).timeSeries();
         return frame != nullptr ? frame->AdvStringGrid1 : nullptr;
     }
 

@@ -19,13 +19,13 @@ public:
     };
 
     void information(const QString& text) override {
-        boxes.append({Kind::Information, text, applicationTitle()});
+        boxes.append({Kind::Information, text, ApplicationTitle()});
     }
     void error(const QString& text) override {
-        boxes.append({Kind::Error, text, applicationTitle()});
+        boxes.append({Kind::Error, text, ApplicationTitle()});
     }
     void message(const QString& text) override {
-        boxes.append({Kind::Message, text, applicationTitle()});
+        boxes.append({Kind::Message, text, ApplicationTitle()});
     }
 
     // A file dialog is recorded with its caption and proposed name (text), and answered
@@ -67,7 +67,7 @@ public:
     std::optional<PasswordAnswer>
     askPassword(const PasswordQuestion& question,
                 const std::function<bool(const QString&)>& accepts) override {
-        boxes.append({Kind::Password, question.file, applicationTitle()});
+        boxes.append({Kind::Password, question.file, ApplicationTitle()});
         rememberOffered = question.canRemember;
         while (!passwordAnswers.isEmpty()) {
             const PasswordAnswer answer = passwordAnswers.takeFirst();

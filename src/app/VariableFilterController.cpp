@@ -1,12 +1,10 @@
-// The filter box above the variable list: Ctrl+F focuses it, Escape clears it. The list
-// shows the variables whose name holds every word typed, case- and accent-blind. With
-// "All variables" checked the matches of the whole catalogue show instead; choosing one
-// (Enter or a double click) focuses its node in the tree and selects it in the list, as
-// clicks on both would.
-#include "app/TForm1.h"
+#include "app/VariableFilterController.h"
 
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
+#include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
+#include "app/SearchSession.h"
 #include "database/ComposedQuery.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
@@ -20,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QScopedValueRollback>
+#include <QMainWindow>
 #include <QShortcut>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -29,12 +27,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TForm1::buildVariableFilter() {
-    edVariableFilter = new QLineEdit(variablePanel);
+VariableFilterController::VariableFilterController(const FeatureFrame& frame)
+    : QObject(&frame.window), host_(frame.host), data_(frame.data), grVars(frame.variableList) {
+    QFrame& variablePanel = frame.variablePanel;
+    edVariableFilter = new QLineEdit(&variablePanel);
     edVariableFilter->setObjectName(u"edVariableFilter"_s);
     edVariableFilter->setPlaceholderText(u"Filter variables by name (Ctrl+F)"_s);
     edVariableFilter->setClearButtonEnabled(true);
-    chkAllVariables = new QCheckBox(u"&All variables"_s, variablePanel);
+    chkAllVariables = new QCheckBox(u"&All variables"_s, &variablePanel);
     chkAllVariables->setObjectName(u"chkAllVariables"_s);
     chkAllVariables->setToolTip(u"Search the names of the whole catalogue; Enter or a double "
                                 u"click on a match goes to its node"_s);
@@ -43,10 +43,10 @@ void TForm1::buildVariableFilter() {
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(edVariableFilter, 1);
     row->addWidget(chkAllVariables);
-    auto* panelLayout = static_cast<QVBoxLayout*>(variablePanel->layout());
+    auto* panelLayout = static_cast<QVBoxLayout*>(variablePanel.layout());
     panelLayout->insertLayout(0, row);
 
-    lstAllVariables = new QListView(variablePanel);
+    lstAllVariables = new QListView(&variablePanel);
     lstAllVariables->setObjectName(u"lstAllVariables"_s);
     lstAllVariables->setUniformItemSizes(true);
     lstAllVariables->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,8 +54,10 @@ void TForm1::buildVariableFilter() {
     lstAllVariables->setModel(catalogueMatchNames);
     lstAllVariables->hide();
     panelLayout->addWidget(lstAllVariables, 1);
+    host_.addToFocusOrderBefore(grVars.view(), {edVariableFilter, chkAllVariables});
+    host_.addToFocusOrderAfter(grVars.view(), {lstAllVariables});
 
-    auto* findKey = new QShortcut(QKeySequence::Find, this);
+    auto* findKey = new QShortcut(QKeySequence::Find, &frame.window);
     connect(findKey, &QShortcut::activated, this, [this] {
         edVariableFilter->setFocus(Qt::ShortcutFocusReason);
         edVariableFilter->selectAll();
@@ -73,67 +75,68 @@ void TForm1::buildVariableFilter() {
         if (chkAllVariables->isChecked())
             lstAllVariables->setFocus(Qt::TabFocusReason);
         else
-            grVars->setFocus(Qt::TabFocusReason);
+            grVars.setFocus(Qt::TabFocusReason);
     });
     edVariableFilter->addAction(downKey);
 
-    connect(edVariableFilter, &QLineEdit::textChanged, this,
-            guarded([this] { applyVariableFilter(); }));
+    connect(edVariableFilter, &QLineEdit::textChanged, this, Guarded([this] { applyFilter(); }));
     connect(chkAllVariables, &QCheckBox::toggled, this, [this](bool all) {
-        grVars->setVisible(!all);
+        grVars.setVisible(!all);
         lstAllVariables->setVisible(all);
         if (!all)
             catalogueMatchNames->setStringList({});
-        runGuarded([this] { applyVariableFilter(); });
+        RunGuarded([this] { applyFilter(); });
     });
     connect(lstAllVariables, &QListView::activated, this, [this](const QModelIndex& match) {
-        runGuarded([this, match] { chooseCatalogueMatch(match); });
+        RunGuarded([this, match] { chooseCatalogueMatch(match); });
     });
-    // The list's names are folded again after every rebuild.
-    if (dataModule_)
-        connect(&dataModule_->qrVars, &Dataset::aboutToClose, this,
+    // The list's names are folded again after every rebuild, and its current variable is
+    // one the filter shows.
+    if (data_)
+        connect(&data_->qrVars, &Dataset::aboutToClose, this,
                 [this] { foldedVariableNames_.clear(); });
+    connect(&frame.session, &SearchSession::variableListRebuilt, this,
+            [this] { showFirstMatchingVariable(); });
 }
 
-const QString& TForm1::foldedVariableName(qsizetype row) {
+const QString& VariableFilterController::foldedVariableName(qsizetype row) {
     auto found = foldedVariableNames_.find(row);
     if (found == foldedVariableNames_.end()) {
-        const Dataset& list = dataModule_->qrVars;
+        const Dataset& list = data_->qrVars;
         found = foldedVariableNames_.insert(
             row, FoldedForFilter(list.rows().at(row, list.fieldIndex(u"Name"_s)).toString()));
     }
     return *found;
 }
 
-void TForm1::applyVariableFilter() {
+void VariableFilterController::applyFilter() {
     const VariableNameFilter filter(edVariableFilter->text());
     if (chkAllVariables->isChecked()) {
         fillCatalogueMatches(filter);
         return;
     }
     if (filter.isEmpty())
-        grVars->setRowFilter({});
+        grVars.setRowFilter({});
     else
-        grVars->setRowFilter(
+        grVars.setRowFilter(
             [this, filter](qsizetype row) { return filter.matches(foldedVariableName(row)); });
     showFirstMatchingVariable();
 }
 
-void TForm1::showFirstMatchingVariable() {
+void VariableFilterController::showFirstMatchingVariable() {
     // A variable the list no longer shows is not left selected: the first match is.
-    Dataset& list = dataModule_->qrVars;
-    const GroupingModel& shown = *grVars->groupingModel();
+    Dataset& list = data_->qrVars;
+    const GroupingModel& shown = *grVars.groupingModel();
     if (list.currentRow() < 0 || shown.indexOfSourceRow(list.currentRow()).isValid())
         return;
     if (!shown.rowsInOrder().empty())
         list.setCurrentRow(shown.rowsInOrder().front());
 }
 
-void TForm1::fillCatalogueMatches(const VariableNameFilter& filter) {
+void VariableFilterController::fillCatalogueMatches(const VariableNameFilter& filter) {
     if (variableCatalogue_ == nullptr) {
-        // Kept by the window only once it is read: a failed read leaves nothing behind.
-        auto catalogue =
-            std::make_unique<Dataset>(dataModule_->ADOConnection1, u"qVariableCatalogue"_s);
+        // Kept only once it is read: a failed read leaves nothing behind.
+        auto catalogue = std::make_unique<Dataset>(data_->ADOConnection1, u"qVariableCatalogue"_s);
         OpenComposedQuery(*catalogue, {VariableCatalogueQuery(), {}});
         const int name = catalogue->fieldIndex(u"Name"_s);
         QStringList folded;
@@ -155,13 +158,13 @@ void TForm1::fillCatalogueMatches(const VariableNameFilter& filter) {
         lstAllVariables->setCurrentIndex(catalogueMatchNames->index(0));
 }
 
-void TForm1::chooseCatalogueMatch(const QModelIndex& match) {
+void VariableFilterController::chooseCatalogueMatch(const QModelIndex& match) {
     if (!match.isValid() || match.row() >= static_cast<int>(catalogueMatches_.size()))
         return;
     variableCatalogue_->setCurrentRow(catalogueMatches_[static_cast<size_t>(match.row())]);
     const qint64 variableId = variableCatalogue_->asInteger(u"ID"_s);
     const std::optional<qsizetype> node =
-        NodeOfVariable(dataModule_->qrNavigationTree, VariableSlots(*variableCatalogue_));
+        NodeOfVariable(data_->qrNavigationTree, VariableSlots(*variableCatalogue_));
     if (!node) {
         Dialogs::current().information(
             u"No node of the tree lists \"%1\"."_s.arg(variableCatalogue_->asString(u"Name"_s)));
@@ -170,9 +173,6 @@ void TForm1::chooseCatalogueMatch(const QModelIndex& match) {
     // Back to the node's list, unfiltered, so that the chosen variable shows in it.
     chkAllVariables->setChecked(false);
     edVariableFilter->clear();
-    dataModule_->qrNavigationTree.setCurrentRow(*node);
-    dxDBTreeList1Click();
-    if (dataModule_->qrVars.locate(u"ID"_s, {variableId}))
-        grVarsClick();
-    grVars->setFocus(Qt::OtherFocusReason);
+    host_.showVariable(*node, variableId);
+    grVars.setFocus(Qt::OtherFocusReason);
 }

@@ -1,9 +1,9 @@
-// Help, About: the program's version, the database file it reads with its size, date
-// and number of records, and the versions of the libraries in use.
-#include "app/TForm1.h"
+#include "app/AboutController.h"
 
 #include "app/AboutText.h"
 #include "app/Dialogs.h"
+#include "app/ErrorReport.h"
+#include "app/FeatureFrame.h"
 #include "core/Error.h"
 #include "core/Version.h"
 #include "database/ComposedQuery.h"
@@ -12,7 +12,11 @@
 #include "database/Tdm.h"
 #include "jet/LibraryVersions.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,18 +34,27 @@ std::optional<qint64> countRecords(Connection& connection) {
 
 } // namespace
 
-void TForm1::About1Click() {
+AboutController::AboutController(const FeatureFrame& frame)
+    : QObject(&frame.window), data_(frame.data) {
+    Help1 = frame.window.menuBar()->addMenu(u"&Help"_s);
+    Help1->setObjectName(u"Help1"_s);
+    About1 = Help1->addAction(u"&About Talvenor"_s);
+    About1->setObjectName(u"About1"_s);
+    connect(About1, &QAction::triggered, this, Guarded([this] { About1Click(); }));
+}
+
+void AboutController::About1Click() {
     AboutFacts facts;
     facts.programVersion = programVersion();
     facts.qtVersion = QString::fromLatin1(qVersion());
     facts.sqliteVersion = jet::sqliteVersion();
     facts.mdbVersion = jet::mdbVersion();
-    if (dataModule_ != nullptr) {
-        const QFileInfo file(databasePath(dataModule_->programFolder()));
+    if (data_ != nullptr) {
+        const QFileInfo file(databasePath(data_->programFolder()));
         facts.databaseFile = file.absoluteFilePath();
         facts.databaseSize = file.size();
         facts.databaseChanged = file.lastModified();
-        facts.recordCount = countRecords(dataModule_->ADOConnection1);
+        facts.recordCount = countRecords(data_->ADOConnection1);
     }
     Dialogs::current().message(AboutText(facts));
 }

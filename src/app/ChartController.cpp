@@ -1,19 +1,17 @@
-// The chart pane: a dock beside the result area that draws the trends of what the result
-// view shows, and the commands that show, save and copy it.
-#include "app/TForm1.h"
+#include "app/ChartController.h"
 
 #include "app/Dialogs.h"
 #include "app/ErrorReport.h"
+#include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
+#include "app/SearchSession.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
 #include "database/DatabaseFile.h"
 #include "database/Tdm.h"
 #include "export/SearchTrends.h"
-#include "search/TfrDXGrid.h"
 #include "timeseries/TfrTSGrid.h"
-#include "timeseries/TimeSeriesGrid.h"
 #include "timeseries/TimeSeriesTable.h"
-#include "widgets/DataGrid.h"
 #include "widgets/StringGrid.h"
 
 #include <QAction>
@@ -21,6 +19,7 @@
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -47,20 +46,23 @@ std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& fi
 
 } // namespace
 
-void TForm1::buildChart() {
+ChartController::ChartController(const FeatureFrame& frame)
+    : QObject(&frame.window), session_(frame.session), data_(frame.data) {
+    QMainWindow& window = frame.window;
     chartPane = new TrendPane;
-    chartDock = new QDockWidget(u"Chart"_s, this);
+    chartDock = new QDockWidget(u"Chart"_s, &window);
     chartDock->setObjectName(u"chartDock"_s);
     chartDock->setWidget(chartPane);
     chartDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                            QDockWidget::DockWidgetFloatable);
-    addDockWidget(Qt::BottomDockWidgetArea, chartDock);
+    window.addDockWidget(Qt::BottomDockWidgetArea, chartDock);
     chartDock->hide();
+    frame.host.addToFocusOrderAfterResult(chartPane);
 
     // Before the Tools menu, where views usually sit.
-    View1 = new QMenu(u"&View"_s, this);
+    View1 = new QMenu(u"&View"_s, &window);
     View1->setObjectName(u"View1"_s);
-    menuBar()->insertMenu(toolsMenu->menuAction(), View1);
+    window.menuBar()->insertMenu(frame.toolsMenu.menuAction(), View1);
     Chart1 = View1->addAction(u"&Chart"_s);
     Chart1->setObjectName(u"Chart1"_s);
     Chart1->setCheckable(true);
@@ -71,29 +73,33 @@ void TForm1::buildChart() {
     CopyChart1->setObjectName(u"CopyChart1"_s);
     CopyChart1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
 
-    connect(Chart1, &QAction::triggered, this, guarded([this] { Chart1Click(); }));
-    connect(SaveChart1, &QAction::triggered, this, guarded([this] { SaveChart1Click(); }));
-    connect(CopyChart1, &QAction::triggered, this, guarded([this] { CopyChart1Click(); }));
-    connect(chartPane, &TrendPane::saveRequested, this, guarded([this] { SaveChart1Click(); }));
-    connect(chartPane, &TrendPane::copyRequested, this, guarded([this] { CopyChart1Click(); }));
-    // Closing the dock by its own button unchecks the menu item. Wired to the action
-    // alone: the dock also reports hiding while the window is being destroyed.
+    connect(Chart1, &QAction::triggered, this, Guarded([this] { Chart1Click(); }));
+    connect(SaveChart1, &QAction::triggered, this, Guarded([this] { SaveChart1Click(); }));
+    connect(CopyChart1, &QAction::triggered, this, Guarded([this] { CopyChart1Click(); }));
+    connect(chartPane, &TrendPane::saveRequested, this, Guarded([this] { SaveChart1Click(); }));
+    connect(chartPane, &TrendPane::copyRequested, this, Guarded([this] { CopyChart1Click(); }));
+    // Closing the dock by its own button unchecks the menu item.
     connect(chartDock, &QDockWidget::visibilityChanged, Chart1, &QAction::setChecked);
-    connect(chartDock, &QDockWidget::visibilityChanged, this, guarded([this] {
-                if (chartStale_ && !chartDock->isHidden())
+    connect(chartDock, &QDockWidget::visibilityChanged, this, Guarded([this] {
+                if (stale_ && !chartDock->isHidden())
                     drawChart();
             }));
+
+    connect(&session_, &SearchSession::resultViewChanged, this,
+            [this](QFrame* view) { RunGuarded([this, view] { followResultView(view); }); });
+    connect(&session_, &SearchSession::searchEnded, this, Guarded([this] { followResult(); }));
+    connect(&session_, &SearchSession::resultEmptied, this, Guarded([this] { followResult(); }));
 }
 
-void TForm1::Chart1Click() {
+void ChartController::Chart1Click() {
     // Showing the pane draws the result as it stands now.
     const bool show = !chartDock->isVisible();
     chartDock->setVisible(show);
     Chart1->setChecked(show);
 }
 
-void TForm1::SaveChart1Click() {
-    if (chartStale_)
+void ChartController::SaveChart1Click() {
+    if (stale_)
         drawChart();
     if (!chartPane->hasValues()) {
         Dialogs::current().information(u"The chart has no values to save."_s);
@@ -107,81 +113,77 @@ void TForm1::SaveChart1Click() {
     const auto [path, format] = imageFileOf(chosen, filter);
     if (const std::optional<QString> error = SaveTrendImage(
             chartPane->plot(), path, format, trendImageSize,
-            dataModule_ ? QStringList{databasePath(dataModule_->programFolder())} : QStringList{}))
+            data_ ? QStringList{databasePath(data_->programFolder())} : QStringList{}))
         Dialogs::current().error(*error);
 }
 
-void TForm1::CopyChart1Click() {
-    if (chartStale_)
+void ChartController::CopyChart1Click() {
+    if (stale_)
         drawChart();
     if (!chartPane->hasValues())
         return;
     QGuiApplication::clipboard()->setImage(TrendImage(chartPane->plot()));
 }
 
-void TForm1::chartFollowsResult() {
+void ChartController::followResultView(QFrame* view) {
+    if (QItemSelectionModel* selection = ShownResult(view).selection())
+        connect(selection, &QItemSelectionModel::selectionChanged, this,
+                Guarded([this] { followResult(); }));
+    followResult();
+}
+
+void ChartController::followResult() {
     // A search draws the chart once, when its views are filled, not at each step.
-    if (chartPane == nullptr || searching_)
+    if (session_.searching())
         return;
     // The trends of a whole result cost a search as much as its query: a hidden pane
     // waits until it is shown.
     if (chartDock->isHidden()) {
-        chartStale_ = true;
+        stale_ = true;
         return;
     }
     drawChart();
 }
 
-void TForm1::drawChart() {
-    chartStale_ = false;
-    if (auto* frame = qobject_cast<TfrTSGrid*>(resultView_)) {
-        const StringGrid& grid = *frame->AdvStringGrid1;
-        QList<int> rows; // of the selected cells
-        for (const QModelIndex& index : grid.selectionModel()->selectedIndexes())
-            rows << index.row();
-        if (!chartSourceChanged({rows.begin(), rows.end()}))
+void ChartController::drawChart() {
+    stale_ = false;
+    const ShownResult shown = session_.shown();
+    const SavedSearch& searched = session_.searched();
+    if (TfrTSGrid* frame = shown.timeSeries()) {
+        const std::vector<qsizetype> selected = shown.selectedRows();
+        const QList<int> rows(selected.begin(), selected.end());
+        if (!sourceChanged(selected))
             return;
-        const TimeSeriesTable laidOut = TimeSeriesTableOf(grid, partyCount_);
-        if (const std::optional<ShownComparison>& shown = frame->comparison)
-            chartPane->setTrends(ComparisonTrends(laidOut, shown->comparison, shown->inputs, rows));
+        const TimeSeriesTable laidOut =
+            TimeSeriesTableOf(*frame->AdvStringGrid1, session_.gridPartyCount());
+        if (const std::optional<ShownComparison>& comparison = frame->comparison)
+            chartPane->setTrends(
+                ComparisonTrends(laidOut, comparison->comparison, comparison->inputs, rows));
         else
-            chartPane->setTrends(TimeSeriesTableTrends(laidOut, rows, searchedSubmissionYear_));
-    } else if (auto* table = qobject_cast<TfrDXGrid*>(resultView_);
-               table != nullptr && table->isSetUp() && dataModule_ != nullptr) {
+            chartPane->setTrends(TimeSeriesTableTrends(laidOut, rows, searched.submissionYear));
+    } else if (shown.chartable() && data_ != nullptr) {
         // The table always selects its focused row: one selected row is no choice yet.
-        std::vector<qsizetype> rows = table->dxDBGrid1->selectedRows();
+        std::vector<qsizetype> rows = shown.selectedRows();
         if (rows.size() < 2)
             rows.clear();
-        if (!chartSourceChanged(rows))
+        if (!sourceChanged(rows))
             return;
-        chartPane->setTrends(ResultTableTrends(dataModule_->qSearch, rows, searchedVariable_,
-                                               searchedSubmissionYear_));
+        chartPane->setTrends(ResultTableTrends(data_->qSearch, rows, searched.variable.name,
+                                               searched.submissionYear));
     } else {
-        chartSource_ = {};
+        source_ = {};
         chartPane->setTrends({});
     }
 }
 
-bool TForm1::chartSourceChanged(std::vector<qsizetype> rows) {
+bool ChartController::sourceChanged(std::vector<qsizetype> rows) {
     // A click on another cell of the same rows, or on one row of the table (no choice),
     // draws what the pane shows already; the trends of a large result are not made again.
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    ChartSource source{resultGeneration_, std::move(rows)};
-    if (chartSource_ && *chartSource_ == source)
+    Source source{session_.resultGeneration(), std::move(rows)};
+    if (source_ && *source_ == source)
         return false;
-    chartSource_ = std::move(source);
+    source_ = std::move(source);
     return true;
-}
-
-void TForm1::followResultSelection(QFrame* view) {
-    QItemSelectionModel* selection = nullptr;
-    if (auto* grid = qobject_cast<TfrTSGrid*>(view))
-        selection = grid->AdvStringGrid1->selectionModel();
-    else if (auto* table = qobject_cast<TfrDXGrid*>(view))
-        selection = table->dxDBGrid1->view()->selectionModel();
-    if (selection != nullptr)
-        connect(selection, &QItemSelectionModel::selectionChanged, view,
-                guarded([this] { chartFollowsResult(); }));
-    chartFollowsResult();
 }

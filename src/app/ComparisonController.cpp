@@ -1,19 +1,22 @@
-// Comparison of two submissions in time-series mode: the "Compare with" and "Show"
-// boxes beside the submission year, the comparison search, and its status line.
-#include "app/TForm1.h"
+#include "app/ComparisonController.h"
 
 #include "app/ErrorReport.h"
+#include "app/FeatureFrame.h"
+#include "app/FeatureHost.h"
+#include "app/SearchSession.h"
 #include "database/Connection.h"
 #include "database/Tdm.h"
 #include "timeseries/TfrTSGrid.h"
 #include "timeseries/TimeSeriesChangeTint.h"
 #include "timeseries/TimeSeriesComparisonGrid.h"
-#include "timeseries/TimeSeriesLayout.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,87 +27,117 @@ constexpr int comparisonColumn = 3; // of the filter panel's grid
 constexpr int showColumn = 4;
 constexpr int compareWithWidth = 190;
 
+void selectText(QComboBox& box, const QString& text) {
+    const int index = box.findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        box.setCurrentIndex(index);
+}
+
 } // namespace
 
-void TForm1::buildComparisonControls() {
-    lblCompareWith = new QLabel(u"Compare with"_s, filterPanel);
+ComparisonController::ComparisonController(const FeatureFrame& frame)
+    : QObject(&frame.window), session_(frame.session), data_(frame.data),
+      cbSubmYear(frame.submissionYears) {
+    QFrame& filterPanel = frame.filterPanel;
+    lblCompareWith = new QLabel(u"Compare with"_s, &filterPanel);
     lblCompareWith->setObjectName(u"lblCompareWith"_s);
-    cbCompareWith = new QComboBox(filterPanel);
+    cbCompareWith = new QComboBox(&filterPanel);
     cbCompareWith->setObjectName(u"cbCompareWith"_s);
     cbCompareWith->setMinimumWidth(compareWithWidth);
     cbCompareWith->addItem(NoComparisonEntry());
     cbCompareWith->setToolTip(u"Another submission year, or another kind of value of the chosen "
                               u"one, to compare the chosen submission with"_s);
     lblCompareWith->setBuddy(cbCompareWith);
-    lblShow = new QLabel(u"Show"_s, filterPanel);
+    lblShow = new QLabel(u"Show"_s, &filterPanel);
     lblShow->setObjectName(u"lblShow"_s);
-    cbShow = new QComboBox(filterPanel);
+    cbShow = new QComboBox(&filterPanel);
     cbShow->setObjectName(u"cbShow"_s);
     cbShow->addItems(ComparisonViewCaptions());
     cbShow->setToolTip(u"What the cells of a comparison show"_s);
     lblShow->setBuddy(cbShow);
 
-    auto* grid = qobject_cast<QGridLayout*>(filterPanel->layout());
+    auto* grid = qobject_cast<QGridLayout*>(filterPanel.layout());
     grid->addWidget(lblCompareWith, 2, comparisonColumn);
     grid->addWidget(cbCompareWith, 3, comparisonColumn);
     grid->addWidget(lblShow, 2, showColumn);
     grid->addWidget(cbShow, 3, showColumn);
     grid->setColumnStretch(comparisonColumn, 0);
     grid->setColumnStretch(showColumn + 1, 1);
+    frame.host.addToFocusOrderBefore(&frame.searchButton, {cbCompareWith, cbShow});
 
     // The counts give way first when the bar is narrow: the link and the legend keep
     // their width, and the counts' tooltip holds their whole text.
-    comparisonStatus = new QLabel(this);
+    QStatusBar& bar = frame.statusBar;
+    comparisonStatus = new QLabel(&bar);
     comparisonStatus->setObjectName(u"lblComparisonStatus"_s);
     comparisonStatus->setTextFormat(Qt::PlainText);
     comparisonStatus->setMinimumWidth(0);
     comparisonStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    largestChange = new QLabel(this);
+    largestChange = new QLabel(&bar);
     largestChange->setObjectName(u"lblLargestChange"_s);
     largestChange->setTextFormat(Qt::RichText);
     largestChange->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
                                            Qt::LinksAccessibleByKeyboard);
     largestChange->setToolTip(u"Select the cell of the largest change"_s);
-    changeLegend = new QLabel(ChangeTintLegend(), this);
+    changeLegend = new QLabel(ChangeTintLegend(), &bar);
     changeLegend->setObjectName(u"lblChangeLegend"_s);
     changeLegend->setTextFormat(Qt::RichText);
-    statusBar()->addWidget(comparisonStatus, 1);
-    statusBar()->addWidget(largestChange);
-    statusBar()->addPermanentWidget(changeLegend);
-    showComparisonControls(false);
-    connectComparison();
-}
+    bar.addWidget(comparisonStatus, 1);
+    bar.addWidget(largestChange);
+    bar.addPermanentWidget(changeLegend);
+    showControls(false);
 
-void TForm1::connectComparison() {
-    connect(cbSubmYear, &QComboBox::currentTextChanged, this,
-            guarded([this] { FillCompareWithChoices(); }));
-    connect(cbShow, &QComboBox::currentIndexChanged, this, guarded([this] { cbShowChange(); }));
+    connect(&cbSubmYear, &QComboBox::currentTextChanged, this,
+            Guarded([this] { fillCompareWithChoices(); }));
+    connect(cbShow, &QComboBox::currentIndexChanged, this, Guarded([this] { cbShowChange(); }));
     // "Show" has nothing to choose from without a comparison.
     connect(cbCompareWith, &QComboBox::currentTextChanged, this,
             [this] { cbShow->setEnabled(comparedSide().has_value()); });
     connect(largestChange, &QLabel::linkActivated, this,
-            guarded([this] { selectLargestChange(); }));
+            Guarded([this] { selectLargestChange(); }));
+
+    // The boxes are shown with the time-series grid; a search's comparison is told in the
+    // status bar once it is shown.
+    connect(&session_, &SearchSession::resultViewChanged, this, [this](QFrame* view) {
+        RunGuarded([this, view] { showControls(ShownResult(view).timeSeries() != nullptr); });
+    });
+    connect(&session_, &SearchSession::searchStarted, this, [this] { showStatus(nullptr); });
+    connect(&session_, &SearchSession::searchShown, this,
+            [this] { showStatus(session_.shown().timeSeries()); });
+    session_.addChoices([this](SavedSearch& search) {
+        if (search.mode == SearchMode::TimeSeries && comparedSide()) {
+            search.compareWith = cbCompareWith->currentText();
+            search.show = ComparisonViewAt(cbShow->currentIndex());
+        }
+    });
+    connect(&session_, &SearchSession::searchRestored, this, [this](const SavedSearch& search) {
+        // The submission year's choices were filled when the mode was switched.
+        selectText(*cbCompareWith,
+                   search.compareWith.isEmpty() ? NoComparisonEntry() : search.compareWith);
+        cbShow->setCurrentIndex(static_cast<int>(search.show));
+    });
 }
 
-void TForm1::showComparisonControls(bool shown) {
+void ComparisonController::showControls(bool shown) {
+    shown_ = shown;
     for (QWidget* widget :
          {static_cast<QWidget*>(lblCompareWith), static_cast<QWidget*>(cbCompareWith),
           static_cast<QWidget*>(lblShow), static_cast<QWidget*>(cbShow)})
         widget->setVisible(shown);
     if (shown)
-        FillCompareWithChoices();
-    showComparisonStatus(nullptr);
+        fillCompareWithChoices();
+    showStatus(nullptr);
 }
 
-void TForm1::FillCompareWithChoices() {
-    if (searchMode_ != SearchMode::TimeSeries || dataModule_ == nullptr)
+void ComparisonController::fillCompareWithChoices() {
+    if (!shown_ || data_ == nullptr)
         return;
-    const QString chosenYear = cbSubmYear->currentText();
+    const QString chosenYear = cbSubmYear.currentText();
     QStringList years;
-    for (int item = 0; item < cbSubmYear->count(); ++item)
-        years << cbSubmYear->itemText(item);
+    for (int item = 0; item < cbSubmYear.count(); ++item)
+        years << cbSubmYear.itemText(item);
     // A look-up of its own, so that the working dataset keeps the last search's result.
-    const QStringList typeNames = InfosourceTypesOf(dataModule_->ADOConnection1, chosenYear);
+    const QStringList typeNames = InfosourceTypesOf(data_->ADOConnection1, chosenYear);
 
     const QString kept = cbCompareWith->currentText();
     const QStringList choices = CompareWithChoices(years, chosenYear, typeNames);
@@ -115,30 +148,14 @@ void TForm1::FillCompareWithChoices() {
     cbShow->setEnabled(comparedSide().has_value());
 }
 
-std::optional<ComparisonSide> TForm1::comparedSide() const {
+std::optional<ComparisonSide> ComparisonController::comparedSide() const {
     if (cbCompareWith->isHidden())
         return std::nullopt;
-    return ComparedSideOf(cbCompareWith->currentText(), cbSubmYear->currentText());
+    return ComparedSideOf(cbCompareWith->currentText(), cbSubmYear.currentText());
 }
 
-void TForm1::runComparison(TfrTSGrid& frame, const TimeSeriesSearchInputs& inputs,
-                           const ComparisonSide& compared) {
-    StringGrid& grid = *frame.AdvStringGrid1;
-    frame.comparison.reset();
-    showComparisonStatus(nullptr);
-    // Laid out for the later submission year, so that both sides' years have columns.
-    const QString later = LaterSubmissionYear(inputs.submissionYear, compared.submissionYear);
-    if (grid.colCount() != ::LayoutTimeSeriesGrid({}, later).columnCount)
-        LayoutTimeSeriesGrid(grid, later);
-    const ComparisonView view = ComparisonViewAt(cbShow->currentIndex());
-    frame.comparison = ShownComparison{RunTimeSeriesComparison(grid, dataModule_->qSearch, inputs,
-                                                               compared, view, unitConversions),
-                                       inputs, view};
-    showComparisonStatus(&frame);
-}
-
-void TForm1::cbShowChange() {
-    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
+void ComparisonController::cbShowChange() {
+    TfrTSGrid* frame = session_.shown().timeSeries();
     if (frame == nullptr || !frame->comparison)
         return;
     frame->comparison->view = ComparisonViewAt(cbShow->currentIndex());
@@ -146,7 +163,7 @@ void TForm1::cbShowChange() {
                              frame->comparison->view, frame->comparison->inputs);
 }
 
-void TForm1::showComparisonStatus(const TfrTSGrid* frame) {
+void ComparisonController::showStatus(const TfrTSGrid* frame) {
     const bool shown = frame != nullptr && frame->comparison;
     comparisonStatus->setVisible(shown);
     changeLegend->setVisible(shown);
@@ -172,8 +189,8 @@ void TForm1::showComparisonStatus(const TfrTSGrid* frame) {
     largestChange->show();
 }
 
-void TForm1::selectLargestChange() {
-    auto* frame = qobject_cast<TfrTSGrid*>(resultView_);
+void ComparisonController::selectLargestChange() {
+    TfrTSGrid* frame = session_.shown().timeSeries();
     if (frame == nullptr || !frame->comparison)
         return;
     const ComparisonSummary summary = SummarizeComparison(frame->comparison->comparison);
