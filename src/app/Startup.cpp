@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -173,9 +174,13 @@ void Startup::createMainWindow() {
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
     RunGuarded([this] { mainWindow_->FormCreate(); });
-    new DatabaseFileMenu(*mainWindow_, [this](const QString& file, OpenedFrom from) {
-        RunGuarded([&] { openAnotherDatabase(file, from); });
-    });
+    // Not while the window's handler runs: opening replaces the window.
+    QObject::connect(mainWindow_.get(), &TForm1::databaseOpenRequested, &pendingOpenings_,
+                     [this](const QString& file, OpenedFrom from) {
+                         QTimer::singleShot(0, &pendingOpenings_, [this, file, from] {
+                             RunGuarded([&] { openAnotherDatabase(file, from); });
+                         });
+                     });
     RestoreWindowLayout(*UserChoices(), *mainWindow_);
     mainWindow_->show();
 }

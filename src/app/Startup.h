@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "app/DatabaseFileMenu.h"
+#include "app/OpenedFrom.h"
 #include "app/TfrmOptions.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -92,4 +93,6 @@ private:
     std::unique_ptr<Tdm> dataModule_;
     std::unique_ptr<TForm1> mainWindow_;
     std::unique_ptr<TfrmOptions> optionsDialog_;
+    // The openings asked for and not yet run; they go with the start-up that would run them.
+    QObject pendingOpenings_;
 };

@@ -225,6 +225,8 @@ void OpenAnotherTest::openShortcuts() {
     ProgramWindow program(readFixtureSql(u"startup_catalogue"_s));
     QCOMPARE(program.control<QAction>("OpenDatabase1")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(program.control<QAction>("OpenSearch1")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     // The first entries of the File menu.
     const QList<QAction*> items = program.control<QMenu>("File1")->actions();
     QCOMPARE(items.at(0), program.control<QAction>("OpenDatabase1"));
