@@ -174,6 +174,8 @@ void Startup::createMainWindow() {
     mainWindow_ = std::make_unique<TForm1>(dataModule_.get(), &displayOptions_);
     // An error ends the window's creation where it arises; the window is shown as built.
     RunGuarded([this] { mainWindow_->FormCreate(); });
+    if (const std::optional<SavedSearch> last = KeptLastSearch(*UserChoices()))
+        mainWindow_->restoreFilters(*last);
     // Not while the window's handler runs: opening replaces the window.
     QObject::connect(mainWindow_.get(), &TForm1::databaseOpenRequested, &pendingOpenings_,
                      [this](const QString& file, OpenedFrom from) {

@@ -133,6 +133,10 @@ public:
     void searchLaidOutFor(const QString& submissionYear) override;    // TForm1SearchModes.cpp
     void showVariable(qsizetype node, qint64 variableId) override;    // TForm1Navigation.cpp
     void openDatabase(const QString& file, OpenedFrom from) override; // TForm1Features.cpp
+
+    // Chooses the search's party, inventory year and submission year in the filter lists,
+    // each where the list holds it (start-up, with the last search of the user's last run).
+    void restoreFilters(const SavedSearch& search); // TForm1SavedSearch.cpp
     void addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets) override;
     void addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets) override;
     void addToFocusOrderAfterResult(QWidget* pane) override;

@@ -4,6 +4,7 @@
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
+#include "app/LastSearch.h"
 #include "app/ShownResult.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -66,6 +67,7 @@ private slots:
     void wrongPasswordIsAskedForAndCancelEnds();
     void objectsAreDestroyedInOrder();
     void windowLayoutAndOptionsAreKeptForTheNextStart();
+    void lastSearchFiltersAreChosenAtTheNextStart();
     void messageLoopEndsWhenTheMainWindowCloses_data();
     void messageLoopEndsWhenTheMainWindowCloses();
 
@@ -406,6 +408,22 @@ void StartupTest::windowLayoutAndOptionsAreKeptForTheNextStart() {
     // Nothing of it lies beside the program.
     QCOMPARE(QDir(program.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("Talvenor.ini"), QStringLiteral("Talvenor.mdb")}));
+}
+
+void StartupTest::lastSearchFiltersAreChosenAtTheNextStart() {
+    ProgramFolder program;
+    program.writeDatabase();
+    SavedSearch last;
+    last.variable = {10, QStringLiteral("Emissions")};
+    last.party = QStringLiteral("New Zealand");
+    last.inventoryYear = QStringLiteral("Base year");
+    last.submissionYear = QStringLiteral("1999"); // not in this database: the default stays
+    KeepLastSearch(*UserChoices(), last);
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    QCOMPARE(control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("New Zealand"));
+    QCOMPARE(control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("Base year"));
+    QCOMPARE(control<QComboBox>(*Form1, "cbSubmYear")->currentText(), QStringLiteral("2021"));
 }
 
 QTEST_MAIN(StartupTest)
