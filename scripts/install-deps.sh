@@ -11,7 +11,7 @@ packages=(
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev
     libicu-dev
-    libxlsxwriter-dev python3-openpyxl
+    zlib1g-dev python3-openpyxl
     libreoffice-calc-nogui gnumeric libxml2-utils
     xvfb xauth x11-utils imagemagick
     nodejs npm

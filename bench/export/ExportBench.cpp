@@ -1,6 +1,7 @@
 // Exporting the normal result to XLSX.
 //  1. The record query returning 50,000 rows, against the query and its export to an
-//     XLSX file, on the same open connection in the same run (goal: ratio at most 2).
+//     XLSX file, on the same open connection in the same run (goal: the export alone at
+//     most 1.5 times the query).
 //  2. A result of 1,000,000 rows held in memory as a search holds it, exported to XLSX:
 //     the peak memory of the export above the program's peak before it (goal: 50 MB).
 //   bench-export-xlsx [REPEATS]
@@ -96,7 +97,7 @@ int run(int argc, char** argv) {
     std::printf("XLSX export of the normal result, %lld rows, median of %d runs\n",
                 static_cast<long long>(rowCount), repeats);
     std::printf("  record query alone:        %8.1f ms (baseline)\n", queryAlone * 1000);
-    std::printf("  export alone:              %8.1f ms  ratio %.2f (goal at most 2)\n",
+    std::printf("  export alone:              %8.1f ms  ratio %.2f (goal at most 1.5)\n",
                 (queryAndExport - queryAlone) * 1000, (queryAndExport - queryAlone) / queryAlone);
     std::printf("  query and export:          %8.1f ms  ratio %.2f\n", queryAndExport * 1000,
                 queryAndExport / queryAlone);

@@ -2,7 +2,9 @@
 // made on a folder that holds the file as Talvenor.mdb: the file read and checked, the
 // program's tables checked, the fixed queries opened) and times it, then times the normal
 // search's record query for one variable. Prints "open_seconds query_seconds
-// peak_rss_bytes rows".
+// peak_rss_bytes rows peak_anon_bytes peak_file_bytes": the peak resident memory as the
+// system counts it (anonymous memory and mapped file pages alike), then how it splits
+// at the highest of the samples taken every millisecond meanwhile.
 #include "database/Tdm.h"
 
 #include <QCoreApplication>
@@ -16,8 +18,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -33,6 +40,51 @@ const char* recordQuery =
     "WHERE r.infosource_id = i.id AND i.party_id = p.id AND r.inv_year_id = y.id\n"
     "AND r.variable_id = v.id AND r.unit_id = u.id AND r.variable_id = 1234\n"
     "ORDER BY p.name, y.year, i.INFOSOURCE_TYPE";
+
+// The process's resident memory, split as /proc/self/status gives it, in bytes.
+struct Resident {
+    long long anon = 0;
+    long long file = 0;
+    long long total() const { return anon + file; }
+};
+
+Resident residentNow() {
+    std::ifstream status("/proc/self/status");
+    Resident now;
+    std::string line;
+    while (std::getline(status, line)) {
+        const auto value = [&line] { return std::stoll(line.substr(line.find(':') + 1)) * 1024; };
+        if (line.rfind("RssAnon:", 0) == 0)
+            now.anon = value();
+        else if (line.rfind("RssFile:", 0) == 0)
+            now.file = value();
+    }
+    return now;
+}
+
+// Samples the resident memory until stopped and keeps the highest sample.
+class ResidentSampler {
+public:
+    ResidentSampler()
+        : thread_([this] {
+              while (!stop_.load()) {
+                  const Resident now = residentNow();
+                  if (now.total() > highest_.total())
+                      highest_ = now;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+              }
+          }) {}
+    Resident stop() {
+        stop_ = true;
+        thread_.join();
+        return highest_;
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    Resident highest_;
+    std::thread thread_;
+};
 
 } // namespace
 
@@ -56,6 +108,7 @@ int main(int argc, char** argv) {
     }
     settings.close();
 
+    ResidentSampler sampler;
     QElapsedTimer timer;
     timer.start();
     Tdm module(folder.path());
@@ -76,9 +129,11 @@ int main(int argc, char** argv) {
     }
     std::sort(queryTimes.begin(), queryTimes.end());
 
+    const Resident split = sampler.stop();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.6f %.6f %lld %lld\n", openSeconds, queryTimes[queryTimes.size() / 2],
-                static_cast<long long>(usage.ru_maxrss) * 1024, static_cast<long long>(rows));
+    std::printf("%.6f %.6f %lld %lld %lld %lld\n", openSeconds, queryTimes[queryTimes.size() / 2],
+                static_cast<long long>(usage.ru_maxrss) * 1024, static_cast<long long>(rows),
+                split.anon, split.file);
     return 0;
 }

@@ -55,6 +55,13 @@ QueryResult Connection::query(const QString& statement, const QueryParameters& p
     return engine_->query(statement, parameters);
 }
 
+std::unique_ptr<QueryCursor> Connection::cursor(const QString& statement,
+                                                const QueryParameters& parameters) const {
+    if (!isOpen())
+        throwClosed();
+    return engine_->cursor(statement, parameters);
+}
+
 QStringList Connection::tableNames() const {
     if (!isOpen())
         throwClosed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QueryCursor.h"
 #include "core/QueryResult.h"
 
 #include <QString>
@@ -37,6 +38,11 @@ public:
 
     // Runs one statement; throws DatabaseError, also when the connection is closed.
     QueryResult query(const QString& statement, const QueryParameters& parameters) const;
+
+    // Runs one statement, its rows read as the cursor moves; the cursor must not outlive
+    // the connection's opening. Throws DatabaseError, also when the connection is closed.
+    std::unique_ptr<QueryCursor> cursor(const QString& statement,
+                                        const QueryParameters& parameters) const;
 
     // The tables the open database holds; throws DatabaseError when it is closed.
     QStringList tableNames() const;

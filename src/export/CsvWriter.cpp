@@ -20,15 +20,51 @@ void flush(QIODevice& device, QByteArray& buffer) {
     buffer.clear();
 }
 
-void appendCell(QByteArray& line, const ExportCell& cell) {
+// A field of UTF-8 text, quoted as CsvField quotes.
+void appendField(QByteArray& line, QByteArrayView text) {
+    bool quoted = false;
+    for (const char c : text)
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') {
+            quoted = true;
+            break;
+        }
+    if (!quoted) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+// A text as a field, passed through CsvFormulaGuard; only a text that begins as a
+// formula would is made a QString for it.
+void appendText(QByteArray& line, QByteArrayView text) {
+    if (!text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front()))
+        appendField(line, CsvFormulaGuard(QString::fromUtf8(text)).toUtf8());
+    else
+        appendField(line, text);
+}
+
+void appendCell(QByteArray& line, const ExportValue& cell) {
     switch (cell.kind) {
     case ExportCell::Kind::Empty:
         break;
     case ExportCell::Kind::Number:
-        line += CsvNumber(cell.number);
+        if (std::isfinite(cell.number)) {
+            char digits[32];
+            const auto written = std::to_chars(digits, digits + sizeof digits, cell.number);
+            line.append(digits, written.ptr - digits);
+        } else {
+            line += CsvNumber(cell.number);
+        }
         break;
     case ExportCell::Kind::Text:
-        line += CsvField(CsvFormulaGuard(cell.text)).toUtf8();
+        appendText(line, cell.text);
         break;
     }
 }
@@ -63,25 +99,25 @@ QByteArray CsvNumber(double value) {
     return QByteArray(digits, written.ptr - digits);
 }
 
-void WriteCsv(QIODevice& device, const ExportTable& table) {
+void WriteCsv(QIODevice& device, const ExportRows& table) {
     QByteArray buffer("\xEF\xBB\xBF");
+    buffer.reserve(flushSize + 4096);
     const QStringList header = table.header();
     for (qsizetype column = 0; column < header.size(); ++column) {
         if (column > 0)
             buffer += ',';
-        buffer += CsvField(CsvFormulaGuard(header.at(column))).toUtf8();
+        appendText(buffer, header.at(column).toUtf8());
     }
     buffer += "\r\n";
-    const int columns = static_cast<int>(header.size());
-    for (qsizetype row = 0; row < table.rowCount(); ++row) {
-        for (int column = 0; column < columns; ++column) {
+    table.forEachRow([&](std::span<const ExportValue> cells) {
+        for (size_t column = 0; column < cells.size(); ++column) {
             if (column > 0)
                 buffer += ',';
-            appendCell(buffer, table.cell(row, column));
+            appendCell(buffer, cells[column]);
         }
         buffer += "\r\n";
         if (buffer.size() >= flushSize)
             flush(device, buffer);
-    }
+    });
     flush(device, buffer);
 }

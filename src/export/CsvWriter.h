@@ -3,14 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-class ExportTable;
+class ExportRows;
 class QIODevice;
 
 // A CSV file of an export table: UTF-8 with a byte-order mark (so that spreadsheet
 // programs read it as UTF-8), comma-separated, CRLF line ends, the column names first,
 // then one line per row; no label lines. Texts pass CsvFormulaGuard. Raises Error when the device
 // refuses a write.
-void WriteCsv(QIODevice& device, const ExportTable& table);
+void WriteCsv(QIODevice& device, const ExportRows& table);
 
 // A field quoted as RFC 4180 asks when it holds a comma, a quote or a line break, the
 // quotes inside doubled.

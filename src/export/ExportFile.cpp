@@ -4,7 +4,6 @@
 #include "core/OutputFile.h"
 #include "export/CsvWriter.h"
 #include "export/ExportContext.h"
-#include "export/LibraryMessages.h"
 #include "export/XlsxWriter.h"
 
 #include <QFileInfo>
@@ -13,7 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-void writeCsvFile(const QString& path, const ExportTable& table, const QStringList& readFiles) {
+void writeCsvFile(const QString& path, const ExportRows& table, const QStringList& readFiles) {
     OutputFile file(path, readFiles);
     try {
         WriteCsv(file.device(), table);
@@ -26,13 +25,12 @@ void writeCsvFile(const QString& path, const ExportTable& table, const QStringLi
     file.commit();
 }
 
-// The library writes the temporary file by its name, and says what went wrong on
-// standard error besides its result: the result alone makes the message.
+// The workbook's writer opens the temporary file by its name, since it goes back to
+// fill in each sheet's head; a failed write comes as its reason alone.
 void writeXlsxFile(const QString& path, const QList<XlsxSheet>& sheets,
                    const ExportContext& context) {
     OutputFile file(path, context.readFiles);
     try {
-        const LibraryMessagesHeld held;
         WriteXlsxSheets(file.temporaryPath(), sheets, context.search.decimalPlaces.digits(),
                         AboutRows(context));
     } catch (const WriteError& error) {
@@ -64,7 +62,7 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
     return name + (format == ExportFormat::Xlsx ? u".xlsx"_s : u".csv"_s);
 }
 
-void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
+void WriteComparisonExportFile(const QString& path, const ExportRows& shown,
                                const QList<XlsxSheet>& sheets, const ExportContext& context) {
     const std::optional<ExportFormat> format = ExportFormatOf(path);
     if (!format)
@@ -75,6 +73,6 @@ void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
         writeXlsxFile(path, sheets, context);
 }
 
-void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context) {
+void WriteExportFile(const QString& path, const ExportRows& table, const ExportContext& context) {
     WriteComparisonExportFile(path, table, {{u"Data"_s, &table}}, context);
 }

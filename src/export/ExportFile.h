@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class ExportTable;
+class ExportRows;
 struct ExportContext;
 struct XlsxSheet;
 
@@ -24,9 +24,9 @@ QString ProposedExportName(const QString& variableName, const QString& submissio
 // of the context's read files or anything but a regular file, through a symbolic link
 // to the file it leads to, and renamed into place once whole, so a failure leaves no
 // half file and an existing file is replaced only by a whole one. Raises Error.
-void WriteExportFile(const QString& path, const ExportTable& table, const ExportContext& context);
+void WriteExportFile(const QString& path, const ExportRows& table, const ExportContext& context);
 
 // A comparison's export: a CSV file holds the view as shown; a workbook the given sheets
 // (one per side and the difference) beside "About". Written like WriteExportFile.
-void WriteComparisonExportFile(const QString& path, const ExportTable& shown,
+void WriteComparisonExportFile(const QString& path, const ExportRows& shown,
                                const QList<XlsxSheet>& sheets, const ExportContext& context);

@@ -13,9 +13,13 @@ bool FieldUsesDecimalPlaces(const QString& field) {
 }
 
 QList<ExportColumn> ResultExportColumns(const QueryResult& rows) {
+    return ResultExportColumns(rows.columns);
+}
+
+QList<ExportColumn> ResultExportColumns(const QStringList& fields) {
     QList<ExportColumn> columns;
-    for (int field = 0; field < rows.columnCount(); ++field) {
-        const QString& name = rows.columns.at(field);
+    for (int field = 0; field < fields.size(); ++field) {
+        const QString& name = fields.at(field);
         if (name.compare(u"RecordID"_s, Qt::CaseInsensitive) == 0)
             continue;
         columns.append({field, name, FieldUsesDecimalPlaces(name)});
@@ -38,10 +42,8 @@ qsizetype ResultTableExport::rowCount() const {
     return order_.empty() ? rows_.rowCount() : static_cast<qsizetype>(order_.size());
 }
 
-ExportCell ResultTableExport::cell(qsizetype row, int column) const {
-    const qsizetype source = order_.empty() ? row : order_[static_cast<size_t>(row)];
-    const ExportColumn& shown = columns_.at(column);
-    const QVariant& value = rows_.at(source, shown.field);
+ExportCell ResultExportCell(const QVariant& value, const ExportColumn& column,
+                            const QLocale& locale) {
     ExportCell cell;
     if (value.isNull())
         return cell;
@@ -49,10 +51,16 @@ ExportCell ResultTableExport::cell(qsizetype row, int column) const {
     if (isNumberCell(value) && value.metaType().id() != QMetaType::Bool) {
         cell.kind = ExportCell::Kind::Number;
         cell.number = value.toDouble();
-        cell.usesDecimalPlaces = shown.usesDecimalPlaces;
+        cell.usesDecimalPlaces = column.usesDecimalPlaces;
         return cell;
     }
     cell.kind = ExportCell::Kind::Text;
-    cell.text = cellText(value, locale_);
+    cell.text = cellText(value, locale);
     return cell;
+}
+
+ExportCell ResultTableExport::cell(qsizetype row, int column) const {
+    const qsizetype source = order_.empty() ? row : order_[static_cast<size_t>(row)];
+    const ExportColumn& shown = columns_.at(column);
+    return ResultExportCell(rows_.at(source, shown.field), shown, locale_);
 }

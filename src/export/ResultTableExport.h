@@ -19,7 +19,13 @@ struct ExportColumn {
 
 // The columns of a record query's result in field order, without the hidden key
 // "RecordID"; the numbers of "Value" take the decimal places.
+QList<ExportColumn> ResultExportColumns(const QStringList& fields);
 QList<ExportColumn> ResultExportColumns(const QueryResult& rows);
+
+// A result's value as an export writes it in the column: null empty, numbers numbers,
+// everything else as the table shows it.
+ExportCell ResultExportCell(const QVariant& value, const ExportColumn& column,
+                            const QLocale& locale);
 
 // Whether the field's numbers take the chosen decimal places.
 bool FieldUsesDecimalPlaces(const QString& field);

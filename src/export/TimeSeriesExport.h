@@ -16,7 +16,6 @@ public:
     QStringList header() const override;
     qsizetype rowCount() const override;
     ExportCell cell(qsizetype row, int column) const override;
-    bool hasComments() const override { return true; }
 
 private:
     const TimeSeriesTable& table_;

@@ -2,198 +2,221 @@
 
 #include "core/Error.h"
 #include "core/OutputFile.h"
-#include "export/CsvWriter.h"
 #include "export/ExportTable.h"
+#include "export/XlsxSheetXml.h"
+#include "export/XlsxText.h"
+#include "export/ZipArchive.h"
 
-#include <xlsxwriter.h>
+#include <QFile>
 
-#include <algorithm>
-#include <cerrno>
-#include <clocale>
-#include <cstring>
-#include <memory>
-#include <string>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
+// The workbook is written by our own code rather than a spreadsheet library: the
+// library kept each cell in a tree until the file was closed, then formatted its XML
+// with printf and deflated it at zlib's default level, which took three times the
+// query's time for a 50,000-row result. Here the sheet's XML is made once, row by row,
+// and deflated at the fastest level as it goes, from rows that may stream from the query.
+
 namespace {
 
-constexpr int maxCellText = 32767;
 constexpr double widestColumn = 80;
 
-// A workbook that is closed (and so written) once, or freed unwritten when an error
-// leaves it.
-struct WorkbookFree {
-    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
-};
-using Workbook = std::unique_ptr<lxw_workbook, WorkbookFree>;
+const QByteArray xmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+const QByteArray mainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+const QByteArray relationshipsNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const QByteArray relationshipType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+const QByteArray contentType = "application/vnd.openxmlformats-officedocument.";
 
-// The library may write numbers with the C library's printf, which follows the numeric
-// locale the program runs in; a sheet needs "." whatever the user's regional settings.
-class CNumericLocale {
-public:
-    CNumericLocale() : previous_(std::setlocale(LC_NUMERIC, nullptr)) {
-        std::setlocale(LC_NUMERIC, "C");
-    }
-    ~CNumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
-    CNumericLocale(const CNumericLocale&) = delete;
-    CNumericLocale& operator=(const CNumericLocale&) = delete;
-
-private:
-    std::string previous_;
-};
-
-// Whether the library failed to write or read a file, rather than refused a cell.
-bool isFileError(lxw_error result) {
-    switch (result) {
-    case LXW_ERROR_CREATING_XLSX_FILE:
-    case LXW_ERROR_CREATING_TMPFILE:
-    case LXW_ERROR_READING_TMPFILE:
-    case LXW_ERROR_ZIP_FILE_OPERATION:
-    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
-    case LXW_ERROR_ZIP_INTERNAL_ERROR:
-    case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE:
-        return true;
-    default:
-        return false;
-    }
+QByteArray escaped(const QString& text) {
+    QByteArray out;
+    AppendXlsxText(out, text.toUtf8());
+    out.replace("\"", "&quot;");
+    return out;
 }
 
-void check(lxw_error result) {
-    if (result == LXW_NO_ERROR)
-        return;
-    // The call that failed left its reason in errno ("No space left on device").
-    if (const int reason = errno; isFileError(result))
-        throw WriteError(reason != 0 ? QString::fromLocal8Bit(std::strerror(reason))
-                                     : QString::fromUtf8(lxw_strerror(result)));
-    if (result == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-        throw Error(u"A text is longer than the %1 characters a spreadsheet cell holds."_s.arg(
-            maxCellText));
-    throw Error(u"Cannot write the spreadsheet: %1"_s.arg(QString::fromUtf8(lxw_strerror(result))));
+QByteArray relationship(int id, const QByteArray& type, const QByteArray& target) {
+    return "<Relationship Id=\"rId" + QByteArray::number(id) + "\" Type=\"" + relationshipType +
+           type + "\" Target=\"" + target + "\"/>";
 }
 
-// What a column's widest cell looks like in characters: numbers as their shortest text.
-qsizetype shownLength(const ExportCell& cell) {
-    switch (cell.kind) {
-    case ExportCell::Kind::Number:
-        return CsvNumber(cell.number).size();
-    case ExportCell::Kind::Text:
-        return cell.text.size();
-    case ExportCell::Kind::Empty:
-        break;
-    }
-    return 0;
+QByteArray relationships(const QByteArray& items) {
+    return xmlDeclaration +
+           "<Relationships "
+           "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
+           items + "</Relationships>";
 }
 
-std::vector<double> fittedWidths(const ExportTable& table, const QStringList& header) {
-    std::vector<qsizetype> widest(static_cast<size_t>(header.size()), 0);
-    for (qsizetype column = 0; column < header.size(); ++column)
-        widest[static_cast<size_t>(column)] = header.at(column).size();
-    for (qsizetype row = 0; row < table.rowCount(); ++row)
-        for (int column = 0; column < static_cast<int>(header.size()); ++column)
-            widest[static_cast<size_t>(column)] =
-                std::max(widest[static_cast<size_t>(column)], shownLength(table.cell(row, column)));
-    std::vector<double> widths;
-    for (qsizetype length : widest)
-        widths.push_back(std::min(widestColumn, static_cast<double>(length) + 2));
-    return widths;
+QByteArray override(const QByteArray& part, const QByteArray& type) {
+    return "<Override PartName=\"/" + part + "\" ContentType=\"" + contentType + type + "\"/>";
 }
 
 QByteArray numberFormat(int places) {
     return places == 0 ? QByteArray("0") : "0." + QByteArray(places, '0');
 }
 
-void writeData(lxw_workbook* workbook, const QString& sheetName, const ExportTable& table,
-               std::optional<int> decimalPlaces) {
-    const QByteArray name = sheetName.toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, name.constData());
-    if (sheet == nullptr)
-        throw Error(u"Cannot make the sheet \"%1\"."_s.arg(sheetName));
-    lxw_format* bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    lxw_format* places = nullptr;
-    if (decimalPlaces) {
-        places = workbook_add_format(workbook);
-        format_set_num_format(places, numberFormat(*decimalPlaces).constData());
-    }
+// Fonts: the default and its bold. Styles: none, bold, the decimal places.
+QByteArray styles(std::optional<int> decimalPlaces) {
+    QByteArray xml = xmlDeclaration + "<styleSheet xmlns=\"" + mainNamespace + "\">";
+    if (decimalPlaces)
+        xml += "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" +
+               numberFormat(*decimalPlaces) + "\"/></numFmts>";
+    xml += "<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family "
+           "val=\"2\"/></font><font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family "
+           "val=\"2\"/></font></fonts>"
+           "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill><fill>"
+           "<patternFill patternType=\"gray125\"/></fill></fills>"
+           "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border>"
+           "</borders><cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" "
+           "borderId=\"0\"/></cellStyleXfs><cellXfs count=\"3\">"
+           "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+           "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+           "applyFont=\"1\"/>";
+    xml += decimalPlaces ? "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" "
+                           "xfId=\"0\" applyNumberFormat=\"1\"/>"
+                         : "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" "
+                           "xfId=\"0\"/>";
+    xml += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" "
+           "builtinId=\"0\"/></cellStyles></styleSheet>";
+    return xml;
+}
 
+QByteArray cellReference(const XlsxComment& comment) {
+    QByteArray column;
+    for (int rest = comment.column + 1; rest > 0; rest = (rest - 1) / 26)
+        column.prepend(static_cast<char>('A' + (rest - 1) % 26));
+    return column + QByteArray::number(comment.row + 1);
+}
+
+// A sheet's comments: their texts, and the drawing of their notes that spreadsheet
+// programs show on hovering.
+void writeComments(ZipArchive& zip, int sheet, const std::vector<XlsxComment>& comments) {
+    const QByteArray number = QByteArray::number(sheet);
+    QByteArray texts = xmlDeclaration + "<comments xmlns=\"" + mainNamespace +
+                       "\"><authors><author>Talvenor</author></authors><commentList>";
+    QByteArray notes =
+        "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" "
+        "xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
+        "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><o:shapelayout v:ext=\"edit\">"
+        "<o:idmap v:ext=\"edit\" data=\"" +
+        number +
+        "\"/></o:shapelayout><v:shapetype id=\"_x0000_t202\" coordsize=\"21600,21600\" "
+        "o:spt=\"202\" path=\"m,l,21600r21600,l21600,xe\"><v:stroke joinstyle=\"miter\"/>"
+        "<v:path gradientshapeok=\"t\" o:connecttype=\"rect\"/></v:shapetype>";
+    int shape = 1024 * sheet;
+    for (const XlsxComment& comment : comments) {
+        texts += "<comment ref=\"" + cellReference(comment) +
+                 "\" authorId=\"0\"><text><r><t xml:space=\"preserve\">" + escaped(comment.text) +
+                 "</t></r></text></comment>";
+        const QByteArray row = QByteArray::number(comment.row);
+        const QByteArray column = QByteArray::number(comment.column);
+        notes += "<v:shape id=\"_x0000_s" + QByteArray::number(++shape) +
+                 "\" type=\"#_x0000_t202\" style=\"position:absolute;margin-left:59.25pt;"
+                 "margin-top:1.5pt;width:108pt;height:59.25pt;z-index:1;visibility:hidden\" "
+                 "fillcolor=\"#ffffe1\" o:insetmode=\"auto\"><v:fill color2=\"#ffffe1\"/>"
+                 "<v:shadow on=\"t\" color=\"black\" obscured=\"t\"/><v:path "
+                 "o:connecttype=\"none\"/><v:textbox style=\"mso-direction-alt:auto\"><div "
+                 "style=\"text-align:left\"></div></v:textbox><x:ClientData ObjectType=\"Note\">"
+                 "<x:MoveWithCells/><x:SizeWithCells/><x:Anchor>" +
+                 QByteArray::number(comment.column + 1) + ", 15, " +
+                 QByteArray::number(std::max<qsizetype>(comment.row - 1, 0)) + ", 10, " +
+                 QByteArray::number(comment.column + 3) + ", 15, " +
+                 QByteArray::number(comment.row + 3) +
+                 ", 4</x:Anchor><x:AutoFill>False</x:AutoFill><x:Row>" + row +
+                 "</x:Row><x:Column>" + column + "</x:Column></x:ClientData></v:shape>";
+    }
+    zip.addEntry("xl/comments" + number + ".xml", texts + "</commentList></comments>");
+    zip.addEntry("xl/drawings/vmlDrawing" + number + ".vml", notes + "</xml>");
+    zip.addEntry(
+        "xl/worksheets/_rels/sheet" + number + ".xml.rels",
+        relationships(relationship(1, "vmlDrawing", "../drawings/vmlDrawing" + number + ".vml") +
+                      relationship(2, "comments", "../comments" + number + ".xml")));
+}
+
+// Returns whether the sheet has comments.
+bool writeDataSheet(ZipArchive& zip, XlsxSharedStrings& strings, int number,
+                    const ExportRows& table, std::optional<int> decimalPlaces) {
     const QStringList labels = table.labels();
     const QStringList header = table.header();
     const qsizetype headerRow = labels.size();
-    if (headerRow + 1 + table.rowCount() > maxSheetRows)
-        throw Error(u"The result has %1 rows; a spreadsheet sheet holds %2. Export it as CSV."_s
-                        .arg(table.rowCount())
-                        .arg(maxSheetRows - headerRow - 1));
-
-    // In constant-memory mode widths and panes go before the first row.
-    const std::vector<double> widths = fittedWidths(table, header);
-    for (size_t column = 0; column < widths.size(); ++column)
-        check(worksheet_set_column(sheet, static_cast<lxw_col_t>(column),
-                                   static_cast<lxw_col_t>(column), widths[column], nullptr));
-    worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(headerRow + 1), 0);
-
-    lxw_row_t row = 0;
+    if (const std::optional<qsizetype> rows = table.knownRowCount();
+        rows && headerRow + 1 + *rows > maxSheetRows)
+        throw Error(
+            u"The result has %1 rows; a spreadsheet sheet holds %2. Export it as CSV."_s.arg(*rows)
+                .arg(maxSheetRows - headerRow - 1));
+    XlsxSheetXml sheet(zip, strings, number, static_cast<int>(header.size()), headerRow + 1);
     for (const QString& label : labels)
-        check(worksheet_write_string(sheet, row++, 0, label.toUtf8().constData(), nullptr));
-    for (qsizetype column = 0; column < header.size(); ++column)
-        check(worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column),
-                                     header.at(column).toUtf8().constData(), bold));
-    ++row;
-    const int columns = static_cast<int>(header.size());
-    for (qsizetype source = 0; source < table.rowCount(); ++source, ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const ExportCell cell = table.cell(source, column);
-            const auto col = static_cast<lxw_col_t>(column);
-            if (cell.kind == ExportCell::Kind::Number)
-                check(worksheet_write_number(sheet, row, col, cell.number,
-                                             cell.usesDecimalPlaces ? places : nullptr));
-            else if (cell.kind == ExportCell::Kind::Text)
-                check(worksheet_write_string(sheet, row, col, cell.text.toUtf8().constData(),
-                                             nullptr));
-            if (!cell.comment.isEmpty())
-                check(worksheet_write_comment(sheet, row, col, cell.comment.toUtf8().constData()));
-        }
-    }
+        sheet.addLabelRow(label);
+    sheet.addTextRow(header, XlsxStyle::Bold);
+    const bool places = decimalPlaces.has_value();
+    table.forEachRow([&](std::span<const ExportValue> cells) { sheet.addRow(cells, {}, places); });
+    sheet.finish(0, widestColumn);
+    if (!sheet.comments().empty())
+        writeComments(zip, number, sheet.comments());
+    return !sheet.comments().empty();
 }
 
-void writeAbout(lxw_workbook* workbook, const QList<QPair<QString, QString>>& about) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "About");
-    if (sheet == nullptr)
-        throw Error(u"Cannot make the sheet \"About\"."_s);
-    lxw_format* bold = workbook_add_format(workbook);
-    format_set_bold(bold);
-    double nameWidth = 10, valueWidth = 10;
+void writeAbout(ZipArchive& zip, XlsxSharedStrings& strings, int number,
+                const QList<QPair<QString, QString>>& about) {
+    XlsxSheetXml sheet(zip, strings, number, 2, 0);
+    const XlsxStyle nameBold[] = {XlsxStyle::Bold, XlsxStyle::None};
     for (const auto& [name, value] : about) {
-        nameWidth = std::max(nameWidth, static_cast<double>(name.size()) + 2);
-        valueWidth =
-            std::min(widestColumn, std::max(valueWidth, static_cast<double>(value.size()) + 2));
+        const QByteArray nameText = name.toUtf8(), valueText = value.toUtf8();
+        const auto kind = [](const QByteArray& text) {
+            return text.isEmpty() ? ExportCell::Kind::Empty : ExportCell::Kind::Text;
+        };
+        const ExportValue cells[] = {{kind(nameText), 0, nameText, {}, false},
+                                     {kind(valueText), 0, valueText, {}, false}};
+        sheet.addRow(cells, nameBold, false);
     }
-    check(worksheet_set_column(sheet, 0, 0, nameWidth, nullptr));
-    check(worksheet_set_column(sheet, 1, 1, valueWidth, nullptr));
-    lxw_row_t row = 0;
-    for (const auto& [name, value] : about) {
-        check(worksheet_write_string(sheet, row, 0, name.toUtf8().constData(), bold));
-        check(worksheet_write_string(sheet, row, 1, value.toUtf8().constData(), nullptr));
-        ++row;
+    sheet.finish(10, widestColumn);
+}
+
+void writeWorkbook(ZipArchive& zip, const QStringList& names, const std::vector<bool>& withComments,
+                   std::optional<int> decimalPlaces, const XlsxSharedStrings& strings) {
+    const int count = static_cast<int>(names.size());
+    QByteArray workbook = xmlDeclaration + "<workbook xmlns=\"" + mainNamespace + "\" xmlns:r=\"" +
+                          relationshipsNamespace +
+                          "\"><bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>";
+    QByteArray parts, types;
+    for (int sheet = 1; sheet <= count; ++sheet) {
+        const QByteArray number = QByteArray::number(sheet);
+        workbook += "<sheet name=\"" + escaped(names.at(sheet - 1)) + "\" sheetId=\"" + number +
+                    "\" r:id=\"rId" + number + "\"/>";
+        parts += relationship(sheet, "worksheet", "worksheets/sheet" + number + ".xml");
+        types += override("xl/worksheets/sheet" + number + ".xml", "spreadsheetml.worksheet+xml");
+        if (withComments[static_cast<size_t>(sheet - 1)])
+            types += override("xl/comments" + number + ".xml", "spreadsheetml.comments+xml");
     }
+    parts += relationship(count + 1, "styles", "styles.xml");
+    if (!strings.isEmpty()) {
+        parts += relationship(count + 2, "sharedStrings", "sharedStrings.xml");
+        types += override("xl/sharedStrings.xml", "spreadsheetml.sharedStrings+xml");
+        strings.write(zip);
+    }
+    zip.addEntry("xl/workbook.xml", workbook + "</sheets></workbook>");
+    zip.addEntry("xl/_rels/workbook.xml.rels", relationships(parts));
+    zip.addEntry("xl/styles.xml", styles(decimalPlaces));
+    zip.addEntry("_rels/.rels",
+                 relationships(relationship(1, "officeDocument", "xl/workbook.xml")));
+    zip.addEntry("[Content_Types].xml",
+                 xmlDeclaration +
+                     "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                     "content-types\"><Default Extension=\"rels\" "
+                     "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                     "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                     "<Default Extension=\"vml\" ContentType=\"" +
+                     contentType + "vmlDrawing\"/>" +
+                     override("xl/workbook.xml", "spreadsheetml.sheet.main+xml") +
+                     override("xl/styles.xml", "spreadsheetml.styles+xml") + types + "</Types>");
 }
 
 } // namespace
 
-bool KeepsCellsInMemory(const QList<XlsxSheet>& sheets) {
-    // Comments need the cells kept until the sheet is closed.
-    qsizetype cells = 0;
-    for (const XlsxSheet& sheet : sheets) {
-        if (sheet.table->hasComments())
-            return true;
-        cells += sheet.table->rowCount() * sheet.table->columnCount();
-    }
-    return cells <= cellsKeptInMemory;
-}
-
-void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int> decimalPlaces,
+void WriteXlsx(const QString& path, const ExportRows& table, std::optional<int> decimalPlaces,
                const QList<QPair<QString, QString>>& about) {
     WriteXlsxSheets(path, {{u"Data"_s, &table}}, decimalPlaces, about);
 }
@@ -201,20 +224,36 @@ void WriteXlsx(const QString& path, const ExportTable& table, std::optional<int>
 void WriteXlsxSheets(const QString& path, const QList<XlsxSheet>& sheets,
                      std::optional<int> decimalPlaces,
                      const QList<QPair<QString, QString>>& about) {
-    const CNumericLocale numbers;
-    lxw_workbook_options options{};
-    options.constant_memory = KeepsCellsInMemory(sheets) ? LXW_FALSE : LXW_TRUE;
-    const QByteArray file = path.toUtf8();
-    Workbook workbook(workbook_new_opt(file.constData(), &options));
-    if (!workbook)
-        throw Error(u"Cannot make the workbook %1."_s.arg(path));
-    for (const XlsxSheet& sheet : sheets)
-        writeData(workbook.get(), XlsxSheetName(sheet.name), *sheet.table, decimalPlaces);
-    writeAbout(workbook.get(), about);
-    // Closing writes the file and frees the workbook, whatever its result.
-    errno = 0;
-    const lxw_error closed = workbook_close(workbook.release());
-    check(closed);
+    QFile file(path);
+    // Unbuffered: the archive buffers its own output, and a failed write keeps the
+    // system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw WriteError(file.errorString());
+    ZipArchive zip(file);
+    XlsxSharedStrings strings;
+    QStringList names;
+    std::vector<bool> withComments;
+    for (const XlsxSheet& sheet : sheets) {
+        const QString name = XlsxSheetName(sheet.name);
+        // Spreadsheet programs refuse a workbook whose sheets share a name, case aside.
+        if (name.isEmpty() || name.compare(u"About"_s, Qt::CaseInsensitive) == 0 ||
+            names.contains(name, Qt::CaseInsensitive))
+            throw Error(u"Cannot make the sheet \"%1\"."_s.arg(name));
+        names << name;
+        withComments.push_back(writeDataSheet(zip, strings, static_cast<int>(names.size()),
+                                              *sheet.table, decimalPlaces));
+    }
+    names << u"About"_s;
+    writeAbout(zip, strings, static_cast<int>(names.size()), about);
+    withComments.push_back(false);
+    writeWorkbook(zip, names, withComments, decimalPlaces, strings);
+    zip.finish();
+    // A network file system may report a full disk only when the file is closed.
+    if (!file.flush())
+        throw WriteError(file.errorString());
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw WriteError(file.errorString());
 }
 
 QString XlsxSheetName(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/QueryCursor.h"
 #include "core/QueryResult.h"
 
 #include <QString>
@@ -13,8 +14,9 @@ namespace jet {
 
 // A Jet 4 database, opened once: the file's header and database password are checked,
 // every user table is copied into an in-memory SQLite database (a large one is
-// read in place in the file's image, kept in memory), and from then on
-// every statement runs there, read-only, with the Jet dialect's semantics.
+// read in place in the file, which stays mapped read-only), and from then on
+// every statement runs there, read-only, with the Jet dialect's semantics. A
+// statement fails with a clear message once another program has changed the file.
 class Engine {
 public:
     // Throws DatabaseError with a clear message when the file cannot be opened or
@@ -30,6 +32,11 @@ public:
     // returns all of its rows. Throws DatabaseError with the engine's message.
     virtual QueryResult query(const QString& statement,
                               const QueryParameters& parameters = {}) const = 0;
+
+    // Runs one statement as query() does, its rows read one at a time as the cursor
+    // moves. The cursor must not outlive the engine. Throws DatabaseError.
+    virtual std::unique_ptr<QueryCursor> cursor(const QString& statement,
+                                                const QueryParameters& parameters = {}) const = 0;
 
     // The names of the tables the database holds, as the file spells them.
     virtual QStringList tableNames() const = 0;

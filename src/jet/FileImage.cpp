@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/OpenProgress.h"
 #include "jet/Header.h"
+#include "jet/MappedFile.h"
 #include "jet/Parallel.h"
 
 #include <QDir>
@@ -73,6 +74,12 @@ FileImage FileImage::read(const QString& path, OpenProgress* progress) {
     if (size == 0)
         throw DatabaseError(QStringLiteral("The database file \"%1\" is empty.").arg(shown));
     FileImage image;
+    image.mapped_ = MappedFile::map(file.handle(), static_cast<std::size_t>(size));
+    if (image.mapped_) {
+        image.bytes_ = image.mapped_->bytes();
+        image.shownName_ = shown;
+        return image;
+    }
     image.data_ = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (progress != nullptr)
         progress->pageCount.store(2 * (static_cast<std::uint64_t>(size) / pageSize));
@@ -81,13 +88,38 @@ FileImage FileImage::read(const QString& path, OpenProgress* progress) {
     if (!problem.isEmpty())
         throw DatabaseError(
             QStringLiteral("The database file \"%1\" cannot be read: %2").arg(shown, problem));
+    image.bytes_ = Bytes(reinterpret_cast<const std::uint8_t*>(image.data_.constData()),
+                         static_cast<std::size_t>(image.data_.size()));
     return image;
 }
 
 FileImage FileImage::fromBytes(QByteArray bytes) {
     FileImage image;
     image.data_ = std::move(bytes);
+    image.bytes_ = Bytes(reinterpret_cast<const std::uint8_t*>(image.data_.constData()),
+                         static_cast<std::size_t>(image.data_.size()));
     return image;
+}
+
+FileImage::FileImage() = default;
+FileImage::FileImage(FileImage&&) noexcept = default;
+FileImage& FileImage::operator=(FileImage&&) noexcept = default;
+FileImage::~FileImage() = default;
+
+void FileImage::release(std::size_t offset, std::size_t length) const {
+    if (mapped_)
+        mapped_->release(offset, length);
+}
+
+bool FileImage::changed() const {
+    return mapped_ && mapped_->changed();
+}
+
+void FileImage::throwIfChanged() const {
+    if (changed())
+        throw DatabaseError(QStringLiteral("The database file \"%1\" was changed by another "
+                                           "program while it was open. Open it again to read it.")
+                                .arg(shownName_));
 }
 
 } // namespace jet

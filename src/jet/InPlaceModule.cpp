@@ -25,16 +25,19 @@ struct Table : sqlite3_vtab {
 // A cursor walks either every row or the row list of one key; the row it is on is
 // cracked once, whichever of its columns are read.
 struct Cursor : sqlite3_vtab_cursor {
+    explicit Cursor(const InPlaceTable& table) : data(&table), finder(table) {}
+
     const InPlaceTable* data = nullptr;
+    RowFinder finder;
     bool wholeTable = true;
-    std::span<const std::uint32_t> keyRows;
-    std::size_t position = 0;
+    RowIndex::Rows keyRows;
+    std::size_t position = 0; // in the whole table
     std::size_t end = 0;
     std::size_t crackedRow = std::numeric_limits<std::size_t>::max();
     std::vector<FieldBytes> fields;
     FieldValue value;
 
-    std::size_t row() const { return wholeTable ? position : keyRows[position]; }
+    std::size_t row() const { return wholeTable ? position : keyRows.row(); }
 };
 
 QString schemaOf(const TableLayout& layout) {
@@ -84,7 +87,7 @@ struct Plan {
 
 int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
     const InPlaceTable& data = *static_cast<Table*>(vtab)->data;
-    const auto rowCount = static_cast<double>(data.rows.size());
+    const auto rowCount = static_cast<double>(data.rowCount());
     const auto indexed = [&](int column) {
         return column >= 0 && data.indexes[static_cast<std::size_t>(column)].has_value();
     };
@@ -149,10 +152,17 @@ int bestIndex(sqlite3_vtab* vtab, sqlite3_index_info* info) {
 }
 
 int openCursor(sqlite3_vtab* vtab, sqlite3_vtab_cursor** out) {
-    auto* cursor = new (std::nothrow) Cursor{};
+    // A statement that starts after another program changed the file reads none of it.
+    try {
+        static_cast<Table*>(vtab)->data->image->throwIfChanged();
+    } catch (const DatabaseError& error) {
+        sqlite3_free(vtab->zErrMsg);
+        vtab->zErrMsg = sqlite3_mprintf("%s", error.text().toUtf8().constData());
+        return SQLITE_ERROR;
+    }
+    auto* cursor = new (std::nothrow) Cursor(*static_cast<Table*>(vtab)->data);
     if (cursor == nullptr)
         return SQLITE_NOMEM;
-    cursor->data = static_cast<Table*>(vtab)->data;
     *out = cursor;
     return SQLITE_OK;
 }
@@ -218,7 +228,7 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char*, int, sqlite3_valu
     cursor->position = 0;
     cursor->crackedRow = std::numeric_limits<std::size_t>::max();
     cursor->wholeTable = plan.column < 0;
-    cursor->end = cursor->data->rows.size();
+    cursor->end = cursor->data->rowCount();
     if (cursor->wholeTable)
         return SQLITE_OK;
     KeyRange range;
@@ -228,18 +238,23 @@ int filter(sqlite3_vtab_cursor* base, int idxNum, const char*, int, sqlite3_valu
             narrow(range, op, argv[argument++]);
     cursor->keyRows = cursor->data->indexes[static_cast<std::size_t>(plan.column)]->rowsBetween(
         range.lowest, range.highest);
-    cursor->end = cursor->keyRows.size();
     return SQLITE_OK;
 }
 
-int next(sqlite3_vtab_cursor* cursor) {
-    ++static_cast<Cursor*>(cursor)->position;
+int next(sqlite3_vtab_cursor* base) {
+    auto* cursor = static_cast<Cursor*>(base);
+    if (cursor->wholeTable)
+        ++cursor->position;
+    else
+        cursor->keyRows.next();
     return SQLITE_OK;
 }
 
 int eof(sqlite3_vtab_cursor* base) {
     const auto* cursor = static_cast<Cursor*>(base);
-    return cursor->position >= cursor->end ? 1 : 0;
+    const bool atEnd =
+        cursor->wholeTable ? cursor->position >= cursor->end : cursor->keyRows.atEnd();
+    return atEnd ? 1 : 0;
 }
 
 void setResult(sqlite3_context* context, const FieldValue& value) {
@@ -269,7 +284,7 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
     try {
         const std::size_t row = cursor->row();
         if (cursor->crackedRow != row) {
-            crackRow(data.pages.rowAt(data.rows[row]), data.layout, cursor->fields);
+            crackRow(cursor->finder.find(row), data.layout, cursor->fields);
             cursor->crackedRow = row;
         }
         const auto c = static_cast<std::size_t>(index);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace jet {
 
@@ -23,56 +24,95 @@ struct PageRun {
     std::exception_ptr error; // the first failure in the run, which stops it
 };
 
-// The rows of the pages that are not deleted, from their offset tables alone, so that
-// the arrays are made at their size once. A page that does not hold its offset table
-// counts none here: the walk refuses it.
-std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages) {
+// Pages are walked in blocks of this many; each block, read to check it and not soon
+// again, is left to the system's file cache rather than held by the process, so that
+// the keys gathered meanwhile take the place of the pages walked.
+constexpr std::size_t releaseEvery = 256;
+
+// Calls read(block) for each block of the ascending page numbers, in order.
+template <typename Read>
+void forEachBlock(const FileImage& image, std::span<const std::uint32_t> pageNumbers,
+                  const Read& read) {
+    for (std::size_t first = 0; first < pageNumbers.size(); first += releaseEvery) {
+        const std::span<const std::uint32_t> block =
+            pageNumbers.subspan(first, std::min(releaseEvery, pageNumbers.size() - first));
+        read(block);
+        image.release(std::size_t{block.front()} * pageSize,
+                      (std::size_t{block.back()} - block.front() + 1) * pageSize);
+    }
+}
+
+// The rows of each page that are not deleted, from their offset tables alone, into
+// liveRows (one per page of the run), so that the arrays are made at their size once.
+// A page that does not hold its offset table counts none here: the walk refuses it.
+// Returns the run's rows.
+std::size_t countLiveRows(std::span<const std::uint32_t> pageNumbers, const PageFile& pages,
+                          std::span<std::uint32_t> liveRows) {
     std::size_t live = 0;
-    for (const std::uint32_t number : pageNumbers)
-        if (number < pages.pageCount())
-            live += PageFile::liveRowCount(pages.page(number));
+    std::size_t at = 0;
+    for (const std::uint32_t number : pageNumbers) {
+        liveRows[at] = number < pages.pageCount() ? PageFile::liveRowCount(pages.page(number)) : 0;
+        live += liveRows[at++];
+    }
     return live;
 }
 
-// Where one thread writes: the table's row places and the keys of each indexed column.
+// Where one thread writes: the keys of each indexed column.
 struct Output {
-    std::vector<std::uint32_t>& rows;
-    std::vector<std::vector<std::int32_t>>& keys;
+    std::vector<std::unique_ptr<std::int32_t[]>>& keys;
 };
 
-void readPages(const PageFile& pages, const UserTable& table,
+void readPages(const FileImage& image, const PageFile& pages, const UserTable& table,
                const std::vector<std::size_t>& indexed, OpenProgress* progress, PageRun& run,
                Output out) {
     const TableLayout& layout = table.layout;
     std::vector<FieldBytes> fields;
     FieldValue value;
     run.nullRows.resize(indexed.size());
+    std::size_t done = 0;
+    const auto visit = [&](const LiveRow& live) {
+        crackRow(live.bytes, layout, fields);
+        if (done == run.rowCount) // cannot be, as the rows were counted on these pages
+            throwDamaged(QStringLiteral("a page holds more rows than it lists"));
+        const std::size_t at = run.firstRow + done;
+        std::size_t k = 0;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+            decodeField(layout.columns[c], fields[c], pages, value);
+            if (k < indexed.size() && indexed[k] == c) {
+                const bool keyed = value.kind == FieldValue::Integer;
+                if (!keyed)
+                    run.nullRows[k].push_back(static_cast<std::uint32_t>(done));
+                out.keys[k][at] = keyed ? static_cast<std::int32_t>(value.integer) : 0;
+                ++k;
+            }
+        }
+        ++done;
+    };
     try {
-        std::size_t done = 0;
-        forEachLiveRow(
-            pages, run.pageNumbers, table.definitionPage,
-            progress != nullptr ? &progress->pagesRead : nullptr, [&](const LiveRow& live) {
-                crackRow(live.bytes, layout, fields);
-                if (done == run.rowCount) // cannot be, as the rows were counted on these pages
-                    throwDamaged(QStringLiteral("a page holds more rows than it lists"));
-                const std::size_t at = run.firstRow + done;
-                std::size_t k = 0;
-                for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-                    decodeField(layout.columns[c], fields[c], pages, value);
-                    if (k < indexed.size() && indexed[k] == c) {
-                        const bool keyed = value.kind == FieldValue::Integer;
-                        if (!keyed)
-                            run.nullRows[k].push_back(static_cast<std::uint32_t>(done));
-                        out.keys[k][at] = keyed ? static_cast<std::int32_t>(value.integer) : 0;
-                        ++k;
-                    }
-                }
-                out.rows[at] = live.pointer;
-                ++done;
-            });
+        forEachBlock(image, run.pageNumbers, [&](std::span<const std::uint32_t> block) {
+            forEachLiveRow(pages, block, table.definitionPage,
+                           progress != nullptr ? &progress->pagesRead : nullptr, visit);
+        });
+        if (done != run.rowCount) // every key is written before the index reads them
+            throwDamaged(QStringLiteral("a page holds fewer rows than it lists"));
     } catch (...) {
         run.error = std::current_exception();
     }
+}
+
+// The page (in the table's order) that holds row, which is one of the table's rows.
+// Pages hold about as many rows each: the page the row's share of the rows points to,
+// else a search on the side of it where the row lies.
+std::size_t pageOfRow(const std::vector<std::uint32_t>& firstRows, std::size_t row) {
+    const std::size_t pages = firstRows.size() - 1;
+    const std::size_t guess = std::min(pages - 1, row * pages / firstRows.back());
+    const auto begin = firstRows.begin();
+    const auto at = begin + static_cast<std::ptrdiff_t>(guess);
+    if (row >= *at && row < *(at + 1))
+        return guess;
+    const auto after = *at > row ? std::upper_bound(begin, at, row)
+                                 : std::upper_bound(at + 1, firstRows.end(), row);
+    return static_cast<std::size_t>(after - begin) - 1;
 }
 
 } // namespace
@@ -88,7 +128,13 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
                                           const std::vector<const ColumnLayout*>& indexedColumns,
                                           OpenProgress* progress) {
     auto result = std::make_unique<InPlaceTable>(
-        InPlaceTable{image, PageFile(image->bytes()), table.layout, {}, {}});
+        InPlaceTable{image,
+                     PageFile(image->bytes()),
+                     table.layout,
+                     table.definitionPage,
+                     table.dataPages,
+                     std::vector<std::uint32_t>(table.dataPages.size() + 1, 0),
+                     {}});
     const TableLayout& layout = table.layout;
     std::vector<std::size_t> indexed;
     for (std::size_t c = 0; c < layout.columns.size(); ++c)
@@ -100,25 +146,32 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     const std::span<const std::uint32_t> pageNumbers(table.dataPages);
     const std::size_t threads = threadsFor(pageNumbers.size(), 256);
     std::vector<PageRun> runs(threads);
+    std::vector<std::size_t> firstPages(threads);
     const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
     for (std::size_t t = 0; t < threads; ++t) {
-        const std::size_t first = std::min(pageNumbers.size(), t * share);
+        firstPages[t] = std::min(pageNumbers.size(), t * share);
         runs[t].pageNumbers =
-            pageNumbers.subspan(first, std::min(share, pageNumbers.size() - first));
+            pageNumbers.subspan(firstPages[t], std::min(share, pageNumbers.size() - firstPages[t]));
     }
+    // Each page's live rows first, then where each page's rows begin.
+    std::vector<std::uint32_t>& firstRows = result->firstRows;
     runInParallel(threads, [&](std::size_t t) {
-        runs[t].rowCount = countLiveRows(runs[t].pageNumbers, result->pages);
+        runs[t].rowCount = countLiveRows(
+            runs[t].pageNumbers, result->pages,
+            std::span<std::uint32_t>(firstRows).subspan(firstPages[t], runs[t].pageNumbers.size()));
     });
     std::size_t rowCount = 0;
-    for (PageRun& run : runs) {
-        run.firstRow = rowCount;
-        rowCount += run.rowCount;
-    }
-    result->rows.resize(rowCount);
-    std::vector<std::vector<std::int32_t>> keys(indexed.size(),
-                                                std::vector<std::int32_t>(rowCount));
+    for (std::size_t page = 0; page < pageNumbers.size(); ++page)
+        rowCount += std::exchange(firstRows[page], static_cast<std::uint32_t>(rowCount));
+    firstRows.back() = static_cast<std::uint32_t>(rowCount);
+    for (std::size_t t = 0; t < threads; ++t)
+        runs[t].firstRow = firstRows[firstPages[t]];
+    // Not cleared first: their memory is taken as the walk fills it.
+    std::vector<std::unique_ptr<std::int32_t[]>> keys;
+    for (std::size_t k = 0; k < indexed.size(); ++k)
+        keys.push_back(std::make_unique_for_overwrite<std::int32_t[]>(rowCount));
     runInParallel(threads, [&](std::size_t t) {
-        readPages(result->pages, table, indexed, progress, runs[t], Output{result->rows, keys});
+        readPages(*image, result->pages, table, indexed, progress, runs[t], Output{keys});
     });
 
     // The first failure in the table's page order is the one reported.
@@ -132,20 +185,57 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
         }
 
     // A page lost, zeroed, retyped or given to another owner shows here.
-    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rows.size(),
+    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rowCount(),
                   table.rowCount);
 
     result->indexes.resize(layout.columns.size());
     for (std::size_t k = 0; k < indexed.size(); ++k) {
         std::vector<KeyChunk> chunks;
         for (PageRun& run : runs)
-            chunks.push_back(
-                {std::span<const std::int32_t>(keys[k]).subspan(run.firstRow, run.rowCount),
-                 std::move(run.nullRows[k])});
+            chunks.push_back({std::span<const std::int32_t>(keys[k].get(), rowCount)
+                                  .subspan(run.firstRow, run.rowCount),
+                              std::move(run.nullRows[k])});
         result->indexes[indexed[k]] = RowIndex::build(chunks);
-        keys[k] = std::vector<std::int32_t>(); // each column's keys go once its index is made
+        keys[k].reset(); // each column's keys go once its index is made
     }
     return result;
+}
+
+Bytes RowFinder::find(std::size_t row) {
+    const std::vector<std::uint32_t>& firstRows = table_.firstRows;
+    if (row >= table_.rowCount())
+        throwDamaged(QStringLiteral("a row lies beyond the table's rows"));
+    if (!found_ || row < firstRows[page_] || row >= firstRows[page_ + 1]) {
+        page_ = pageOfRow(firstRows, row);
+        found_ = false;
+        pageBytes_ = table_.pages.page(table_.dataPages[page_]);
+        slotCount_ = PageFile::rowCount(pageBytes_);
+    }
+    const std::size_t wanted = row - firstRows[page_];
+    std::size_t slot = wanted; // where no row of the page is deleted
+    if (firstRows[page_ + 1] - firstRows[page_] != slotCount_) {
+        // On from the last row found on this page, when this one comes after it.
+        const bool onward = found_ && lastRow_ < row;
+        std::size_t seen = onward ? lastRow_ + 1 - firstRows[page_] : 0;
+        for (slot = onward ? lastSlot_ + 1u : 0u; slot < slotCount_; ++slot) {
+            const auto number = static_cast<std::uint16_t>(slot);
+            if ((PageFile::rowPlace(pageBytes_, number).flags & 0x8000) == 0 && seen++ == wanted)
+                break;
+        }
+    }
+    if (slot >= slotCount_)
+        throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));
+    const auto number = static_cast<std::uint16_t>(slot);
+    const PageFile::Slot place = PageFile::slot(pageBytes_, number);
+    if (place.deleted)
+        throwDamaged(QStringLiteral("a row listed as live is deleted"));
+    found_ = true;
+    lastRow_ = row;
+    lastSlot_ = number;
+    if (!place.overflow)
+        return place.bytes;
+    return liveRow(place, table_.dataPages[page_], number, table_.pages, table_.definitionPage)
+        .bytes;
 }
 
 } // namespace jet

@@ -14,15 +14,40 @@ struct OpenProgress;
 
 namespace jet {
 
-// A table read where it lies in the file's image: the place of every live row, in the
-// table's order, and an index of each of its indexed columns. Values are decoded when
-// a statement reads them. Holds the image for as long as it lives.
+// A table read where it lies in the file's image: its pages, where each page's live
+// rows begin in the table's order, and an index of each of its indexed columns. A row
+// is found on its page, and its values decoded, when a statement reads it. Holds the
+// image for as long as it lives.
 struct InPlaceTable {
     std::shared_ptr<const FileImage> image;
     PageFile pages;
     TableLayout layout;
-    std::vector<std::uint32_t> rows;              // row pointers for PageFile::rowAt
+    std::uint32_t definitionPage = 0;
+    std::vector<std::uint32_t> dataPages;
+    std::vector<std::uint32_t> firstRows;         // per page, and the row count last
     std::vector<std::optional<RowIndex>> indexes; // per column; set for the indexed ones
+
+    std::size_t rowCount() const { return firstRows.back(); }
+};
+
+// Finds the rows of a table read in place by their number in the table's order (from
+// 0), quickest when they come in that order, as a scan of the whole table asks them.
+class RowFinder {
+public:
+    explicit RowFinder(const InPlaceTable& table) : table_(table) {}
+
+    // The bytes of the row, read where it lies, a moved row where its pointer leads.
+    // Throws the "damaged" DatabaseError, as the walk at opening does.
+    Bytes find(std::size_t row);
+
+private:
+    const InPlaceTable& table_;
+    bool found_ = false;   // whether the members below tell of the last row found
+    std::size_t page_ = 0; // its page, in dataPages
+    Bytes pageBytes_;
+    std::uint16_t slotCount_ = 0;
+    std::size_t lastRow_ = 0;
+    std::uint16_t lastSlot_ = 0;
 };
 
 // Whether a table can be read in place with these indexed columns: each must hold

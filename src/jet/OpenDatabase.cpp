@@ -73,8 +73,9 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
         std::uint64_t count = 0;
         for (const UserTable& table : tables)
             count += table.dataPages.size();
-        // The pages of the file, read before, and the tables' pages, walked now.
-        options.progress->pageCount.store(image->bytes().size() / pageSize + count);
+        // The pages of the file read before, when it was read rather than mapped, and
+        // the tables' pages, walked now.
+        options.progress->pageCount.store(options.progress->pagesRead.load() + count);
     }
     std::vector<TableLayout> imported;
     for (const UserTable& table : tables) {
@@ -92,6 +93,8 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
             imported.push_back(table.layout);
         }
     }
+    // What the checks, the catalog and the imports read is not needed again soon.
+    image->release(0, image->bytes().size());
     return imported;
 }
 
@@ -114,13 +117,20 @@ std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& passwo
     execute(db.get(), "BEGIN");
     // Tables read in place keep the image; when none does, it is freed here, before
     // the indexes are built.
-    const std::vector<TableLayout> imported =
-        addAllTables(db.get(), std::make_shared<const FileImage>(std::move(image)), options);
+    auto file = std::make_shared<const FileImage>(std::move(image));
+    const std::vector<TableLayout> imported = addAllTables(db.get(), file, options);
+    if (file.use_count() == 1)
+        file.reset();
     createProgramIndexes(db.get(), imported);
     execute(db.get(), "COMMIT");
+    // What the import needed only for a while (the keys sorted into the indexes, the
+    // engine's sorter) goes back to the system rather than wait in the heap.
+    malloc_trim(0);
 
     auto engine = std::make_unique<SqliteEngine>(std::move(db));
     engine->makeReadOnly();
+    if (file)
+        engine->readsFrom(std::move(file));
     bound.opened = true;
     return engine;
 }

@@ -10,7 +10,7 @@ namespace jet {
 struct OpenOptions {
     // A table of at least this many data pages, whose indexed columns all hold whole
     // numbers, is read in place in the file's image instead of imported; the image then
-    // stays in memory with the engine.
+    // stays with the engine (mapped, for a file the system can map).
     std::size_t inPlaceFromPages = 256;
     OpenProgress* progress = nullptr; // may be null
 };

@@ -56,7 +56,9 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
     index.starts_.push_back(0);
     if (all.keyed == 0)
         return index;
-    index.rows_.resize(all.keyed);
+    // The row lists in full first, as four bytes a row, then encoded.
+    std::vector<std::uint32_t> rows(all.keyed);
+    std::vector<std::uint32_t> starts{0};
     const auto span = static_cast<std::size_t>(all.highest - all.lowest) + 1;
 
     if (span * parts <= all.keyed + 1024 * parts) {
@@ -77,14 +79,15 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
             if (position != keyStart) {
                 index.keys_.push_back(static_cast<std::int32_t>(all.lowest) +
                                       static_cast<std::int32_t>(k));
-                index.starts_.push_back(position);
+                starts.push_back(position);
             }
         }
         runInParallel(parts, [&](std::size_t p) {
             forEachKey(chunks[p], firstRow[p], [&](std::int32_t key, std::uint32_t row) {
-                index.rows_[next[p][static_cast<std::size_t>(key - all.lowest)]++] = row;
+                rows[next[p][static_cast<std::size_t>(key - all.lowest)]++] = row;
             });
         });
+        index.encode(rows, starts);
         return index;
     }
 
@@ -97,25 +100,106 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
     std::sort(pairs.begin(), pairs.end());
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0 && pairs[i].first != pairs[i - 1].first)
-            index.starts_.push_back(static_cast<std::uint32_t>(i));
+            starts.push_back(static_cast<std::uint32_t>(i));
         if (i == 0 || pairs[i].first != pairs[i - 1].first)
             index.keys_.push_back(pairs[i].first);
-        index.rows_[i] = pairs[i].second;
+        rows[i] = pairs[i].second;
     }
-    index.starts_.push_back(static_cast<std::uint32_t>(pairs.size()));
+    starts.push_back(static_cast<std::uint32_t>(pairs.size()));
+    pairs = {};
+    index.encode(rows, starts);
     return index;
 }
 
-std::span<const std::uint32_t> RowIndex::rowsBetween(std::int64_t lowest,
-                                                     std::int64_t highest) const {
+void RowIndex::encode(const std::vector<std::uint32_t>& rows,
+                      const std::vector<std::uint32_t>& starts) {
+    const std::size_t keyCount = starts.size() - 1;
+    // The keys in runs of about equal rows, one per thread: each measures its bytes,
+    // then writes them where the runs before it end.
+    const std::size_t parts = threadsFor(rows.size(), 1 << 16);
+    std::vector<std::size_t> firstKeys(parts + 1, keyCount);
+    for (std::size_t p = 0, key = 0; p < parts; ++p) {
+        firstKeys[p] = key;
+        while (key < keyCount && starts[key] < rows.size() * (p + 1) / parts)
+            ++key;
+    }
+    const auto forEachDistance = [&](std::size_t part, const auto& visit) {
+        for (std::size_t key = firstKeys[part]; key < firstKeys[part + 1]; ++key) {
+            std::uint32_t previous = 0;
+            for (std::uint32_t i = starts[key]; i < starts[key + 1]; ++i) {
+                visit(key, rows[i] - previous);
+                previous = rows[i];
+            }
+        }
+    };
+    const auto length = [](std::uint32_t value) {
+        std::size_t bytes = 1;
+        while (value >= 0x80) {
+            value >>= 7;
+            ++bytes;
+        }
+        return bytes;
+    };
+    std::vector<std::size_t> partBytes(parts + 1, 0);
+    runInParallel(parts, [&](std::size_t part) {
+        forEachDistance(
+            part, [&](std::size_t, std::uint32_t value) { partBytes[part] += length(value); });
+    });
+    std::size_t total = 0;
+    for (std::size_t& bytes : partBytes)
+        total += std::exchange(bytes, total);
+    bytes_.resize(total);
+    starts_.assign(keyCount + 1, static_cast<std::uint32_t>(total));
+    runInParallel(parts, [&](std::size_t part) {
+        std::size_t at = partBytes[part];
+        std::size_t lastKey = keyCount;
+        forEachDistance(part, [&](std::size_t key, std::uint32_t value) {
+            if (key != lastKey)
+                starts_[lastKey = key] = static_cast<std::uint32_t>(at);
+            while (value >= 0x80) {
+                bytes_[at++] = static_cast<std::uint8_t>(value | 0x80);
+                value >>= 7;
+            }
+            bytes_[at++] = static_cast<std::uint8_t>(value);
+        });
+    });
+}
+
+void RowIndex::Rows::next() {
+    if (at_ == end_) {
+        atEnd_ = true;
+        return;
+    }
+    std::uint32_t row = row_;
+    if (at_ == *nextKeyStart_) { // each key's first row is counted from 0
+        row = 0;
+        ++nextKeyStart_;
+    }
+    std::uint32_t distance = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const std::uint8_t byte = bytes_[at_++];
+        distance |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+    }
+    row_ = row + distance;
+    atEnd_ = false;
+}
+
+RowIndex::Rows RowIndex::rowsBetween(std::int64_t lowest, std::int64_t highest) const {
+    Rows rows;
     if (lowest > highest)
-        return {};
+        return rows;
     const auto first = static_cast<std::size_t>(
         std::lower_bound(keys_.begin(), keys_.end(), lowest) - keys_.begin());
     const auto last = static_cast<std::size_t>(
         std::upper_bound(keys_.begin(), keys_.end(), highest) - keys_.begin());
-    return std::span<const std::uint32_t>(rows_).subspan(starts_[first],
-                                                         starts_[last] - starts_[first]);
+    rows.bytes_ = bytes_.data();
+    rows.nextKeyStart_ = starts_.data() + first;
+    rows.at_ = starts_[first];
+    rows.end_ = starts_[last];
+    rows.next();
+    return rows;
 }
 
 } // namespace jet

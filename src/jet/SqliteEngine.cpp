@@ -131,6 +131,10 @@ void SqliteEngine::makeReadOnly() {
     limitToStatementMemory();
 }
 
+void SqliteEngine::readsFrom(std::shared_ptr<const FileImage> file) {
+    file_ = std::move(file);
+}
+
 QStringList SqliteEngine::tableNames() const {
     StatementPtr statement =
         prepareOne(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
@@ -148,8 +152,12 @@ void SqliteEngine::interrupt() const {
     sqlite3_interrupt(db_.get());
 }
 
-QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const {
-    sqlite3* db = db_.get();
+namespace {
+
+// The statement prepared in the engine's dialect, its parameters bound; refused when it
+// would write.
+StatementPtr prepareQuery(sqlite3* db, const QString& statement,
+                          const QueryParameters& parameters) {
     const AdaptedStatement adapted = adaptStatement(statement);
     QByteArray text = adapted.text.toUtf8();
     StatementPtr prepared =
@@ -163,11 +171,86 @@ QueryResult SqliteEngine::query(const QString& statement, const QueryParameters&
         prepared = prepareOne(
             db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     }
-    sqlite3_stmt* running = prepared.get();
-    if (!sqlite3_stmt_readonly(running))
+    if (!sqlite3_stmt_readonly(prepared.get()))
         throw DatabaseError(QStringLiteral(
             "The database is open for reading only; statements that change it are refused."));
-    bindParameters(running, parameters);
+    bindParameters(prepared.get(), parameters);
+    return prepared;
+}
+
+class SqliteCursor final : public QueryCursor {
+public:
+    SqliteCursor(sqlite3* db, StatementPtr statement) : db_(db), statement_(std::move(statement)) {
+        sqlite3_stmt* running = statement_.get();
+        const int count = sqlite3_column_count(running);
+        declared_.resize(static_cast<std::size_t>(count));
+        for (int c = 0; c < count; ++c) {
+            columns_ << QString::fromUtf8(sqlite3_column_name(running, c));
+            declared_[static_cast<std::size_t>(c)] = declaredKind(running, c);
+        }
+    }
+
+    const QStringList& columns() const override { return columns_; }
+
+    bool next() override {
+        const int code = sqlite3_step(statement_.get());
+        if (code == SQLITE_ROW)
+            return true;
+        if (code != SQLITE_DONE)
+            throwSqliteError(db_);
+        return false;
+    }
+
+    CellType type(int column) const override {
+        switch (sqlite3_column_type(statement_.get(), column)) {
+        case SQLITE_NULL:
+            return CellType::Null;
+        case SQLITE_INTEGER:
+            return declared(column) == DeclaredKind::Boolean ? CellType::Other : CellType::Number;
+        case SQLITE_FLOAT:
+            return CellType::Number;
+        case SQLITE_TEXT:
+            return declared(column) == DeclaredKind::DateTime ? CellType::Other : CellType::Text;
+        default:
+            return CellType::Other;
+        }
+    }
+
+    double number(int column) const override {
+        return sqlite3_column_double(statement_.get(), column);
+    }
+
+    QByteArrayView text(int column) const override {
+        const auto* text =
+            reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+        return {text, sqlite3_column_bytes(statement_.get(), column)};
+    }
+
+    QVariant value(int column) const override {
+        return cellValue(statement_.get(), column, declared(column));
+    }
+
+private:
+    DeclaredKind declared(int column) const { return declared_[static_cast<std::size_t>(column)]; }
+
+    sqlite3* db_;
+    StatementPtr statement_;
+    QStringList columns_;
+    std::vector<DeclaredKind> declared_;
+};
+
+} // namespace
+
+std::unique_ptr<QueryCursor> SqliteEngine::cursor(const QString& statement,
+                                                  const QueryParameters& parameters) const {
+    return std::make_unique<SqliteCursor>(db_.get(),
+                                          prepareQuery(db_.get(), statement, parameters));
+}
+
+QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const {
+    sqlite3* db = db_.get();
+    const StatementPtr prepared = prepareQuery(db, statement, parameters);
+    sqlite3_stmt* running = prepared.get();
 
     QueryResult result;
     const int columns = sqlite3_column_count(running);
@@ -180,6 +263,10 @@ QueryResult SqliteEngine::query(const QString& statement, const QueryParameters&
     while ((code = sqlite3_step(running)) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             result.cells.push_back(cellValue(running, c, declared[static_cast<std::size_t>(c)]));
+    // Also when the statement failed: a page cut off by a shortened file fails it as
+    // damaged, and this says what happened.
+    if (file_)
+        file_->throwIfChanged();
     if (code != SQLITE_DONE)
         throwSqliteError(db);
     return result;

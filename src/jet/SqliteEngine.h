@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jet/Engine.h"
+#include "jet/FileImage.h"
 #include "jet/Sqlite.h"
 
 namespace jet {
@@ -15,15 +16,22 @@ public:
     // Ends the import: from here on, statements only read.
     void makeReadOnly();
 
+    // The file whose pages the tables read in place reach: a statement fails once
+    // another program has changed it, rather than give rows of two different files.
+    void readsFrom(std::shared_ptr<const FileImage> file);
+
     sqlite3* handle() const { return db_.get(); }
 
     QueryResult query(const QString& statement,
                       const QueryParameters& parameters = {}) const override;
+    std::unique_ptr<QueryCursor> cursor(const QString& statement,
+                                        const QueryParameters& parameters = {}) const override;
     QStringList tableNames() const override;
     void interrupt() const override;
 
 private:
     SqlitePtr db_;
+    std::shared_ptr<const FileImage> file_;
 };
 
 // A fresh in-memory database with the Jet collation and functions registered, set up

@@ -27,8 +27,7 @@ public:
     }
 };
 
-// One column of numbers under a text, as long as asked: large enough a table is written
-// row by row instead of kept in memory.
+// One column of numbers under a text, as long as asked.
 class LongColumn : public ExportTable {
 public:
     explicit LongColumn(qsizetype rows) : rows_(rows) {}
@@ -45,7 +44,7 @@ private:
 };
 
 bool closeTo(double read, double written) {
-    // The library writes 16 significant digits at least.
+    // A workbook holds at least 15 significant digits of a number.
     return std::fabs(read - written) <= std::fabs(written) * 1e-15;
 }
 
@@ -203,14 +202,10 @@ private slots:
         QVERIFY2(!austria.contains(",0"), austria.constData());
     }
 
-    void aLargeTableIsWrittenRowByRow() {
-        const LongColumn small(cellsKeptInMemory), large(cellsKeptInMemory + 1);
-        QVERIFY(KeepsCellsInMemory({{QStringLiteral("Data"), &small}}));
-        QVERIFY(!KeepsCellsInMemory({{QStringLiteral("Data"), &large}}));
-        QVERIFY(!KeepsCellsInMemory(
-            {{QStringLiteral("2013"), &small}, {QStringLiteral("2012"), &small}}));
-
-        // Written row by row, the sheet holds what a kept one does.
+    void aLargeTableKeepsItsFormatsAndReferences() {
+        // More rows than the shared texts and the output buffers hold at once.
+        constexpr qsizetype rowCount = 200000;
+        const LongColumn large(rowCount);
         ExportContext context;
         context.search.decimalPlaces = DecimalPlaces::digits(1);
         const QString path = folder_.filePath(QStringLiteral("large.xlsx"));
@@ -219,9 +214,9 @@ private slots:
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
-        QCOMPARE(rows.size(), cellsKeptInMemory + 2);
+        QCOMPARE(rows.size(), rowCount + 1);
         QCOMPARE(rows.at(1).toArray().at(0).toString(), QStringLiteral("Côte d'Ivoire, \"NO\""));
-        QCOMPARE(rows.last().toArray().at(0).toDouble(), 0.1 * cellsKeptInMemory);
+        QCOMPARE(rows.last().toArray().at(0).toDouble(), 0.1 * (rowCount - 1));
         QCOMPARE(read.value(QStringLiteral("formats")).toArray().last().toArray().at(0).toString(),
                  QStringLiteral("0.0"));
         QCOMPARE(read.value(QStringLiteral("freeze")).toString(), QStringLiteral("A2"));

@@ -43,8 +43,15 @@ private slots:
         writeFile(searchFile_, SavedSearchJson(timeSeriesSearchOf(10, 1)));
     }
 
+    void writesTheFileTheProgramsRunWrites_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("csv") << QStringLiteral("csv");
+        QTest::newRow("xlsx") << QStringLiteral("xlsx");
+    }
     void writesTheFileTheProgramsRunWrites() {
-        const QString byTool = folder_.filePath(QStringLiteral("tool.csv"));
+        // The tool's records stream from the query; the program's run holds them.
+        QFETCH(QString, suffix);
+        const QString byTool = folder_.filePath(QStringLiteral("tool.") + suffix);
         const ToolRun run =
             runTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
                      QStringLiteral("mode=normal"), QStringLiteral("--set"),
@@ -52,11 +59,20 @@ private slots:
         QCOMPARE(run.standardError, QByteArray());
         QCOMPARE(run.exitCode, 0);
         DataModuleFixture fixture(QStringLiteral("export"));
-        const QString inProcess = folder_.filePath(QStringLiteral("run.csv"));
+        const QString inProcess = folder_.filePath(QStringLiteral("run.") + suffix);
         SavedSearch search = normalSearchOf(13);
         search.submissionYear = QStringLiteral("2012");
         exportSearch(fixture.dm(), search, inProcess);
-        QCOMPARE(fileBytes(byTool), fileBytes(inProcess));
+        if (suffix == QStringLiteral("csv")) {
+            QCOMPARE(fileBytes(byTool), fileBytes(inProcess));
+            return;
+        }
+        const QJsonObject tool = readBack(byTool), program = readBack(inProcess);
+        if (tool.isEmpty())
+            QSKIP("python3 with openpyxl is missing");
+        QVERIFY(!tool.value(QStringLiteral("rows")).toArray().isEmpty());
+        for (const char* key : {"rows", "formats", "bold", "freeze"})
+            QCOMPARE(tool.value(QLatin1String(key)), program.value(QLatin1String(key)));
     }
 
     void aTimeSeriesForAnotherSubmissionYear() {

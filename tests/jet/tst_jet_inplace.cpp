@@ -1,16 +1,20 @@
 // A table read in place in the file's image answers every statement exactly as the
 // same table imported: values and their types, text collation, null and empty text,
-// row order, the dialect, read-only, and refusal of a damaged file.
+// row order, the dialect, read-only, and refusal of a damaged file. The file is reached
+// where it lies, so a change another program makes to it while it is open fails the
+// statements that follow instead of mixing two files' rows, or ending the program.
 #include "JetFileEdit.h"
 #include "MdbFixture.h"
 
 #include "core/Error.h"
 #include "jet/OpenDatabase.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -51,10 +55,7 @@ QString recordSql() {
 std::unique_ptr<jet::Engine> openFile(const QString& path, bool inPlace) {
     jet::OpenOptions options;
     options.inPlaceFromPages = inPlace ? 1 : std::size_t(-1);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(QStringLiteral("cannot read ") + path);
-    return jet::openDatabaseImage(jet::FileImage::fromBytes(file.readAll()), QString(),
+    return jet::openDatabaseImage(jet::FileImage::read(path), QString(),
                                   QDir::toNativeSeparators(path), options);
 }
 
@@ -108,6 +109,9 @@ private slots:
     void writingRefused();
     void damageRefusedAlike_data();
     void damageRefusedAlike();
+    void changedWhileOpen_data();
+    void changedWhileOpen();
+    void cutOffPagesReadAsZeros();
 
 private:
     QTemporaryDir dir_;
@@ -257,6 +261,103 @@ void TestJetInPlace::damageRefusedAlike() {
     const QString error = openError(path, true);
     QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
     QCOMPARE(error, openError(path, false));
+}
+
+namespace {
+
+// A copy of path whose last change lies a minute back, as a file opened long after it
+// was written: a change made now is seen, however coarse the system's clock for it.
+QString agedCopy(const QString& path, const QString& copy) {
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return QString();
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                          QFileDevice::FileModificationTime))
+        return QString();
+    return copy;
+}
+
+} // namespace
+
+void TestJetInPlace::changedWhileOpen_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("refused");
+    enum { overwritten, shortened, emptied, grown, replaced };
+    QTest::newRow("a page overwritten") << int(overwritten) << true;
+    QTest::newRow("shortened to half") << int(shortened) << true;
+    QTest::newRow("emptied") << int(emptied) << true;
+    QTest::newRow("grown") << int(grown) << true;
+    // A new file moved into its place leaves the open one as it was.
+    QTest::newRow("replaced by another file") << int(replaced) << false;
+}
+
+void TestJetInPlace::changedWhileOpen() {
+    QFETCH(int, change);
+    QFETCH(bool, refused);
+    const QString path = agedCopy(path_, dir_.filePath(QStringLiteral("changed.mdb")));
+    QVERIFY(!path.isEmpty());
+    const auto engine = openFile(path, true);
+    const QString whole = QStringLiteral("SELECT * FROM Record");
+    const QueryResult before = engine->query(whole);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 size = file.size();
+    switch (change) {
+    case 0:
+        QVERIFY(file.seek(size / 2));
+        QVERIFY(file.write(QByteArray(jetedit::pageSize, '\x55')) == jetedit::pageSize);
+        break;
+    case 1:
+        QVERIFY(file.resize(size / 2));
+        break;
+    case 2:
+        QVERIFY(file.resize(0));
+        break;
+    case 3:
+        QVERIFY(file.resize(size + jetedit::pageSize));
+        break;
+    default: {
+        const QString other = dir_.filePath(QStringLiteral("other.mdb"));
+        jetedit::writeFile(other, QByteArray(jetedit::pageSize * 4, '\x55'));
+        QVERIFY(std::rename(QFile::encodeName(other).constData(),
+                            QFile::encodeName(path).constData()) == 0);
+    }
+    }
+    file.close();
+
+    for (const QString& statement :
+         {whole, QStringLiteral("SELECT id FROM Record WHERE variable_id = 3"),
+          QStringLiteral("SELECT name FROM Party")}) {
+        const QString error = queryError(*engine, statement);
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("was changed by another program")),
+                     qPrintable(error));
+        else
+            QCOMPARE(error, QStringLiteral("<ran>"));
+    }
+    if (!refused)
+        compareResults(engine->query(whole), before);
+}
+
+// The guard under the statements' check: a page past the end of a file shortened by
+// another program reads as zeros, which the file's checks refuse, and the image knows.
+void TestJetInPlace::cutOffPagesReadAsZeros() {
+    const QString path = agedCopy(path_, dir_.filePath(QStringLiteral("cut.mdb")));
+    QVERIFY(!path.isEmpty());
+    const jet::FileImage image = jet::FileImage::read(path);
+    const jet::Bytes bytes = image.bytes();
+    const std::size_t last = bytes.size() - 1;
+    QVERIFY(bytes[0] == 0 && bytes[1] == 1);
+    QVERIFY(!image.changed());
+    QVERIFY(QFile::resize(path, jetedit::pageSize));
+    QCOMPARE(int(bytes[last]), 0);
+    QCOMPARE(int(bytes[jetedit::pageSize * 2]), 0);
+    QVERIFY(bytes[0] == 0 && bytes[1] == 1); // what is left of the file is still there
+    QVERIFY(image.changed());
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, image.throwIfChanged());
 }
 
 QTEST_GUILESS_MAIN(TestJetInPlace)

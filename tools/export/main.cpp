@@ -19,6 +19,7 @@
 #include "export/ExportFile.h"
 #include "export/SavedSearch.h"
 #include "export/SavedSearchRun.h"
+#include "export/StreamedSearchRun.h"
 
 #include <QApplication>
 #include <QFile>
@@ -117,6 +118,14 @@ int run(const QStringList& commandLine) {
     Tdm data(QCoreApplication::applicationDirPath());
     data.DataModuleCreate(arguments.database, password);
     const CheckedSearch checked = CheckSavedSearch(data, search);
+    if (!chart && checked.search.mode == SearchMode::Normal) {
+        // The records go from the query to the file as they are read.
+        StreamedSearch streamed = StreamCheckedSearch(data, checked);
+        SetDatabaseFile(streamed.context, arguments.database);
+        streamed.context.readFiles = readFiles;
+        WriteExportFile(arguments.output, *streamed.rows, streamed.context);
+        return 0;
+    }
     SearchExport result = RunCheckedSearch(data, checked);
     SetDatabaseFile(result.context, arguments.database);
     result.context.readFiles = readFiles;
