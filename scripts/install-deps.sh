@@ -17,6 +17,9 @@ packages=(
     nodejs npm
     clang libclang-rt-14-dev
     desktop-file-utils
+    qtkeychain-qt6-dev
+    help2man librsvg2-bin appstream lintian dpkg-dev fakeroot
+    gnome-keyring dbus dbus-x11 libsecret-tools
 )
 
 missing=()
