@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
     build-essential cmake pkg-config clang-format
-    qt6-base-dev qt6-charts-dev qt6-svg-dev
+    qt6-base-dev qt6-svg-dev
     libsqlite3-dev sqlite3
     mdbtools mdbtools-dev
     libicu-dev
@@ -17,6 +17,9 @@ packages=(
     nodejs npm
     clang libclang-rt-14-dev
     desktop-file-utils
+    qtkeychain-qt6-dev
+    help2man librsvg2-bin appstream lintian dpkg-dev fakeroot
+    gnome-keyring dbus dbus-x11 libsecret-tools
 )
 
 missing=()

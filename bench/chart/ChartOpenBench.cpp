@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QChartView>
 #include <QDockWidget>
 #include <QPushButton>
 
@@ -56,7 +55,7 @@ int run(int argc, char** argv) {
     StringGrid& grid = *frame->AdvStringGrid1;
     auto* dock = control<QDockWidget>(window, "chartDock");
     auto* chartAction = control<QAction>(window, "Chart1");
-    auto* view = control<QChartView>(window, "chartView");
+    auto* view = control<QWidget>(window, "chartView");
 
     auto search = [&] { control<QPushButton>(window, "btSearch")->click(); };
     // After a search with the pane closed, every party row selected: the pane opened and
@@ -71,7 +70,7 @@ int run(int argc, char** argv) {
     };
     auto openChart = [&] {
         chartAction->trigger();
-        view->viewport()->repaint();
+        view->repaint();
     };
 
     search(); // one of each first, so that neither pays for a first use

@@ -2,6 +2,19 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
+// What the password dialog asks about, and what the user answered.
+struct PasswordQuestion {
+    QString file;             // the database file, as shown
+    bool canRemember = false; // a keyring is reachable: offer "Remember in the keyring"
+};
+struct PasswordAnswer {
+    QString password;
+    bool remember = false;
+};
+
 // The program's message boxes. Everything that tells the user something goes through
 // the installed Dialogs; the real one shows modal boxes, tests install a recorder.
 class Dialogs {
@@ -25,6 +38,12 @@ public:
     virtual QString saveFileName(const QString& caption, const QString& proposed,
                                  const QString& filter) = 0;
     virtual QString openFileName(const QString& caption, const QString& filter) = 0;
+    // The dialog asking for a database file's password: a masked field, OK and Cancel.
+    // OK with a password that `accepts` refuses says "Not a valid password." in the
+    // dialog and asks again. nullopt when the user cancels.
+    virtual std::optional<PasswordAnswer>
+    askPassword(const PasswordQuestion& question,
+                const std::function<bool(const QString&)>& accepts) = 0;
 
     // The dialogs in use: the installed ones, or the real message boxes.
     static Dialogs& current();

@@ -75,7 +75,8 @@ ExportController::ExportController(const FeatureFrame& frame)
     SaveSearch1->setObjectName(u"SaveSearch1"_s);
     OpenSearch1 = new QAction(u"&Open search..."_s, this);
     OpenSearch1->setObjectName(u"OpenSearch1"_s);
-    OpenSearch1->setShortcut(QKeySequence::Open);
+    // Ctrl+O opens a database file.
+    OpenSearch1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     CopyWithContext1 = new QAction(u"Copy with &context"_s, this);
     CopyWithContext1->setObjectName(u"CopyWithContext1"_s);
     CopyWithContext1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

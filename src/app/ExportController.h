@@ -9,7 +9,7 @@ class FeatureHost;
 class Tdm;
 struct FeatureFrame;
 
-// File > Export... (Ctrl+E), Save search..., Open search... (Ctrl+O) and Copy with
+// File > Export... (Ctrl+E), Save search..., Open search... (Ctrl+Shift+O) and Copy with
 // context (Ctrl+Shift+C): the result view and the search it shows handed to the export
 // layer, and a saved search opened and run in the window. Export is offered while the
 // result view shows a search's rows.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OpenedFrom.h"
 #include "export/SavedSearch.h"
 
 #include <QList>
@@ -27,6 +28,9 @@ public:
     // Focuses the tree's node and selects the variable in its list, as clicks on both
     // would.
     virtual void showVariable(qsizetype node, qint64 variableId) = 0;
+    // Opens another database file (an empty name: the Open dialog first). The window is
+    // replaced by one on the new file once the handler that asks has returned.
+    virtual void openDatabase(const QString& file, OpenedFrom from) = 0;
 
     // Puts a feature's controls into the Tab order, before or after one there already
     // (one of the window's controls or of a feature's), or a pane's after the result view.

@@ -1,5 +1,7 @@
 #include "app/MessageBoxDialogs.h"
 
+#include "app/PasswordDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -52,4 +54,13 @@ QString MessageBoxDialogs::saveFileName(const QString& caption, const QString& p
 
 QString MessageBoxDialogs::openFileName(const QString& caption, const QString& filter) {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+}
+
+std::optional<PasswordAnswer>
+MessageBoxDialogs::askPassword(const PasswordQuestion& question,
+                               const std::function<bool(const QString&)>& accepts) {
+    PasswordDialog dialog(question, accepts, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answer();
 }

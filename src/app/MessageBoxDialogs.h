@@ -13,6 +13,9 @@ public:
     QString saveFileName(const QString& caption, const QString& proposed,
                          const QString& filter) override;
     QString openFileName(const QString& caption, const QString& filter) override;
+    std::optional<PasswordAnswer>
+    askPassword(const PasswordQuestion& question,
+                const std::function<bool(const QString&)>& accepts) override;
 };
 
 // A message's text as a box shows it: a carriage return without a line feed after it

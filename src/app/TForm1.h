@@ -130,8 +130,13 @@ public:
     // controls' and those the features add (TForm1SavedSearch.cpp).
     SavedSearch currentSearch() const override;
     void runSavedSearch(const std::function<SavedSearch()>& read) override;
-    void searchLaidOutFor(const QString& submissionYear) override; // TForm1SearchModes.cpp
-    void showVariable(qsizetype node, qint64 variableId) override; // TForm1Navigation.cpp
+    void searchLaidOutFor(const QString& submissionYear) override;    // TForm1SearchModes.cpp
+    void showVariable(qsizetype node, qint64 variableId) override;    // TForm1Navigation.cpp
+    void openDatabase(const QString& file, OpenedFrom from) override; // TForm1Features.cpp
+
+    // Chooses the search's party, inventory year and submission year in the filter lists,
+    // each where the list holds it (start-up, with the last search of the user's last run).
+    void restoreFilters(const SavedSearch& search); // TForm1SavedSearch.cpp
     void addToFocusOrderBefore(QWidget* neighbour, const QList<QWidget*>& widgets) override;
     void addToFocusOrderAfter(QWidget* neighbour, const QList<QWidget*>& widgets) override;
     void addToFocusOrderAfterResult(QWidget* pane) override;
@@ -141,6 +146,8 @@ signals:
     void optionsRequested();
     // A saved search put its options back: the options dialog takes them.
     void optionsRestored(const DecimalPlaces& decimalPlaces, bool convertGcvToNcv);
+    // Another database file is to be opened in place of this window's: start-up opens it.
+    void databaseOpenRequested(const QString& file, OpenedFrom from);
 
 private:
     void connectSearchModes();

@@ -8,6 +8,7 @@
 #include "app/ComparisonController.h"
 #include "app/ExportController.h"
 #include "app/FeatureFrame.h"
+#include "app/OpenDatabaseController.h"
 #include "app/PartyChoiceController.h"
 #include "app/RepeatSearchController.h"
 #include "app/SearchSession.h"
@@ -30,6 +31,7 @@ void TForm1::buildFeatures() {
                              .variableList = *grVars,
                              .submissionYears = *cbSubmYear,
                              .searchButton = *btSearch};
+    addFeature<OpenDatabaseController>(frame);
     addFeature<RepeatSearchController>(frame);
     addFeature<ExportController>(frame);
     addFeature<ComparisonController>(frame);
@@ -38,4 +40,8 @@ void TForm1::buildFeatures() {
     addFeature<VariableFilterController>(frame);
     addFeature<StatusLineController>(frame);
     addFeature<AboutController>(frame);
+}
+
+void TForm1::openDatabase(const QString& file, OpenedFrom from) {
+    emit databaseOpenRequested(file, from);
 }

@@ -62,11 +62,15 @@ void TForm1::runSavedSearch(const std::function<SavedSearch()>& read) {
     Search();
 }
 
-void TForm1::restoreSearch(const SavedSearch& search) {
-    emit optionsRestored(search.decimalPlaces, search.gcvToNcv);
+void TForm1::restoreFilters(const SavedSearch& search) {
     selectText(*cbParty, search.party);
     selectText(*cbInvYear, search.inventoryYear);
     selectText(*cbSubmYear, search.submissionYear);
+}
+
+void TForm1::restoreSearch(const SavedSearch& search) {
+    emit optionsRestored(search.decimalPlaces, search.gcvToNcv);
+    restoreFilters(search);
     // The time-series switch lays its grid out for the submission year chosen above.
     if (search.mode == SearchMode::TimeSeries)
         Timeseries1Click();

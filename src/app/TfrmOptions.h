@@ -12,7 +12,8 @@ class QPushButton;
 class TForm1;
 
 // The display and conversion options of the whole run, as the options dialog last set
-// them. Every run starts with these defaults; nothing is stored between runs.
+// them. A run starts with the choices kept in the user's settings at the end of the last
+// one (UserSettings.h), else with these defaults.
 struct DisplayOptions {
     // "As is" or a whole number of digits from 0 to 10.
     DecimalPlaces decimalPlaces;

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/GuardedApplication.h"
+#include "app/Keyring.h"
 #include "app/Startup.h"
+#include "core/Error.h"
 
 #include <cstdio>
 
@@ -14,7 +16,19 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     GuardedApplication application(argc, argv);
-    // The database is looked for beside the executable, whatever the working folder.
-    Startup startup(QCoreApplication::applicationDirPath());
+    // The desktop entry the windows belong to, for the task bar and the window manager.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.talvenor.Talvenor"));
+    StartupRequest request;
+    try {
+        // Qt has taken out the options that are its own.
+        request = ParseStartupRequest(QCoreApplication::arguments());
+    } catch (const Error& error) {
+        std::fputs(error.text().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    DesktopKeyring keyring;
+    // The portable layout's database is looked for beside the executable, whatever the
+    // working folder.
+    Startup startup(QCoreApplication::applicationDirPath(), request, &keyring);
     return startup.run();
 }

@@ -19,7 +19,10 @@ TrendPoint pointOf(const TrendGridCell& cell, const QString& yearText, double ye
     return {year, yearText, cell.text, valueOf(cell)};
 }
 
-TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
+// `years` holds where each of the grid's year columns sits, none for a column that names
+// no year.
+TrendLine lineOf(const TrendGrid& grid, const QList<std::optional<double>>& years,
+                 const TrendGridRow& row) {
     TrendLine line;
     line.name = row.party;
     line.baseYear = row.baseYear;
@@ -33,7 +36,7 @@ TrendLine lineOf(const TrendGrid& grid, const TrendGridRow& row) {
     const qsizetype columns = std::min(grid.years.size(), row.cells.size());
     for (qsizetype column = 0; column < columns; ++column) {
         const QString& yearText = grid.years.at(column);
-        const std::optional<double> year = TrendYearPosition(yearText);
+        const std::optional<double> year = years.at(column);
         if (!year)
             continue;
         const TrendGridCell& cell = row.cells.at(column);
@@ -65,11 +68,15 @@ QList<TrendLine> TrendLinesOfGrid(const TrendGrid& grid, const QList<int>& selec
                         .arg(unselectedPartyLimit)
                         .arg(count);
     }
+    QList<std::optional<double>> years;
+    years.reserve(grid.years.size());
+    for (const QString& yearText : grid.years)
+        years << TrendYearPosition(yearText);
     QList<TrendLine> lines;
     lines.reserve(chosen.size());
     // A row without a party name (a grid not yet searched) is no party's line.
     for (int row : chosen)
         if (!grid.rows.at(row).party.isEmpty())
-            lines << lineOf(grid, grid.rows.at(row));
+            lines << lineOf(grid, years, grid.rows.at(row));
     return lines;
 }

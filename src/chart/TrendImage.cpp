@@ -6,9 +6,7 @@
 #include "core/OutputFile.h"
 
 #include <QBuffer>
-#include <QChart>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -17,24 +15,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Draws a chart of its own, laid out for the size.
-void paintChart(QChart& chart, QSize size, QPainter& painter) {
-    QGraphicsScene scene;
-    scene.addItem(&chart);
-    chart.resize(size);
-    scene.setSceneRect(0, 0, size.width(), size.height());
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, size.width(), size.height()), scene.sceneRect());
-    scene.removeItem(&chart);
-}
-
 // An image has no pane around it to show the plot's note: it goes under the title.
-std::unique_ptr<QChart> imageChart(const TrendPlot& plot) {
-    std::unique_ptr<QChart> chart = MakeTrendChart(plot);
-    if (!plot.note.isEmpty())
-        chart->setTitle(chart->title() + u"<br><small>"_s + plot.note.toHtmlEscaped() +
-                        u"</small>"_s);
-    return chart;
+void paintImage(const TrendPlot& plot, QSize size, QPainter& painter) {
+    PaintTrendChart(painter, plot, LayOutTrendChart(plot, size, QFont(), TrendNote::UnderTitle));
 }
 
 } // namespace
@@ -49,11 +32,10 @@ std::optional<TrendImageFormat> TrendImageFormatOf(const QString& path) {
 }
 
 QImage TrendImage(const TrendPlot& plot, QSize size) {
-    const std::unique_ptr<QChart> chart = imageChart(plot);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintChart(*chart, size, painter);
+    paintImage(plot, size, painter);
     return image;
 }
 
@@ -84,8 +66,7 @@ std::optional<QString> SaveTrendImage(const TrendPlot& plot, const QString& path
             QPainter painter;
             if (!painter.begin(&svg))
                 return file.failure(u"the drawing could not start."_s);
-            const std::unique_ptr<QChart> chart = imageChart(plot);
-            paintChart(*chart, size, painter);
+            paintImage(plot, size, painter);
             painter.end();
             if (file.device().failed())
                 return file.failure(file.device().errorString());

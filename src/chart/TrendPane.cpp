@@ -1,10 +1,8 @@
 #include "chart/TrendPane.h"
 
-#include "chart/TrendChart.h"
+#include "chart/TrendView.h"
 
 #include <QBoxLayout>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +10,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TrendPane::TrendPane(QWidget* parent)
-    : QWidget(parent), showBox_(new QComboBox(this)), view_(new QChartView(this)),
+    : QWidget(parent), showBox_(new QComboBox(this)), view_(new TrendView(this)),
       note_(new QLabel(this)), empty_(new QLabel(u"Run a search to chart it"_s, this)),
       save_(new QPushButton(u"&Save as..."_s, this)),
       copy_(new QPushButton(u"Copy as &image"_s, this)) {
@@ -22,7 +20,6 @@ TrendPane::TrendPane(QWidget* parent)
     note_->setObjectName(u"lblChartNote"_s);
     empty_->setObjectName(u"lblChartEmpty"_s);
     empty_->setAlignment(Qt::AlignCenter);
-    empty_->setMinimumSize(view_->minimumSize());
     empty_->hide();
     // The buttons read their text; the view is named for a screen reader.
     view_->setAccessibleName(u"Chart"_s);
@@ -36,12 +33,10 @@ TrendPane::TrendPane(QWidget* parent)
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText); // it names parties as they are written
     note_->hide();
-    view_->setRenderHint(QPainter::Antialiasing);
-    // High enough for the axis title of a relative view on its three lines.
-    view_->setMinimumSize(320, 240);
+    view_->setMinimumSize(320, 200);
+    empty_->setMinimumSize(view_->minimumSize());
     // Nothing in the chart takes keys.
     view_->setFocusPolicy(Qt::NoFocus);
-    view_->viewport()->setFocusPolicy(Qt::NoFocus);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(showLabel);
@@ -93,11 +88,7 @@ void TrendPane::redraw() {
     empty_->setVisible(nothing);
     view_->setVisible(!nothing);
     const TrendPlot drawn = plot();
-    // The view takes the new chart but leaves the one before to its owner; it goes once
-    // the new one is shown.
-    QChart* before = view_->chart();
-    view_->setChart(MakeTrendChart(drawn).release());
-    before->deleteLater();
+    view_->setPlot(drawn);
     note_->setText(drawn.note);
     note_->setVisible(!drawn.note.isEmpty());
     save_->setEnabled(drawn.hasValues());

@@ -6,16 +6,15 @@
 
 #include <QWidget>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TrendView;
 
 // The chart pane: the "Show" choice, the chart of the trends it is given, a note when
 // the chart shows less than the view holds, and the buttons to save or copy it. Given no
-// lines, it shows "Run a search to chart it" instead of a chart. The
-// chart is drawn only while the pane is visible; trends given while it is hidden are
-// drawn when it shows.
+// lines, it shows "Run a search to chart it" instead of a chart. The chart is drawn only
+// while the pane is visible; trends given while it is hidden are drawn when it shows.
 class TrendPane : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +29,7 @@ public:
     // Whether there is anything to draw: some line with a value.
     bool hasValues() const { return plot().hasValues(); }
 
-    QChartView* chartView() const { return view_; }
+    TrendView* chartView() const { return view_; }
 
 signals:
     void saveRequested();
@@ -45,7 +44,7 @@ private:
     TrendData trends_;
     bool stale_ = true;
     QComboBox* showBox_;
-    QChartView* view_;
+    TrendView* view_;
     QLabel* note_;
     QLabel* empty_;
     QPushButton* save_;

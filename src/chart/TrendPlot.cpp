@@ -31,7 +31,8 @@ std::optional<double> shownValue(double value, TrendShow show, std::optional<dou
 }
 
 QString tooltipOf(const QString& name, const TrendPoint& point, TrendShow show, double y) {
-    QString text = u"%1, %2: %3"_s.arg(name, point.yearText, point.shown.trimmed());
+    // Joined rather than filled in: a chart makes one for every point it draws.
+    QString text = name + u", "_s + point.yearText + u": "_s + point.shown.trimmed();
     if (show == TrendShow::Indexed)
         text += u" (index %1)"_s.arg(y, 0, 'f', 1);
     else if (show == TrendShow::Percent)

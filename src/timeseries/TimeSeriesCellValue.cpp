@@ -23,14 +23,42 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
     return *formats[static_cast<size_t>(decimalPlaces)];
 }
 
+// The locale's decimal separator, asked of the locale once for as long as the same one
+// is given: the user's regional settings answer each question through the system.
+const QString& decimalPointOf(const QLocale& locale) {
+    static QLocale asked = QLocale::c();
+    static QString point = asked.decimalPoint();
+    if (!(locale == asked)) {
+        asked = locale;
+        point = locale.decimalPoint();
+    }
+    return point;
+}
+
+// A number's text made with the point of the C locale, the locale's separator put in its
+// place: the same text, without the system asked for the separator at every cell.
+QString inLocale(QString text, const QLocale& locale) {
+    const QString& point = decimalPointOf(locale);
+    if (point != u"."_s)
+        text.replace(u'.', point);
+    return text;
+}
+
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
     const double number = static_cast<double>(value);
     const std::optional<int> places = rules.decimalPlaces.digits();
-    if (!places)
-        return {generalNumberText(value, rules.locale), std::nullopt, false, number};
-    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, false, number};
+    if (!places) {
+        // Most values are doubles: their text is made at double precision, which gives
+        // the same digits far faster than at the precision of the long double.
+        const QString text = static_cast<long double>(number) == value
+                                 ? generalNumberText(number, QLocale::c())
+                                 : generalNumberText(value, QLocale::c());
+        return {inLocale(text, rules.locale), std::nullopt, false, number};
+    }
+    return {inLocale(floatFormatFor(*places).format(number, QLocale::c()), rules.locale),
+            std::nullopt, false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
@@ -56,11 +84,12 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
         value.comment = u"Converted from GCV to NCV. Original value is: "_s +
-                        generalNumberText(stored, rules.locale);
+                        inLocale(generalNumberText(stored, QLocale::c()), rules.locale);
         return value;
     }
     if (failed)
-        return {generalNumberText(stored, rules.locale) + u" ("_s + record.unitName + u")"_s,
+        return {inLocale(generalNumberText(stored, QLocale::c()), rules.locale) + u" ("_s +
+                    record.unitName + u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

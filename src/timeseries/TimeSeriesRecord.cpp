@@ -11,8 +11,9 @@ TimeSeriesRecordReader::TimeSeriesRecordReader(const QueryResult& rows)
       unitName_(rows.columnIndex(u"unitname"_s)), numValue_(rows.columnIndex(u"num_value"_s)),
       stringValue_(rows.columnIndex(u"StringValue"_s)), unitId_(rows.columnIndex(u"UnitId"_s)) {}
 
-QVariant TimeSeriesRecordReader::cell(qsizetype row, int column) const {
-    return column < 0 ? QVariant() : rows_.at(row, column);
+const QVariant& TimeSeriesRecordReader::cell(qsizetype row, int column) const {
+    static const QVariant none;
+    return column < 0 ? none : rows_.at(row, column);
 }
 
 TimeSeriesRecord TimeSeriesRecordReader::read(qsizetype row) const {

@@ -25,7 +25,7 @@ public:
     TimeSeriesRecord read(qsizetype row) const;
 
 private:
-    QVariant cell(qsizetype row, int column) const;
+    const QVariant& cell(qsizetype row, int column) const; // read in place
 
     const QueryResult& rows_;
     int party_, inventoryYear_, calorificValue_, unitName_, numValue_, stringValue_, unitId_;

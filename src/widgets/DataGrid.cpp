@@ -348,7 +348,7 @@ void DataGrid::afterReset() {
 }
 
 void DataGrid::fitColumnWidths() {
-    if (!cellWidths_ || cellWidths_->font() != view_->font())
+    if (!cellWidths_ || cellWidths_->font() != view_->font() || cellWidths_->locale() != QLocale())
         cellWidths_ = std::make_unique<TextWidthCache>(view_->font());
     if (!headerWidths_ || headerWidths_->font() != header_->font())
         headerWidths_ = std::make_unique<TextWidthCache>(header_->font());
@@ -379,13 +379,20 @@ void DataGrid::fitColumnWidths() {
         grouping_->groupFields().isEmpty()
             ? 0
             : view_->indentation() * static_cast<int>(grouping_->groupFields().size() + 1);
+    // Row by row, as the cells lie in memory, each column's widest text so far.
+    const QueryResult* rows = table_->rows();
+    std::vector<int> fields; // per shown column, -1 when it reads none
+    for (int column = 0; column < table_->columnCount(); ++column)
+        fields.push_back(table_->rowsColumn(column));
+    std::vector<int> widest(fields.size(), 0);
+    for (qsizetype row = 0; row < rowCount; ++row) {
+        TextWidthCache& widths = *rowWidths[static_cast<size_t>(row)];
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i] >= 0)
+                widest[i] = widths.widestCell(widest[i], rows->at(row, fields[i]));
+    }
     for (int column = 0; column < table_->columnCount(); ++column) {
-        int cells = 0;
-        for (qsizetype row = 0; row < rowCount; ++row) {
-            const QString text = table_->displayText(row, column);
-            if (!text.isEmpty())
-                cells = std::max(cells, rowWidths[static_cast<size_t>(row)]->width(text));
-        }
+        const int cells = widest[static_cast<size_t>(column)];
         const QString caption =
             table_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         int width = std::max(cells + cellPadding, headerWidths_->width(caption) + headerPadding);

@@ -2,6 +2,7 @@
 
 #include "widgets/GroupingModel.h"
 #include "widgets/RowTableModel.h"
+#include "widgets/ViewItemPainting.h"
 
 DataGridDelegate::DataGridDelegate(const GroupingModel* model, QObject* parent)
     : QStyledItemDelegate(parent), model_(model) {}
@@ -32,4 +33,11 @@ QSize DataGridDelegate::sizeHint(const QStyleOptionViewItem& option,
     if (rowHeight_ > 0)
         size.setHeight(rowHeight_);
     return size;
+}
+
+void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    paintViewItem(painter, cell);
 }

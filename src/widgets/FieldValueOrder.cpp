@@ -53,8 +53,12 @@ int compareFieldValues(const QVariant& a, const QVariant& b) {
         }
     case 2:
         return threeWay(a.toDateTime(), b.toDateTime());
-    case 3:
-        return jet::compareJetText(a.toString(), b.toString());
+    case 3: {
+        // Read in place, without a copy per comparison; equal texts need no collation.
+        const auto& x = *static_cast<const QString*>(a.constData());
+        const auto& y = *static_cast<const QString*>(b.constData());
+        return x == y ? 0 : jet::compareJetText(x, y);
+    }
     default:
         return threeWay(a.toByteArray(), b.toByteArray());
     }

@@ -117,6 +117,12 @@ const QVariant& RowTableModel::rawValue(qsizetype row, int column) const {
     return field < 0 ? nullValue : result->at(row, field);
 }
 
+int RowTableModel::rowsColumn(int column) const {
+    if (!rows() || column < 0 || column >= static_cast<int>(fieldColumn_.size()))
+        return -1;
+    return fieldColumn_[static_cast<size_t>(column)];
+}
+
 QString RowTableModel::displayText(qsizetype row, int column) const {
     return cellText(rawValue(row, column));
 }

@@ -33,6 +33,8 @@ public:
     const QueryResult* rows() const; // nullptr while there are none
     qsizetype sourceRowCount() const;
     const QVariant& rawValue(qsizetype row, int column) const;
+    // The column of rows() that a shown column reads, -1 when none.
+    int rowsColumn(int column) const;
     QString displayText(qsizetype row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

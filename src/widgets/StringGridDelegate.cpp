@@ -1,6 +1,7 @@
 #include "widgets/StringGridDelegate.h"
 
 #include "widgets/StringGridModel.h"
+#include "widgets/ViewItemPainting.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,7 +21,8 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;
     plain.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(painter, plain, index);
+    initStyleOption(&plain, index);
+    paintViewItem(painter, plain);
 
     if (index.data(StringGridModel::CommentRole).toString().isEmpty())
         return;

@@ -47,7 +47,7 @@ StringGridModel::Cell& StringGridModel::cellAt(int column, int row) {
     return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
-void StringGridModel::changed(int column, int row, const QList<int>& roles) {
+void StringGridModel::changed(int column, int row, std::initializer_list<int> roles) {
     if (updateDepth_ > 0) {
         if (dirtyRight_ < dirtyLeft_) {
             dirtyLeft_ = dirtyRight_ = column;
@@ -61,7 +61,7 @@ void StringGridModel::changed(int column, int row, const QList<int>& roles) {
         return;
     }
     const QModelIndex cell = index(row, column);
-    emit dataChanged(cell, cell, roles);
+    emit dataChanged(cell, cell, QList<int>(roles));
 }
 
 void StringGridModel::beginUpdate() {

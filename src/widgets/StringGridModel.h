@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -68,7 +69,8 @@ private:
     };
     bool contains(int column, int row) const;
     Cell& cellAt(int column, int row);
-    void changed(int column, int row, const QList<int>& roles);
+    // The roles are a list only when told at once: a batch of changes makes none.
+    void changed(int column, int row, std::initializer_list<int> roles);
 
     int updateDepth_ = 0;
     int dirtyLeft_ = 0, dirtyTop_ = 0, dirtyRight_ = -1, dirtyBottom_ = -1;

@@ -5,8 +5,30 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The ranks of values that already come in order (as rows sorted by the query often
+// do), found with one comparison per row; none when a value comes before the one above.
+std::optional<std::vector<int>> ranksInOrder(qsizetype count, const ValueAt& valueAt) {
+    std::vector<int> ranks(static_cast<size_t>(count));
+    int rank = 0;
+    for (qsizetype row = 1; row < count; ++row) {
+        const int order = compareFieldValues(valueAt(row - 1), valueAt(row));
+        if (order > 0)
+            return std::nullopt;
+        rank += order < 0 ? 1 : 0;
+        ranks[static_cast<size_t>(row)] = rank;
+    }
+    return ranks;
+}
+
+} // namespace
 
 std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt) {
+    if (std::optional<std::vector<int>> ranks = ranksInOrder(count, valueAt))
+        return std::move(*ranks);
     std::vector<const QVariant*> distinct;
     std::vector<int> distinctOf(static_cast<size_t>(count));
     QHash<QString, int> texts;

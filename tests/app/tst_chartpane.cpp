@@ -10,10 +10,10 @@
 
 #include "chart/GridTrends.h"
 #include "chart/TrendPane.h"
+#include "chart/TrendView.h"
 #include "export/SavedSearch.h"
 
 #include <QAction>
-#include <QChartView>
 #include <QDockWidget>
 #include <QFile>
 #include <QItemSelectionModel>

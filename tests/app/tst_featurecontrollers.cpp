@@ -77,6 +77,9 @@ public:
     void showVariable(qsizetype node, qint64 variableId) override {
         calls << u"show %1 %2"_s.arg(node).arg(variableId);
     }
+    void openDatabase(const QString& file, OpenedFrom from) override {
+        calls << u"open %1 %2"_s.arg(file).arg(static_cast<int>(from));
+    }
     void addToFocusOrderBefore(QWidget*, const QList<QWidget*>&) override {}
     void addToFocusOrderAfter(QWidget*, const QList<QWidget*>&) override {}
     void addToFocusOrderAfterResult(QWidget*) override {}

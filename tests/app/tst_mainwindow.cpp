@@ -341,17 +341,20 @@ void MainWindowTest::menu() {
     QCOMPARE(menus[4]->menu(), control<QMenu>(window, "Help1"));
     QCOMPARE(control<QMenu>(window, "Help1")->actions(),
              QList<QAction*>{control<QAction>(window, "About1")});
-    // Repeat last search, Export, the saved searches and Copy with context, a separator,
-    // then Exit.
+    // Open..., Open Recent, a separator, Repeat last search, Export, the saved searches and
+    // Copy with context, a separator, then Exit.
     const QList<QAction*> fileItems = control<QMenu>(window, "File1")->actions();
-    QCOMPARE(fileItems.size(), 7);
-    QCOMPARE(fileItems.mid(0, 5), (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
+    QCOMPARE(fileItems.size(), 10);
+    QCOMPARE(fileItems[0], control<QAction>(window, "OpenDatabase1"));
+    QCOMPARE(fileItems[1]->menu(), control<QMenu>(window, "OpenRecent1"));
+    QVERIFY(fileItems[2]->isSeparator());
+    QCOMPARE(fileItems.mid(3, 5), (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
                                                    control<QAction>(window, "Export1"),
                                                    control<QAction>(window, "SaveSearch1"),
                                                    control<QAction>(window, "OpenSearch1"),
                                                    control<QAction>(window, "CopyWithContext1")}));
-    QVERIFY(fileItems[5]->isSeparator());
-    QCOMPARE(fileItems[6], control<QAction>(window, "Exit1"));
+    QVERIFY(fileItems[8]->isSeparator());
+    QCOMPARE(fileItems[9], control<QAction>(window, "Exit1"));
     QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
              (QList<QAction*>{control<QAction>(window, "Normal1"),
                               control<QAction>(window, "Timeseries1")}));

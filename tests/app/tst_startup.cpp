@@ -1,9 +1,10 @@
-// Start-up: the check for the database file, the objects made in their order, the
-// filter lists and the caption, the end after a database that cannot be opened, and
-// the objects destroyed in their order.
+// Start-up in the portable layout (Talvenor.ini beside the program): the check for the
+// database file, the objects made in their order, the filter lists and the caption, the
+// end after a database that cannot be opened, and the objects destroyed in their order.
 #include "ProgramWindow.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
+#include "app/LastSearch.h"
 #include "app/ShownResult.h"
 #include "app/Startup.h"
 #include "app/TForm1.h"
@@ -16,6 +17,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -59,17 +63,26 @@ private slots:
     void filterLists();
     void databaseThatCannotBeOpenedEndsWithStatusOne_data();
     void databaseThatCannotBeOpenedEndsWithStatusOne();
+    void wrongPasswordIsAskedForAndCancelEnds_data();
+    void wrongPasswordIsAskedForAndCancelEnds();
     void objectsAreDestroyedInOrder();
+    void windowLayoutAndOptionsAreKeptForTheNextStart();
+    void lastSearchFiltersAreChosenAtTheNextStart();
     void messageLoopEndsWhenTheMainWindowCloses_data();
     void messageLoopEndsWhenTheMainWindowCloses();
 
 private:
     RecordingDialogs dialogs_;
     ScopedDialogs* installed_ = nullptr;
+    std::unique_ptr<QTemporaryDir> userConfig_;
 };
 
 void StartupTest::init() {
-    dialogs_.boxes.clear();
+    // Each test starts with no settings of the user's.
+    userConfig_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_CONFIG_HOME", userConfig_->path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig_->path());
+    dialogs_ = RecordingDialogs();
     installed_ = new ScopedDialogs(dialogs_);
     SetApplicationTitle(QStringLiteral("left from before"));
 }
@@ -92,6 +105,7 @@ void StartupTest::missingDatabaseEndsAfterTheMessage_data() {
 void StartupTest::missingDatabaseEndsAfterTheMessage() {
     QFETCH(QString, situation);
     ProgramFolder program;
+    program.writeSettings(ProgramFolder::password());
     ProgramFolder working;
     if (situation == u"working folder")
         working.writeDatabase();
@@ -246,10 +260,6 @@ void StartupTest::filterLists() {
 void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne_data() {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("text"); // empty: any text the engine gives
-    QTest::newRow("wrong password")
-        << QStringLiteral("password") << QStringLiteral("Not a valid password.");
-    QTest::newRow("no settings file") << QStringLiteral("no settings")
-                                      << QStringLiteral("Not a valid password.\nThe settings file");
     QTest::newRow("not a database") << QStringLiteral("garbage") << QString();
     QTest::newRow("empty file") << QStringLiteral("empty") << QString();
     QTest::newRow("a fixed query fails") << QStringLiteral("no unit table") << QString();
@@ -259,13 +269,8 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne() {
     QFETCH(QString, situation);
     QFETCH(QString, text);
     ProgramFolder program;
-    if (situation == u"password") {
-        program.writeDatabase();
-        program.writeSettings(QStringLiteral("not the password"));
-    } else if (situation == u"no settings") {
-        program.writeDatabase();
-        QVERIFY(QFile::remove(QDir(program.path()).filePath(QStringLiteral("Talvenor.ini"))));
-    } else if (situation == u"garbage") {
+    program.writeSettings(ProgramFolder::password());
+    if (situation == u"garbage") {
         program.writeFile(QStringLiteral("Talvenor.mdb"), QByteArray(8192, 'x'));
     } else if (situation == u"empty") {
         program.writeFile(QStringLiteral("Talvenor.mdb"), QByteArray());
@@ -283,13 +288,36 @@ void StartupTest::databaseThatCannotBeOpenedEndsWithStatusOne() {
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QVERIFY(!dialogs_.boxes[0].text.isEmpty());
-    if (!text.isEmpty() && situation == u"no settings")
-        QVERIFY(dialogs_.boxes[0].text.startsWith(text));
-    else if (!text.isEmpty())
+    if (!text.isEmpty())
         QCOMPARE(dialogs_.boxes[0].text, text);
     QVERIFY(!dialogs_.boxes[0].text.contains(ProgramFolder::password()));
     // The error arose while the data module was made, when the program had no title.
     QCOMPARE(dialogs_.boxes[0].title, QString());
+}
+
+void StartupTest::wrongPasswordIsAskedForAndCancelEnds_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("a wrong password") << QStringLiteral("not the password");
+    QTest::newRow("no password setting") << QString();
+}
+
+void StartupTest::wrongPasswordIsAskedForAndCancelEnds() {
+    QFETCH(QString, setting);
+    ProgramFolder program;
+    program.writeDatabase();
+    if (setting.isEmpty())
+        program.writeFile(QStringLiteral("Talvenor.ini"), "[General]\n");
+    else
+        program.writeSettings(setting);
+    {
+        Startup startup(program.path());
+        QCOMPARE(startup.run(), 0);
+        QVERIFY(Form1 == nullptr);
+        QVERIFY(visibleWindows().isEmpty());
+    }
+    QCOMPARE(dialogs_.boxes.size(), 1);
+    QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Password);
+    QCOMPARE(QFileInfo(dialogs_.boxes[0].text), QFileInfo(program.databaseFile()));
 }
 
 void StartupTest::objectsAreDestroyedInOrder() {
@@ -352,6 +380,50 @@ void StartupTest::messageLoopEndsWhenTheMainWindowCloses() {
     QVERIFY(closedByUs);
     QVERIFY(!endedOtherwise);
     QVERIFY(dialogs_.boxes.isEmpty());
+}
+
+void StartupTest::windowLayoutAndOptionsAreKeptForTheNextStart() {
+    ProgramFolder program;
+    program.writeDatabase();
+    QList<int> treeSizes;
+    QTimer::singleShot(0, this, [&treeSizes] {
+        Form1->showNormal();
+        Form1->setGeometry(40, 50, 700, 500);
+        auto* splitter = control<QSplitter>(*Form1, "treeSplitter");
+        splitter->setSizes({splitter->sizes().value(0) + 90, splitter->sizes().value(1) - 90});
+        treeSizes = splitter->sizes();
+        frmOptions->setOptions(DecimalPlaces::digits(3), false);
+        Form1->close();
+    });
+    {
+        Startup startup(program.path());
+        QCOMPARE(startup.run(), 0);
+    }
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    QCOMPARE(Form1->geometry(), QRect(40, 50, 700, 500));
+    QCOMPARE(control<QSplitter>(*Form1, "treeSplitter")->sizes(), treeSizes);
+    QCOMPARE(frmOptions->decimalPlaces(), DecimalPlaces::digits(3));
+    QVERIFY(!frmOptions->convertGcvToNcv());
+    // Nothing of it lies beside the program.
+    QCOMPARE(QDir(program.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Talvenor.ini"), QStringLiteral("Talvenor.mdb")}));
+}
+
+void StartupTest::lastSearchFiltersAreChosenAtTheNextStart() {
+    ProgramFolder program;
+    program.writeDatabase();
+    SavedSearch last;
+    last.variable = {10, QStringLiteral("Emissions")};
+    last.party = QStringLiteral("New Zealand");
+    last.inventoryYear = QStringLiteral("Base year");
+    last.submissionYear = QStringLiteral("1999"); // not in this database: the default stays
+    KeepLastSearch(*UserChoices(), last);
+    Startup startup(program.path());
+    QCOMPARE(startup.create(), std::nullopt);
+    QCOMPARE(control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("New Zealand"));
+    QCOMPARE(control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("Base year"));
+    QCOMPARE(control<QComboBox>(*Form1, "cbSubmYear")->currentText(), QStringLiteral("2021"));
 }
 
 QTEST_MAIN(StartupTest)

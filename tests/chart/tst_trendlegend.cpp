@@ -6,10 +6,7 @@
 #include "chart/TrendLegend.h"
 #include "chart/TrendPlot.h"
 
-#include <QChart>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,13 +20,15 @@ QStringList partyNames(int count) {
     return names;
 }
 
-// The texts the chart's legend shows, with their tooltips, in the order of their rows.
-QList<QPair<QString, QString>> legendTexts(QChart& chart) {
+// The texts the chart's legend shows at the size, with the tooltips they show, in the
+// order of their rows.
+QList<QPair<QString, QString>> legendTexts(const TrendPlot& plot, QSizeF size) {
+    const TrendChartLayout layout = LayOutTrendChart(plot, size);
     QList<QPair<QString, QString>> texts;
-    for (QGraphicsItem* item : chart.childItems())
-        for (QGraphicsItem* child : item->childItems())
-            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(child))
-                texts.append({text->text(), text->toolTip()});
+    for (const LegendPlace& place : layout.legend.places) {
+        const QPointF inside = place.at + QPointF(2, layout.legend.rowHeight / 2);
+        texts.append({place.text, TrendTooltipAt(plot, layout, inside).value_or(QString())});
+    }
     return texts;
 }
 
@@ -102,28 +101,22 @@ void TrendLegendTest::chartListsEveryLine() {
         plot.lines[1].runs.clear(); // a line without values keeps its entry
         return plot;
     };
-    QGraphicsScene scene; // before the charts, which leave it when destroyed
     const TrendPlot few = plotOf(3);
-    const std::unique_ptr<QChart> chart = MakeTrendChart(few);
-    scene.addItem(chart.get());
-    chart->resize(900, 500);
-    const QList<QPair<QString, QString>> shown = legendTexts(*chart);
+    const QList<QPair<QString, QString>> shown = legendTexts(few, QSizeF(900, 500));
     QCOMPARE(shown.size(), 3);
     for (qsizetype line = 0; line < 3; ++line) {
         QCOMPARE(shown.at(line).first, few.lines.at(line).legend);
         QCOMPARE(shown.at(line).second, few.lines.at(line).legend);
     }
     // The plot leaves the legend its room.
-    QVERIFY(chart->plotArea().right() < chart->size().width() - 150);
+    QVERIFY(LayOutTrendChart(few, QSizeF(900, 500)).plotArea.right() < 900 - 150);
 
     // More lines than rows: the texts are cut to two columns, whole in their tooltips, and
     // the count's tooltip names the lines it stands for. A taller chart shows more of them.
-    const std::unique_ptr<QChart> crowded = MakeTrendChart(plotOf(60));
-    scene.addItem(crowded.get());
+    const TrendPlot crowded = plotOf(60);
     qsizetype lower = 0;
     for (const int height : {300, 900}) {
-        crowded->resize(700, height);
-        const QList<QPair<QString, QString>> texts = legendTexts(*crowded);
+        const QList<QPair<QString, QString>> texts = legendTexts(crowded, QSizeF(700, height));
         QStringList named;
         for (const auto& [text, tooltip] : texts) {
             named += tooltip.split(u'\n');

@@ -1,13 +1,11 @@
 // The chart pane on a shown window: without lines it says so and draws no chart; an
-// indexed chart in a short pane keeps its axis title and its legend entries whole.
+// indexed chart at a short pane's size keeps its axis title and its legend entries whole.
 #include "TestRegistry.h"
 
+#include "chart/TrendChart.h"
 #include "chart/TrendPane.h"
+#include "chart/TrendView.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QTest>
 
@@ -35,18 +33,6 @@ TrendData withoutBaseValues() {
     withBase.points = {{1990, u"1990"_s, u"4"_s, 4.0}, {1991, u"1991"_s, u"5"_s, 5.0}};
     data.lines << withBase;
     return data;
-}
-
-// Every text the chart draws, as shown.
-QStringList chartTexts(QChart& chart) {
-    QStringList texts;
-    for (QGraphicsItem* item : chart.scene()->items()) {
-        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item))
-            texts << text->text();
-        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
-            texts << rich->toPlainText();
-    }
-    return texts;
 }
 
 } // namespace
@@ -78,32 +64,18 @@ void TrendPaneTest::withoutLinesItSaysSo() {
     pane.setTrends({});
     QVERIFY(empty->isVisible());
     QVERIFY(!pane.chartView()->isVisible());
-    QVERIFY(pane.chartView()->chart()->axes().isEmpty() || !pane.chartView()->isVisible());
 }
 
 void TrendPaneTest::indexedLabelsAreWhole() {
-    TrendPane pane;
-    pane.resize(900, 330); // a third of a small window's height
-    pane.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pane));
-    pane.setTrendShow(TrendShow::Indexed);
-    pane.setTrends(withoutBaseValues());
-    QApplication::processEvents();
-    const QStringList texts = chartTexts(*pane.chartView()->chart());
-    QVERIFY2(std::any_of(texts.begin(), texts.end(),
-                         [](const QString& text) {
-                             return text.simplified() == u"Index, base year = 100 (kt of CO2-eq)"_s;
-                         }),
-             qPrintable(texts.join(u" | "_s)));
-    for (const QString& text : texts)
-        QVERIFY2(!text.contains(u'\u2026'), qPrintable(text));
-    const QString entry = u"Austria (2012) (no base-year value)"_s;
-    QVERIFY2(texts.contains(entry) || std::any_of(texts.begin(), texts.end(),
-                                                  [&](const QString& text) {
-                                                      return QString(text).replace(u'\n', u' ') ==
-                                                             entry;
-                                                  }),
-             qPrintable(texts.join(u" | "_s)));
+    // A third of a small window's height.
+    const TrendPlot plot = PlotTrends(withoutBaseValues(), TrendShow::Indexed);
+    const TrendChartLayout layout = LayOutTrendChart(plot, QSizeF(900, 280));
+    QCOMPARE(layout.valueTitle.join(u' '), u"Index, base year = 100 (kt of CO2-eq)"_s);
+    QCOMPARE(layout.valueTitle.size(), 2);
+    QCOMPARE(layout.legend.leftOut, 0);
+    for (const LegendPlace& place : layout.legend.places)
+        QCOMPARE(place.text, plot.lines.at(place.entry).legend);
+    QVERIFY(plot.lines.at(0).legend.contains(u"(no base-year value)"_s));
 }
 
 TALVENOR_REGISTER_TEST(TrendPaneTest)

@@ -23,6 +23,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -46,6 +48,7 @@ public:
     // created and shown, and the options dialog. Any box that start-up shows on the way
     // is a failure of the fixture, thrown with its text.
     explicit ProgramWindow(const QString& sql) {
+        useTestUserSettings();
         folder_.writeDatabaseFromSql(sql);
         RecordingDialogs creation;
         std::optional<int> status;
@@ -102,6 +105,14 @@ public:
     }
 
 private:
+    // The user's settings that start-up restores (window, options, the last search's
+    // filters, recent files) come from a folder of this test program's own, made afresh
+    // for each run of it, so that no other test and no earlier run shows through.
+    static void useTestUserSettings() {
+        static QTemporaryDir folder;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    }
+
     ProgramFolder folder_;
     Startup startup_{folder_.path()};
 };

@@ -11,7 +11,7 @@
 // application title at the time, which a real box shows as its caption.
 class RecordingDialogs : public Dialogs {
 public:
-    enum class Kind { Information, Error, Message, SaveFile, OpenFile };
+    enum class Kind { Information, Error, Message, SaveFile, OpenFile, Password };
     struct Box {
         Kind kind;
         QString text;
@@ -60,4 +60,25 @@ public:
         return answer.path;
     }
     QList<FileAnswer> filterAnswers;
+
+    // The password dialog is recorded with the file it names (text) and answered with
+    // passwordAnswers in turn, as the user would type them, until one is accepted;
+    // when none is left, as a cancel. Each refused one is counted in passwordRefusals,
+    // as the dialog says "Not a valid password." for it.
+    std::optional<PasswordAnswer>
+    askPassword(const PasswordQuestion& question,
+                const std::function<bool(const QString&)>& accepts) override {
+        boxes.append({Kind::Password, question.file, ApplicationTitle()});
+        rememberOffered = question.canRemember;
+        while (!passwordAnswers.isEmpty()) {
+            const PasswordAnswer answer = passwordAnswers.takeFirst();
+            if (accepts(answer.password))
+                return answer;
+            ++passwordRefusals;
+        }
+        return std::nullopt;
+    }
+    QList<PasswordAnswer> passwordAnswers;
+    int passwordRefusals = 0;
+    bool rememberOffered = false;
 };

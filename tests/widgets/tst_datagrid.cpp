@@ -3,11 +3,13 @@
 #include "MemoryRowSource.h"
 
 #include "jet/Collation.h"
+#include "widgets/CellText.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDragData.h"
 #include "widgets/GridHeader.h"
 #include "widgets/GroupPanel.h"
 #include "widgets/RowTableModel.h"
+#include "widgets/TextWidthCache.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -83,6 +85,7 @@ private slots:
     void rowFontHook();
     void fitColumnWidths();
     void fitColumnWidthsInRowFonts();
+    void widestCellIsTheWidestText();
     void columnMenu();
     void rowsFreedWhileShown();
     void manyRows();
@@ -569,6 +572,73 @@ void DataGridTest::fitColumnWidthsInRowFonts() {
     QFont big = grid_->view()->font();
     big.setPointSize(big.pointSize() * 2);
     QVERIFY(grid_->view()->columnWidth(0) > QFontMetrics(big).horizontalAdvance(text));
+}
+
+void DataGridTest::widestCellIsTheWidestText() {
+    // Values read in place and texts passed over unmeasured give the widest of the texts
+    // as shown, whatever comes first: short and long, wide and narrow letters, letters
+    // beyond ASCII, numbers in a locale whose separator is not the point.
+    const QList<QVariant> values{
+        u"iiiiiiii"_s,
+        u"WW"_s,
+        2.5,
+        -1234.125,
+        1e-5,
+        qint64(12),
+        u"\u03a9\u03a9\u03a9"_s,
+        QVariant(),
+        u"ii"_s,
+        true,
+        u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_s};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+        for (qsizetype first = 0; first < values.size(); ++first) {
+            TextWidthCache widths(QFont(), locale);
+            int widest = 0;
+            int expected = 0;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QVariant& value = values.at((first + i) % values.size());
+                widest = widths.widestCell(widest, value);
+                expected = std::max(expected, widths.width(cellText(value, locale)));
+            }
+            QCOMPARE(widest, expected);
+        }
+    }
+    // Each number alone, as wide as its text: whole and fractional, tiny and huge, fixed
+    // point and exponent, with up to 15 digits and more.
+    QList<double> numbers{0.0,
+                          -0.0,
+                          7.0,
+                          100.0,
+                          1e14,
+                          1e15,
+                          123456789012345.0,
+                          0.001,
+                          1e-4,
+                          5e-5,
+                          -1.5e20,
+                          1e-300,
+                          0.1 * 3,
+                          1.0 / 3.0,
+                          2.675,
+                          -99.5,
+                          1e308,
+                          4.9e-324,
+                          523.45,
+                          1234567890123456.0};
+    quint64 seed = 42;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double mantissa = static_cast<double>(seed >> 11) / static_cast<double>(1ULL << 53);
+        const int exponent = static_cast<int>((seed >> 3) % 45) - 22;
+        const double number = (i % 3 == 0 ? -1 : 1) * mantissa * std::pow(10.0, exponent);
+        numbers << number << std::round(number * 100) / 100;
+    }
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
+        TextWidthCache widths(QFont(), locale);
+        for (const double number : numbers)
+            QVERIFY2(widths.widestCell(0, number) == widths.width(cellText(number, locale)),
+                     qPrintable(cellText(number, locale)));
+    }
 }
 
 void DataGridTest::columnMenu() {
