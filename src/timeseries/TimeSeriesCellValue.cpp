@@ -63,8 +63,8 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
                                  : generalNumberText(value, cLocale());
         return {inLocale(text, rules.locale), std::nullopt, false, number};
     }
-    return {inLocale(floatFormatFor(*places).format(number, cLocale()), rules.locale),
-            std::nullopt, false, number};
+    return {inLocale(floatFormatFor(*places).format(number, cLocale()), rules.locale), std::nullopt,
+            false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
