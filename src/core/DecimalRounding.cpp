@@ -42,10 +42,13 @@ std::optional<std::uint64_t> nearestScaledInteger(long double magnitude, int pow
     return fraction > 0.5L ? whole + 1 : whole;
 }
 
-std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude) {
+std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude,
+                                                          std::optional<int> firstDigit) {
     if (!std::isnormal(magnitude) || magnitude < 0)
         return std::nullopt;
-    int exponent = static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
+    int exponent = firstDigit
+                       ? *firstDigit
+                       : static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude))));
     // The estimate can be one off either way near a power of ten. The exponent is right
     // when the magnitude in units of its 15th digit lies in [10^14, 10^15).
     for (int attempt = 0; attempt < 3; ++attempt) {

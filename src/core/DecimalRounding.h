@@ -12,9 +12,11 @@ std::optional<std::uint64_t> nearestScaledInteger(long double magnitude, int pow
 
 // The digits of a positive finite number rounded correctly to 15 significant digits: the
 // whole number of 15 digits and the decimal exponent of its first digit; nullopt where
-// nearestScaledInteger cannot be sure.
+// nearestScaledInteger cannot be sure. The exponent of the number's first digit may be
+// given when known (it is then not worked out again); one off is still found.
 struct SignificantDigits {
     std::uint64_t digits = 0; // 10^14 <= digits < 10^15
     int exponent = 0;
 };
-std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude);
+std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude,
+                                                          std::optional<int> firstDigit = {});

@@ -43,8 +43,9 @@ template <typename Float> Digits roundedDigitsExactly(Float magnitude) {
 }
 
 // The same digits in long double where that is sure, else the exact way.
-template <typename Float> Digits roundedDigits(Float magnitude) {
-    const std::optional<SignificantDigits> fast = fifteenSignificantDigits(magnitude);
+template <typename Float>
+Digits roundedDigits(Float magnitude, std::optional<int> firstDigit = std::nullopt) {
+    const std::optional<SignificantDigits> fast = fifteenSignificantDigits(magnitude, firstDigit);
     if (!fast)
         return roundedDigitsExactly(magnitude);
     Digits result;
@@ -70,7 +71,7 @@ Digits digitsOf(double magnitude) {
     Digits result = digitsOfScientific(shortest, written.ptr);
     if (result.count <= 15)
         return result;
-    return roundedDigits(magnitude);
+    return roundedDigits(magnitude, result.exponent);
 }
 
 Digits digitsOf(long double magnitude) {
