@@ -1,5 +1,10 @@
 #include "core/FloatFormat.h"
 
+#include "core/DecimalRounding.h"
+
+#include <algorithm>
+#include <cstdint>
+
 #include <charconv>
 #include <cmath>
 
@@ -92,41 +97,82 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text) {
     return result;
 }
 
+namespace {
+
+// "%.Nf" of a positive finite number through nearestScaledInteger: the whole number of
+// units of the last place, written with the point before its last N digits. Returns the
+// end of what it wrote, or nullptr where that path cannot be sure of the rounding.
+char* fixedDigitsFast(char* out, double magnitude, int places) {
+    const std::optional<std::uint64_t> units = nearestScaledInteger(magnitude, places);
+    if (!units)
+        return nullptr;
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, *units);
+    const int count = static_cast<int>(written.ptr - digits);
+    // At least one digit before the point: zeros in front of a short number of units.
+    const int total = std::max(count, places + 1);
+    const int zeros = total - count;
+    char* p = out;
+    for (int i = 0; i < total; ++i) {
+        if (places > 0 && i == total - places)
+            *p++ = '.';
+        *p++ = i < zeros ? '0' : digits[i - zeros];
+    }
+    return p;
+}
+
+} // namespace
+
 // The digits are those printf writes in the C locale (std::to_chars rounds the same way),
 // whatever the C library's numeric locale; the decimal separator is the given locale's.
 QString FloatFormat::format(double value, const QLocale& locale) const {
-    const std::chars_format style =
-        conversion_ == 'e' || conversion_ == 'E'   ? std::chars_format::scientific
-        : conversion_ == 'g' || conversion_ == 'G' ? std::chars_format::general
-                                                   : std::chars_format::fixed;
     // Room for the largest double in fixed notation: 309 digits, the point and the places.
     char digits[309 + 1 + maxPrecision + 8];
-    const auto written =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(value), style, precision_);
-    QString number = QString::fromLatin1(digits, written.ptr - digits);
-    if (conversion_ == 'E' || conversion_ == 'G')
-        number = number.toUpper();
-    const QString separator = locale.decimalPoint();
-    if (separator != QStringLiteral("."))
-        number.replace(u'.', separator);
+    char* end = nullptr;
+    if (conversion_ == 'f' && std::isfinite(value))
+        end = fixedDigitsFast(digits, std::fabs(value), precision_);
+    if (!end) {
+        const std::chars_format style =
+            conversion_ == 'e' || conversion_ == 'E'   ? std::chars_format::scientific
+            : conversion_ == 'g' || conversion_ == 'G' ? std::chars_format::general
+                                                       : std::chars_format::fixed;
+        end =
+            std::to_chars(digits, digits + sizeof digits, std::fabs(value), style, precision_).ptr;
+    }
+    const bool upper = conversion_ == 'E' || conversion_ == 'G';
+    bool hasPoint = false;
+    for (char* p = digits; p < end; ++p) {
+        if (upper && *p >= 'a' && *p <= 'z')
+            *p = static_cast<char>(*p - 'a' + 'A');
+        hasPoint = hasPoint || *p == '.';
+    }
+    QString number = QString::fromLatin1(digits, end - digits);
+    if (hasPoint) {
+        const QString separator = locale.decimalPoint();
+        if (separator != QStringLiteral("."))
+            number.replace(u'.', separator);
+    }
 
-    QString sign;
-    if (std::signbit(value))
-        sign = QStringLiteral("-");
-    else if (plusSign_)
-        sign = QStringLiteral("+");
-    else if (spaceSign_)
-        sign = QStringLiteral(" ");
+    const char sign = std::signbit(value) ? '-' : plusSign_ ? '+' : spaceSign_ ? ' ' : '\0';
+    const qsizetype signSize = sign ? 1 : 0;
+    const qsizetype padding = std::max<qsizetype>(width_ - signSize - number.size(), 0);
+    if (padding == 0 && !sign && prefix_.isEmpty() && suffix_.isEmpty())
+        return number;
 
-    const qsizetype padding = width_ - sign.size() - number.size();
-    QString body;
-    if (padding <= 0)
-        body = sign + number;
-    else if (leftAlign_)
-        body = sign + number + QString(padding, u' ');
-    else if (zeroPad_ && std::isfinite(value))
-        body = sign + QString(padding, u'0') + number;
-    else
-        body = QString(padding, u' ') + sign + number;
-    return prefix_ + body + suffix_;
+    QString text;
+    text.reserve(prefix_.size() + padding + signSize + number.size() + suffix_.size());
+    text += prefix_;
+    const bool padInFront = padding > 0 && !leftAlign_;
+    const bool zeros = padInFront && zeroPad_ && std::isfinite(value);
+    if (padInFront && !zeros)
+        text += QString(padding, u' ');
+    if (sign)
+        text += QLatin1Char(sign);
+    if (zeros)
+        text += QString(padding, u'0');
+    text += number;
+    if (padding > 0 && leftAlign_)
+        text += QString(padding, u' ');
+    text += suffix_;
+    return text;
 }

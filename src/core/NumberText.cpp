@@ -1,10 +1,85 @@
 #include "core/NumberText.h"
 
+#include "core/DecimalRounding.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
 namespace {
+
+// A number's significant digits, at most 15 and without trailing zeros, and the decimal
+// exponent of the first.
+struct Digits {
+    char digits[20];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads "d.ddde±x" as std::to_chars writes it in scientific form, without its sign.
+Digits digitsOfScientific(const char* begin, const char* end) {
+    Digits result;
+    const char* p = begin;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.')
+            result.digits[result.count++] = *p;
+    ++p;
+    const bool negativeExponent = *p == '-';
+    ++p;
+    for (; p < end; ++p)
+        result.exponent = result.exponent * 10 + (*p - '0');
+    if (negativeExponent)
+        result.exponent = -result.exponent;
+    return result;
+}
+
+// 15 significant digits, rounded correctly, the slow exact way: "d.dddddddddddddde±x".
+template <typename Float> Digits roundedDigitsExactly(Float magnitude) {
+    char scientific[64];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                                       std::chars_format::scientific, 14);
+    return digitsOfScientific(scientific, written.ptr);
+}
+
+// The same digits in long double where that is sure, else the exact way.
+template <typename Float>
+Digits roundedDigits(Float magnitude, std::optional<int> firstDigit = std::nullopt) {
+    const std::optional<SignificantDigits> fast = fifteenSignificantDigits(magnitude, firstDigit);
+    if (!fast)
+        return roundedDigitsExactly(magnitude);
+    Digits result;
+    result.exponent = fast->exponent;
+    std::uint64_t rest = fast->digits;
+    for (int i = 14; i >= 0; --i) {
+        result.digits[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    result.count = 15;
+    return result;
+}
+
+// A double whose shortest round-trip text has at most 15 significant digits has exactly
+// those as its 15-digit rounding (a double's spacing is far below a unit of the 15th
+// digit, where the number is normal); only the others need rounding.
+Digits digitsOf(double magnitude) {
+    if (!std::isnormal(magnitude))
+        return roundedDigitsExactly(magnitude);
+    char shortest[32];
+    const auto written = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
+                                       std::chars_format::scientific);
+    Digits result = digitsOfScientific(shortest, written.ptr);
+    if (result.count <= 15)
+        return result;
+    return roundedDigits(magnitude, result.exponent);
+}
+
+Digits digitsOf(long double magnitude) {
+    const auto asDouble = static_cast<double>(magnitude);
+    if (static_cast<long double>(asDouble) == magnitude)
+        return digitsOf(asDouble);
+    return roundedDigits(magnitude);
+}
 
 // Works in a small character buffer, since grids make this text for every number they
 // show or measure.
@@ -16,22 +91,11 @@ template <typename Float> QString numberText(Float value, const QLocale& locale)
     if (value == 0)
         return QStringLiteral("0");
 
-    // 15 significant digits, rounded correctly: "d.dddddddddddddde±x".
-    char scientific[64];
-    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
-                                       std::chars_format::scientific, 14);
-    *written.ptr = '\0';
-    const bool negative = scientific[0] == '-';
-    const char* mantissa = scientific + (negative ? 1 : 0);
-    const char* e = mantissa;
-    while (*e != 'e')
-        ++e;
-    const int exponent = std::atoi(e + 1);
-    char digits[20];
-    int digitCount = 0;
-    for (const char* p = mantissa; p < e; ++p)
-        if (*p != '.')
-            digits[digitCount++] = *p;
+    const bool negative = std::signbit(value);
+    Digits rounded = digitsOf(std::fabs(value));
+    const int exponent = rounded.exponent;
+    const char* digits = rounded.digits;
+    int digitCount = rounded.count;
     while (digitCount > 1 && digits[digitCount - 1] == '0')
         --digitCount;
 

@@ -44,6 +44,12 @@ QString inLocale(QString text, const QLocale& locale) {
     return text;
 }
 
+// The C locale, made once rather than for every cell.
+const QLocale& cLocale() {
+    static const QLocale c = QLocale::c();
+    return c;
+}
+
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
@@ -53,12 +59,12 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
         // Most values are doubles: their text is made at double precision, which gives
         // the same digits far faster than at the precision of the long double.
         const QString text = static_cast<long double>(number) == value
-                                 ? generalNumberText(number, QLocale::c())
-                                 : generalNumberText(value, QLocale::c());
+                                 ? generalNumberText(number, cLocale())
+                                 : generalNumberText(value, cLocale());
         return {inLocale(text, rules.locale), std::nullopt, false, number};
     }
-    return {inLocale(floatFormatFor(*places).format(number, QLocale::c()), rules.locale),
-            std::nullopt, false, number};
+    return {inLocale(floatFormatFor(*places).format(number, cLocale()), rules.locale), std::nullopt,
+            false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
@@ -84,11 +90,11 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
         value.comment = u"Converted from GCV to NCV. Original value is: "_s +
-                        inLocale(generalNumberText(stored, QLocale::c()), rules.locale);
+                        inLocale(generalNumberText(stored, cLocale()), rules.locale);
         return value;
     }
     if (failed)
-        return {inLocale(generalNumberText(stored, QLocale::c()), rules.locale) + u" ("_s +
+        return {inLocale(generalNumberText(stored, cLocale()), rules.locale) + u" ("_s +
                     record.unitName + u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);

@@ -82,13 +82,7 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
 void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules) {
     if (const std::optional<int> places = rules.decimalPlaces.digits())
         grid.setFloatFormat(TimeSeriesFloatFormat(*places));
-    forEachDataCell(grid, [&grid](int column, int row) {
-        grid.setCellText(column, row, QString());
-        grid.removeComment(column, row);
-        grid.setDimmed(column, row, false);
-        grid.setBackground(column, row, QColor());
-        grid.setHint(column, row, QString());
-    });
+    forEachDataCell(grid, [&grid](int column, int row) { grid.clearCell(column, row); });
     // A selection made over the old values would stand over the new ones.
     grid.clearSelection();
 }

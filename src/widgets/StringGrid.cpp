@@ -220,6 +220,10 @@ QString StringGrid::hint(int column, int row) const {
 void StringGrid::setHint(int column, int row, const QString& hint) {
     model_->setHint(column, row, hint);
 }
+void StringGrid::clearCell(int column, int row) {
+    model_->clearCell(column, row);
+}
+
 void StringGrid::selectCell(int column, int row) {
     const QModelIndex cell = model_->index(row, column);
     if (!cell.isValid())

@@ -50,6 +50,8 @@ public:
     void setBackground(int column, int row, const QColor& colour);
     QString hint(int column, int row) const; // the tooltip below any comment, no mark
     void setHint(int column, int row, const QString& hint);
+    // No text, number, comment, hint or own background, and not dimmed.
+    void clearCell(int column, int row);
     // Makes the cell the current one, selected alone, and scrolls it into view.
     void selectCell(int column, int row);
 

@@ -194,6 +194,23 @@ void StringGridModel::setHint(int column, int row, const QString& hint) {
     changed(column, row, {Qt::ToolTipRole});
 }
 
+void StringGridModel::clearCell(int column, int row) {
+    if (!contains(column, row))
+        return;
+    Cell& cell = cellAt(column, row);
+    cell.number.reset();
+    if (cell.text.isEmpty() && cell.comment.isEmpty() && cell.hint.isEmpty() &&
+        !cell.background.isValid() && !cell.dimmed)
+        return;
+    cell.text.clear();
+    cell.comment.clear();
+    cell.hint.clear();
+    cell.background = QColor();
+    cell.dimmed = false;
+    changed(column, row,
+            {Qt::DisplayRole, Qt::ToolTipRole, CommentRole, DimmedRole, Qt::BackgroundRole});
+}
+
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rowCountValue();
 }

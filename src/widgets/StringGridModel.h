@@ -46,6 +46,9 @@ public:
     // no mark on the cell.
     QString hint(int column, int row) const;
     void setHint(int column, int row, const QString& hint);
+    // Empties a cell at once: no text, number, comment, hint or own background, and not
+    // dimmed; its alignment stays.
+    void clearCell(int column, int row);
 
     // Between these, cell changes are collected and told once, as one changed range
     // (for filling many cells at once). Calls nest.

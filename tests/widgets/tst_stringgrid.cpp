@@ -23,6 +23,7 @@ private slots:
     void countsAndAddressing();
     void cellsOutsideTheGridAreIgnored();
     void alignmentAndComments();
+    void clearCellEmptiesAllButAlignment();
     void commentTooltipIsPlainText();
     void commentTooltipShowsOnOneLine();
     void looksAndBehaviour();
@@ -112,6 +113,28 @@ void StringGridTest::alignmentAndComments() {
     QCOMPARE(grid_->comment(3, 4), QString());
     QCOMPARE(grid_->cellText(3, 4), u"100.00"_s); // removing a comment leaves the text
     QVERIFY(grid_->model()->index(4, 3).data(Qt::ToolTipRole).isNull());
+}
+
+void StringGridTest::clearCellEmptiesAllButAlignment() {
+    grid_->setCellNumber(3, 4, u"1.50"_s, 1.5);
+    grid_->setAlignment(3, 4, Qt::AlignRight);
+    grid_->setComment(3, 4, u"note"_s);
+    grid_->setHint(3, 4, u"hint"_s);
+    grid_->setDimmed(3, 4, true);
+    grid_->setBackground(3, 4, Qt::yellow);
+    QSignalSpy changes(grid_->model(), &QAbstractItemModel::dataChanged);
+    grid_->clearCell(3, 4);
+    QCOMPARE(grid_->cellText(3, 4), QString());
+    QCOMPARE(grid_->cellNumber(3, 4), std::nullopt);
+    QCOMPARE(grid_->comment(3, 4), QString());
+    QCOMPARE(grid_->hint(3, 4), QString());
+    QVERIFY(!grid_->isDimmed(3, 4));
+    QVERIFY(!grid_->background(3, 4).isValid());
+    QCOMPARE(grid_->alignment(3, 4), Qt::AlignRight);
+    QCOMPARE(changes.size(), 1);
+    grid_->clearCell(3, 4); // an empty cell is not told again
+    grid_->clearCell(99, 99);
+    QCOMPARE(changes.size(), 1);
 }
 
 void StringGridTest::commentTooltipIsPlainText() {

@@ -1,5 +1,6 @@
 // The pure text functions of the views: the general number form, the float format and
 // tab-separated clipboard text.
+#include "core/DecimalRounding.h"
 #include "core/FloatFormat.h"
 #include "core/NumberText.h"
 #include "widgets/TabSeparatedText.h"
@@ -7,7 +8,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include <QTest>
@@ -21,6 +24,7 @@ private slots:
     void generalNumberText();
     void generalNumberTextUsesLocaleSeparator();
     void generalNumberTextOfExtendedValue();
+    void fastRoundingMatchesPrintf();
     void floatFormat_data();
     void floatFormat();
     void floatFormatUsesLocaleSeparator();
@@ -79,6 +83,82 @@ void TextsTest::generalNumberTextUsesLocaleSeparator() {
 void TextsTest::generalNumberTextOfExtendedValue() {
     const long double quotient = static_cast<long double>(95.0) / static_cast<long double>(0.95);
     QCOMPARE(::generalNumberText(quotient, QLocale::c()), QStringLiteral("100"));
+}
+
+namespace {
+
+// Numbers that make rounding hard: every magnitude, halves and near-halves of a last
+// place, powers of ten and their neighbours, quotients at long double precision.
+std::vector<long double> roundingCases() {
+    std::vector<long double> cases;
+    std::mt19937_64 random(20270101);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-16, 44);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        cases.push_back(value);
+        cases.push_back(static_cast<long double>(value) / 0.95L);
+        cases.push_back(static_cast<long double>(value) / 3.6L * 1.1L);
+    }
+    for (int power = -15; power <= 45; ++power) {
+        const long double ten = std::pow(10.0L, power);
+        for (const long double near :
+             {ten, std::nextafter(ten, 0.0L), std::nextafter(ten, 2 * ten),
+              static_cast<long double>(static_cast<double>(ten)), ten * 0.99999999999999995L,
+              ten * 0.999999999999999949L, ten * 1.00000000000000049L, ten * 1.0000000000000005L,
+              ten * 9.9999999999999949L, ten * 9.99999999999999951L})
+            cases.push_back(near);
+    }
+    for (const long double tie : {0.5L, 1.5L, 2.5L, 12.5L, 0.125L, 0.375L, 2.675L, 2.345L,
+                                  1000000000000000.5L, 1234567890123455.0L, 1234567890123465.0L,
+                                  100000000000000.5L, 999999999999999.5L, 9999999999999995.0L})
+        cases.push_back(tie);
+    return cases;
+}
+
+} // namespace
+
+// Where the long double shortcuts answer, they answer what printf writes, and so do the
+// texts made with them; the shortcuts answer for most numbers.
+void TextsTest::fastRoundingMatchesPrintf() {
+    const std::vector<long double> cases = roundingCases();
+    std::size_t decided = 0;
+    for (const long double value : cases) {
+        char expected[128];
+        if (const auto digits = fifteenSignificantDigits(value)) {
+            ++decided;
+            std::snprintf(expected, sizeof expected, "%.14Le", value);
+            char actual[128];
+            std::snprintf(actual, sizeof actual, "%.1s.%.14se%+03d",
+                          std::to_string(digits->digits).c_str(),
+                          std::to_string(digits->digits).c_str() + 1, digits->exponent);
+            QCOMPARE(QByteArray(actual), QByteArray(expected));
+        }
+        const auto asDouble = static_cast<double>(value);
+        // The general text stands for the number rounded to 15 significant digits.
+        for (const long double number : {value, static_cast<long double>(asDouble)}) {
+            std::snprintf(expected, sizeof expected, "%.14Le", number);
+            const QByteArray text = ::generalNumberText(number, QLocale::c()).toLatin1();
+            char reread[128];
+            std::snprintf(reread, sizeof reread, "%.14Le", std::strtold(text.constData(), nullptr));
+            QCOMPARE(QByteArray(reread), QByteArray(expected));
+        }
+        for (int places = 0; places <= 10; ++places) {
+            const auto units = nearestScaledInteger(asDouble, places);
+            if (!units)
+                continue;
+            std::snprintf(expected, sizeof expected, "%.*f", places, asDouble);
+            QByteArray printed(expected);
+            printed.replace('.', "");
+            while (printed.size() > 1 && printed.startsWith('0'))
+                printed.remove(0, 1);
+            QCOMPARE(QByteArray::number(static_cast<qulonglong>(*units)), printed);
+            const QString format = u"%."_s + QString::number(places) + u"f"_s;
+            QCOMPARE(FloatFormat::parse(format)->format(-asDouble, QLocale::c()),
+                     QString::fromLatin1("-") + QString::fromLatin1(expected));
+        }
+    }
+    QVERIFY(decided > cases.size() * 3 / 4);
 }
 
 void TextsTest::floatFormat_data() {
