@@ -7,7 +7,6 @@
 #include "core/Error.h"
 #include "core/Version.h"
 #include "database/ComposedQuery.h"
-#include "database/DatabaseFile.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "jet/LibraryVersions.h"
@@ -50,7 +49,7 @@ void AboutController::About1Click() {
     facts.sqliteVersion = jet::sqliteVersion();
     facts.mdbVersion = jet::mdbVersion();
     if (data_ != nullptr) {
-        const QFileInfo file(databasePath(data_->programFolder()));
+        const QFileInfo file(data_->databaseFile());
         facts.databaseFile = file.absoluteFilePath();
         facts.databaseSize = file.size();
         facts.databaseChanged = file.lastModified();

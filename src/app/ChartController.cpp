@@ -7,7 +7,6 @@
 #include "app/SearchSession.h"
 #include "chart/TrendImage.h"
 #include "chart/TrendPane.h"
-#include "database/DatabaseFile.h"
 #include "database/Tdm.h"
 #include "export/ChartFile.h"
 #include "export/SearchTrends.h"
@@ -139,9 +138,9 @@ void ChartController::SaveChart1Click() {
     if (chosen.isEmpty())
         return;
     const auto [path, format] = imageFileOf(chosen, filter);
-    if (const std::optional<QString> error = SaveTrendImage(
-            chartPane->plot(), path, format, trendImageSize,
-            data_ ? QStringList{databasePath(data_->programFolder())} : QStringList{}))
+    if (const std::optional<QString> error =
+            SaveTrendImage(chartPane->plot(), path, format, trendImageSize,
+                           data_ ? QStringList{data_->databaseFile()} : QStringList{}))
         Dialogs::current().error(*error);
 }
 

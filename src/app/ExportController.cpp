@@ -7,7 +7,7 @@
 #include "app/SearchSession.h"
 #include "app/ShownResult.h"
 #include "core/Error.h"
-#include "database/DatabaseFile.h"
+#include "core/OutputFile.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "export/ComparisonExport.h"
@@ -34,7 +34,6 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -120,7 +119,7 @@ void ExportController::Export1Click() {
     ExportContext context;
     context.search = search;
     context.exportedAt = QDateTime::currentDateTimeUtc();
-    SetDatabaseFile(context, databasePath(data_->programFolder()));
+    SetDatabaseFile(context, data_->databaseFile());
     const ShownResult shown = session_.shown();
     try {
         if (filter == longFilter && ExportFormatOf(path) == ExportFormat::Csv) {
@@ -171,11 +170,15 @@ void ExportController::SaveSearch1Click() {
         searchFilter);
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(SavedSearchJson(search)) < 0 ||
-        !file.commit())
-        Dialogs::current().error(
-            u"The search was not saved.\n%1: %2"_s.arg(path, file.errorString()));
+    // Never over the database being read, nor through a link to it.
+    try {
+        OutputFile file(path, data_ ? QStringList{data_->databaseFile()} : QStringList{});
+        if (file.device().write(SavedSearchJson(search)) < 0)
+            throw Error(file.failure(file.device().errorString()));
+        file.commit();
+    } catch (const Error& error) {
+        Dialogs::current().error(u"The search was not saved.\n%1"_s.arg(error.text()));
+    }
 }
 
 void ExportController::OpenSearch1Click() {
@@ -199,7 +202,6 @@ void ExportController::CopyWithContext1Click() {
                               : shown.copyText();
     const SavedSearch search =
         session_.shownSearch() ? *session_.shownSearch() : host_.currentSearch();
-    const QStringList lines =
-        CopyContextLines(search, QFileInfo(databasePath(data_->programFolder())).fileName());
+    const QStringList lines = CopyContextLines(search, QFileInfo(data_->databaseFile()).fileName());
     QGuiApplication::clipboard()->setText(lines.join(u'\n') + u"\n\n"_s + cells);
 }

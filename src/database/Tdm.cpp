@@ -68,6 +68,7 @@ void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
 
 void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
                            const ConnectionOpening& openConnection) {
+    databaseFile_ = databaseFile;
     ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
     if (openConnection)
         openConnection(ADOConnection1);

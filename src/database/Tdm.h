@@ -35,9 +35,12 @@ public:
                           const ConnectionOpening& openConnection = {});
 
     const QString& programFolder() const { return programFolder_; }
+    // The database file the module was last asked to open; empty before.
+    const QString& databaseFile() const { return databaseFile_; }
 
 private:
     QString programFolder_;
+    QString databaseFile_;
 
 public:
     Connection ADOConnection1;

@@ -127,6 +127,8 @@ private slots:
             << QStringLiteral("out.svg") << QStringLiteral("SVG drawing (*.svg)");
         QTest::newRow("chart, png")
             << QStringLiteral("out.png") << QStringLiteral("PNG image (*.png)");
+        QTest::newRow("saved search")
+            << QStringLiteral("out.talvenor-search") << QStringLiteral("search");
     }
     void exportAndChartNeverReplaceTheDatabase() {
         QFETCH(QString, name);
@@ -141,6 +143,9 @@ private slots:
         if (filter.isEmpty()) {
             dialogs_.fileAnswers = {link};
             action("Export1")->trigger();
+        } else if (filter == QStringLiteral("search")) {
+            dialogs_.fileAnswers = {link};
+            action("SaveSearch1")->trigger();
         } else {
             dialogs_.filterAnswers = {{link, filter}};
             action("SaveChart1")->trigger();
