@@ -109,6 +109,11 @@ ChartController::ChartController(const FeatureFrame& frame)
             [this](QFrame* view) { RunGuarded([this, view] { followResultView(view); }); });
     connect(&session_, &SearchSession::searchEnded, this, Guarded([this] { followResult(); }));
     connect(&session_, &SearchSession::resultEmptied, this, Guarded([this] { followResult(); }));
+    // The same rows of the same result, but other parties shown: drawn anew.
+    connect(&session_, &SearchSession::partyChoiceChanged, this, Guarded([this] {
+        source_.reset();
+        followResult();
+    }));
 }
 
 void ChartController::Chart1Click() {

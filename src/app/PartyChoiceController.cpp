@@ -42,7 +42,7 @@ PartyChoiceController::PartyChoiceController(const FeatureFrame& frame)
 
     connect(chkHideEmptyParties, &QCheckBox::toggled, this, [this](bool hide) {
         RunGuarded([hide] { UserChoices()->setValue(hideKey, hide); });
-        RunGuarded([this] { showChoice(); });
+        RunGuarded([this, hide] { toggleChoice(hide); });
     });
     connect(&session_, &SearchSession::resultViewChanged, this, [this](QFrame* view) {
         chkHideEmptyParties->setVisible(ShownResult(view).timeSeries() != nullptr);
@@ -79,4 +79,11 @@ void PartyChoiceController::showChoice() {
     PartyChoice choice;
     choice.hideWithoutValues = chkHideEmptyParties->isChecked() && frame->lastSearch.has_value();
     ShowPartyChoice(*frame->AdvStringGrid1, session_.gridPartyCount(), choice);
+}
+
+void PartyChoiceController::toggleChoice(bool hide) {
+    showChoice();
+    // The chart and the exports follow the rows the grid now shows.
+    if (session_.shown().timeSeries() != nullptr && !session_.searching())
+        session_.setHidePartiesWithoutValues(hide);
 }

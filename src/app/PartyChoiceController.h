@@ -18,6 +18,7 @@ public:
 
 private:
     void showChoice();
+    void toggleChoice(bool hide);
 
     SearchSession& session_;
     QCheckBox* chkHideEmptyParties = nullptr;

@@ -46,6 +46,13 @@ void SearchSession::showSearch(const SavedSearch& search) {
     emit searchShown(search);
 }
 
+void SearchSession::setHidePartiesWithoutValues(bool hide) {
+    searched_.partyChoice.hideWithoutValues = hide;
+    if (shownSearch_)
+        shownSearch_->partyChoice.hideWithoutValues = hide;
+    emit partyChoiceChanged();
+}
+
 void SearchSession::readChoices(SavedSearch& search) const {
     for (const ChoicesReader& read : choiceReaders_)
         read(search);

@@ -76,6 +76,10 @@ public:
     void startSearch(const SavedSearch& search, const VariableProfile& profile,
                      const SearchRunInputs& inputs);
     void showSearch(const SavedSearch& search);
+    // The grid on show now hides (or shows again) its parties without values: the search
+    // shown and the one searched keep the choice, so that what draws or writes them
+    // follows it.
+    void setHidePartiesWithoutValues(bool hide);
     // A saved search was put back into the window's controls.
     void noteSearchRestored(const SavedSearch& search) { emit searchRestored(search); }
     // The variable list was rebuilt for another node; its current row may still move
@@ -95,6 +99,8 @@ signals:
     void resultViewChanged(QFrame* view);
     // The result table's rows are gone (the working dataset was closed outside a search).
     void resultEmptied();
+    // The parties the time-series grid shows changed without a search.
+    void partyChoiceChanged();
     void searchRestored(const SavedSearch& search);
     void variableListRebuilt();
 

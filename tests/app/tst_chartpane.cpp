@@ -14,6 +14,7 @@
 #include "export/SavedSearch.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -65,6 +66,7 @@ private slots:
     void normalResultTable();
     void aNewGridHasNothingToChart();
     void ctrlClickInThePartyColumnChoosesParties();
+    void hidingPartiesWithoutValuesRedrawsTheOpenChart();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -260,6 +262,32 @@ void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
     for (const PlotLine& line : pane().plot().lines)
         drawn << line.legend.section(u':', 0, 0).section(u" ("_s, 0, 0);
     QCOMPARE(drawn, (QStringList{u"Bulgaria"_s, u"Denmark"_s}));
+}
+
+void ChartPaneTest::hidingPartiesWithoutValuesRedrawsTheOpenChart() {
+    searchTimeSeries(ch4Emissions);
+    program_->control<QAction>("Chart1")->trigger();
+    const auto drawnParties = [&] {
+        QStringList drawn;
+        for (const PlotLine& line : pane().plot().lines)
+            drawn << line.legend.section(u':', 0, 0);
+        return drawn;
+    };
+    const QStringList all = drawnParties();
+    QCOMPARE(all.size(), 3);
+    auto* hide = program_->control<QCheckBox>("chkHideEmptyParties");
+    QVERIFY(!hide->isChecked());
+    hide->click();
+    QCOMPARE(drawnParties(), QStringList{all.at(0)});
+    hide->click();
+    QCOMPARE(drawnParties(), all);
+
+    // Toggled while the pane is hidden, the chart is drawn anew when shown.
+    program_->control<QAction>("Chart1")->trigger();
+    hide->click();
+    program_->control<QAction>("Chart1")->trigger();
+    QCOMPARE(drawnParties(), QStringList{all.at(0)});
+    hide->click();
 }
 
 QTEST_MAIN(ChartPaneTest)
