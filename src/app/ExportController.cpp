@@ -6,8 +6,10 @@
 #include "app/FeatureHost.h"
 #include "app/SearchSession.h"
 #include "app/ShownResult.h"
+#include "app/StoredNumberCopy.h"
 #include "core/Error.h"
 #include "core/OutputFile.h"
+#include "core/ValueKind.h"
 #include "database/Dataset.h"
 #include "database/Tdm.h"
 #include "export/ComparisonExport.h"
@@ -195,11 +197,20 @@ void ExportController::OpenSearch1Click() {
 
 void ExportController::CopyWithContext1Click() {
     // Time-series cells each with their party and year and the number they hold; a
-    // table's rows hold their fields already.
+    // table's rows hold their fields already, and the number each record stores beside
+    // the value the query rounded.
     const ShownResult shown = session_.shown();
-    const QString cells = shown.timeSeries() != nullptr
-                              ? TimeSeriesCellsWithContext(*shown.timeSeries()->AdvStringGrid1)
-                              : shown.copyText();
+    QString cells;
+    if (TfrTSGrid* series = shown.timeSeries()) {
+        cells = TimeSeriesCellsWithContext(*series->AdvStringGrid1);
+    } else if (TfrDXGrid* table = shown.table();
+               table != nullptr && session_.searchedProfile().ValueKind == ValueKind::Double) {
+        const DataGrid& grid = *table->dxDBGrid1;
+        cells = RowsWithStoredNumbers(
+            grid, StoredNumbersOf(data_->ADOConnection1, SelectedRecordIds(grid)));
+    } else {
+        cells = shown.copyText();
+    }
     const SavedSearch search =
         session_.shownSearch() ? *session_.shownSearch() : host_.currentSearch();
     const QStringList lines = CopyContextLines(search, QFileInfo(data_->databaseFile()).fileName());

@@ -6,6 +6,7 @@
 #include "database/Dataset.h"
 #include "search/TfrDXGrid.h"
 #include "widgets/DataGrid.h"
+#include "widgets/TabSeparatedText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -250,19 +251,56 @@ private slots:
     }
 
     void copyWithContextNamesTheSearch() {
-        window_->clickVariable(13);
-        window_->search();
-        auto* frame = ShownResult(window_->window().ResultView()).table();
-        frame->dxDBGrid1->view()->selectAll();
-        action("CopyWithContext1")->trigger();
-        const QString copied = QGuiApplication::clipboard()->text();
+        const QString copied = copyAllRowsWithContext(13);
         QVERIFY2(copied.startsWith(QStringLiteral("Variable: Émissions, «total» (13)\n")),
                  qPrintable(copied));
         QVERIFY(copied.contains(QStringLiteral("Database: Talvenor.mdb\n")));
         QVERIFY(copied.contains(QStringLiteral("Côte d'Ivoire")));
     }
+    void copyWithContextPutsTheStoredNumberBesideTheRoundedValue() {
+        window_->typeDecimalPlaces(QStringLiteral("2"));
+        const QString copied = copyAllRowsWithContext(13);
+        const qsizetype cellsStart = copied.indexOf(QStringLiteral("\n\n"));
+        QVERIFY(cellsStart > 0);
+        // The lines before the cells are those of every copy.
+        QVERIFY(copied.startsWith(QStringLiteral("Variable: Émissions, «total» (13)\n")));
+        const QList<QStringList> rows = parseTabSeparatedText(copied.mid(cellsStart + 2));
+        QVERIFY(!rows.isEmpty());
+        const QStringList& header = rows.first();
+        const qsizetype value = header.indexOf(QStringLiteral("Value"));
+        QVERIFY2(value >= 0 && header.value(value + 1) == QStringLiteral("Stored value"),
+                 qPrintable(header.join(u'|')));
+        QStringList pairs;
+        for (const QStringList& row : rows.mid(1))
+            pairs << row.value(value) + u'=' + row.value(value + 1);
+        // Rounded to 2 places as shown, and as stored; a notation key stores no number.
+        QCOMPARE(pairs.join(u' '), QStringLiteral("0.3=0.30000000000000004 0=5e-05 "
+                                                  "1.23456789012346E16=12345678901234568 ="));
+        // Every other field as the grid copies it.
+        QStringList withoutStored;
+        for (QStringList row : rows) {
+            row.removeAt(value + 1);
+            withoutStored << row.join(u'\t');
+        }
+        const TfrDXGrid* frame = ShownResult(window_->window().ResultView()).table();
+        QCOMPARE(withoutStored, parseLines(frame->dxDBGrid1->selectedRowsText()));
+    }
 
 private:
+    // Searches the variable in a record table and copies all its rows with context.
+    QString copyAllRowsWithContext(qint64 variable) {
+        window_->clickVariable(variable);
+        window_->search();
+        ShownResult(window_->window().ResultView()).table()->dxDBGrid1->view()->selectAll();
+        action("CopyWithContext1")->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
+    static QStringList parseLines(const QString& text) {
+        QStringList lines;
+        for (const QStringList& row : parseTabSeparatedText(text))
+            lines << row.join(u'\t');
+        return lines;
+    }
     QAction* action(const char* name) { return window_->control<QAction>(name); }
 
     std::unique_ptr<ProgramWindow> window_;
