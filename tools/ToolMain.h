@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <exception>
 
-inline void writeText(std::FILE* stream, const QString& text) {
+inline void WriteText(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
 }
@@ -19,14 +19,14 @@ inline void writeText(std::FILE* stream, const QString& text) {
 // run gets the command line and returns the exit status. A tool that draws makes a
 // QApplication as its Application.
 template <typename Application = QCoreApplication, typename Run>
-int runToolMain(int argc, char* argv[], Run run) {
+int RunToolMain(int argc, char* argv[], Run run) {
     Application application(argc, argv);
     try {
         return run(QCoreApplication::arguments());
     } catch (const Error& error) {
-        writeText(stderr, QString(error.text()).replace(u'\n', u' ') + u'\n');
+        WriteText(stderr, QString(error.text()).replace(u'\n', u' ') + u'\n');
     } catch (const std::exception& error) {
-        writeText(stderr, QString::fromLocal8Bit(error.what()) + u'\n');
+        WriteText(stderr, QString::fromLocal8Bit(error.what()) + u'\n');
     }
     return 1;
 }

@@ -28,12 +28,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_CHART_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_CHART_SQL));
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
     Tdm module(folder.path());
@@ -45,7 +45,7 @@ int run(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
-    control<QAction>(window, "Timeseries1")->trigger();
+    Control<QAction>(window, "Timeseries1")->trigger();
     if (!module.qrVars.locate(u"ID"_s, {1}))
         throw std::runtime_error("variable 1 is not in the list");
     window.grVarsClick();
@@ -53,11 +53,11 @@ int run(int argc, char** argv) {
     if (frame == nullptr)
         throw std::runtime_error("the window is not in time-series mode");
     StringGrid& grid = *frame->AdvStringGrid1;
-    auto* dock = control<QDockWidget>(window, "chartDock");
-    auto* chartAction = control<QAction>(window, "Chart1");
-    auto* view = control<QWidget>(window, "chartView");
+    auto* dock = Control<QDockWidget>(window, "chartDock");
+    auto* chartAction = Control<QAction>(window, "Chart1");
+    auto* view = Control<QWidget>(window, "chartView");
 
-    auto search = [&] { control<QPushButton>(window, "btSearch")->click(); };
+    auto search = [&] { Control<QPushButton>(window, "btSearch")->click(); };
     // After a search with the pane closed, every party row selected: the pane opened and
     // its chart painted. The time of the preparation is not counted.
     auto prepare = [&] {
@@ -81,10 +81,10 @@ int run(int argc, char** argv) {
     const qsizetype records = module.qSearch.rows().rowCount();
     prepare();
     openChart();
-    const qsizetype lines = control<TrendPane>(window, "TrendPane")->plot().lines.size();
+    const qsizetype lines = Control<TrendPane>(window, "TrendPane")->plot().lines.size();
 
-    const double searchTime = medianSeconds(repeats, search);
-    const double openTime = medianSeconds(repeats, prepare, openChart);
+    const double searchTime = MedianSeconds(repeats, search);
+    const double openTime = MedianSeconds(repeats, prepare, openChart);
 
     std::printf("chart pane opened over a %d x %d time-series grid (%lld records), %lld lines, "
                 "median of %d runs\n",

@@ -56,10 +56,10 @@ int run(const QString& generateSqlPath, qint64 rows) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.mdb"));
     std::printf("writing %lld Record rows...\n", static_cast<long long>(rows));
-    jetwriter::convertSqlScript(sql.toStdString(), QFile::encodeName(path).toStdString());
+    jetwriter::ConvertSqlScript(sql.toStdString(), QFile::encodeName(path).toStdString());
 
     Connection connection;
-    connection.setConnectionString(dataModuleConnectionString(path, QString()));
+    connection.setConnectionString(DataModuleConnectionString(path, QString()));
     QElapsedTimer openTimer;
     openTimer.start();
     connection.open();
@@ -96,7 +96,7 @@ int run(const QString& generateSqlPath, qint64 rows) {
     });
 
     Dataset units(connection, QStringLiteral("qryghgunit"));
-    units.sql() = unitConversionQuery();
+    units.sql() = UnitConversionQuery();
     units.open();
     constexpr int lookups = 20000;
     const double locateTime = bestSeconds([&] {

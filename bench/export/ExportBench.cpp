@@ -70,9 +70,9 @@ QueryResult millionRows() {
 
 int run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 5);
+    const int repeats = BenchRepeats(argc, argv, 5);
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
     Tdm module(folder.path());
     module.DataModuleCreate();
 
@@ -88,8 +88,8 @@ int run(int argc, char** argv) {
     OpenComposedQuery(module.qSearch, query);
     const qsizetype rowCount = module.qSearch.recordCount();
     const double queryAlone =
-        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
-    const double queryAndExport = medianSeconds(repeats, [&] {
+        MedianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const double queryAndExport = MedianSeconds(repeats, [&] {
         OpenComposedQuery(module.qSearch, query);
         const QueryResult& rows = module.qSearch.rows();
         WriteExportFile(output, ResultTableExport(rows, ResultExportColumns(rows)), context);

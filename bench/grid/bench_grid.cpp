@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         const QueryResult& rows = *source.rows();
         for (qsizetype r = 0; r < rows.rowCount(); ++r)
             for (int c = 0; c < rows.columnCount(); ++c)
-                characters += cellText(rows.at(r, c)).size();
+                characters += CellText(rows.at(r, c)).size();
     });
 
     DataGrid grid(&source);

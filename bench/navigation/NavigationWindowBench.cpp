@@ -45,12 +45,12 @@ void printRatio(const char* what, double seconds, double baseline) {
 } // namespace
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 9);
+    const int repeats = BenchRepeats(argc, argv, 9);
 
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_NAVIGATION_SQL));
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
@@ -66,7 +66,7 @@ int run(int argc, char** argv) {
         if (!module.qrNavigationTree.locate(u"TreeNodeID"_s, {key}))
             throw std::runtime_error("no such node");
         window.dxDBTreeList1Click();
-        control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
+        Control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
     };
     DimensionFilter category;
     category.CAT_ID = 7;
@@ -85,26 +85,26 @@ int run(int argc, char** argv) {
     }
 
     const double categoryQuery =
-        medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(category)); });
-    const double categoryClick = medianSeconds(repeats, [&] { clickNode(7); });
+        MedianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(category)); });
+    const double categoryClick = MedianSeconds(repeats, [&] { clickNode(7); });
     const double classificationQuery =
-        medianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(classification)); });
-    const double classificationClick = medianSeconds(repeats, [&] { clickNode(705); });
+        MedianSeconds(repeats, [&] { openAlone(probe, VariableListQuery(classification)); });
+    const double classificationClick = MedianSeconds(repeats, [&] { clickNode(705); });
 
     // Key moves down the category's list: each profiles the new variable.
     clickNode(7);
     VariableProfile profile;
     qsizetype row = 0;
-    const double profileAlone = medianSeconds(repeats, [&] {
+    const double profileAlone = MedianSeconds(repeats, [&] {
         module.qrVars.setCurrentRow(++row);
         ProfileVariable(profile, module.qrVars, probe, true);
     });
     // The same moves made by the list, with the window's profiling and a repaint.
     row = 0;
     module.qrVars.setCurrentRow(0);
-    const double keyMove = medianSeconds(repeats, [&] {
+    const double keyMove = MedianSeconds(repeats, [&] {
         module.qrVars.setCurrentRow(++row);
-        control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
+        Control<DataGrid>(window, "grVars")->view()->viewport()->repaint();
     });
     if (!dialogs.boxes.isEmpty()) {
         std::fprintf(stderr, "navigation failed: %s\n", qPrintable(dialogs.boxes.front().text));

@@ -41,23 +41,23 @@ void printRatio(const char* what, double seconds, double baseline) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int repeats = benchRepeats(argc, argv, 9);
+    const int repeats = BenchRepeats(argc, argv, 9);
     const QStringList names = catalogueNames(40000);
 
     qsizetype sink = 0;
-    const double baseline = medianSeconds(repeats, [&] {
+    const double baseline = MedianSeconds(repeats, [&] {
         for (const QString& name : names)
             sink += name.contains(u"diesel"_s, Qt::CaseInsensitive);
     });
     QStringList folded;
-    const double folding = medianSeconds(repeats, [&] {
+    const double folding = MedianSeconds(repeats, [&] {
         folded.clear();
         folded.reserve(names.size());
         for (const QString& name : names)
             folded << FoldedForFilter(name);
     });
     const auto filterBy = [&](const QString& typed) {
-        return medianSeconds(repeats, [&] {
+        return MedianSeconds(repeats, [&] {
             sink += static_cast<qsizetype>(MatchingNames(folded, VariableNameFilter(typed)).size());
         });
     };

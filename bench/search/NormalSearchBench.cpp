@@ -58,22 +58,22 @@ struct Figures {
 // state of the machine.
 Figures measure(TForm1& window, TfrmOptions& options, Tdm& module, const QString& places,
                 int repeats) {
-    const int index = control<QComboBox>(options, "cbDecimal")->findText(places);
-    control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
-    emit control<QComboBox>(options, "cbDecimal")->textActivated(places);
+    const int index = Control<QComboBox>(options, "cbDecimal")->findText(places);
+    Control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
+    emit Control<QComboBox>(options, "cbDecimal")->textActivated(places);
 
     RecordQueryChoices choices;
     choices.variableId = module.qrVars.asInteger(u"ID"_s);
     choices.valueKind = window.variableProfile().ValueKind.value_or(ValueKind::String);
     choices.hasOwnUnit = window.variableProfile().HasOwnUnit;
     choices.decimalPlaces = frmOptions->decimalPlaces();
-    choices.party = control<QComboBox>(window, "cbParty")->currentText();
-    choices.inventoryYear = control<QComboBox>(window, "cbInvYear")->currentText();
-    choices.submissionYear = control<QComboBox>(window, "cbSubmYear")->currentText();
+    choices.party = Control<QComboBox>(window, "cbParty")->currentText();
+    choices.inventoryYear = Control<QComboBox>(window, "cbInvYear")->currentText();
+    choices.submissionYear = Control<QComboBox>(window, "cbSubmYear")->currentText();
 
     DataGrid* grid = qobject_cast<TfrDXGrid*>(window.ResultView())->dxDBGrid1;
     const auto search = [&] {
-        control<QPushButton>(window, "btSearch")->click();
+        Control<QPushButton>(window, "btSearch")->click();
         grid->view()->viewport()->repaint();
     };
     // One of each first, so that neither pays for a first use.
@@ -92,14 +92,14 @@ Figures measure(TForm1& window, TfrmOptions& options, Tdm& module, const QString
 } // namespace
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
     // The searches keep the last one in the user's settings: here, in the scratch folder.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();
@@ -111,7 +111,7 @@ int run(int argc, char** argv) {
 
     // The window starts on the tree's first node with its first variable profiled; the
     // search takes every submission.
-    control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
+    Control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
 
     const Figures rounded = measure(window, options, module, u"2"_s, repeats);
     const Figures asIs = measure(window, options, module, u"As is"_s, repeats);
@@ -130,11 +130,11 @@ int run(int argc, char** argv) {
 
     // The pane follows the table's selection; one selected row is no choice, so a click
     // on a row draws what the pane shows already.
-    control<QAction>(window, "Chart1")->trigger();
+    Control<QAction>(window, "Chart1")->trigger();
     QCoreApplication::processEvents();
     QTreeView* table = qobject_cast<TfrDXGrid*>(window.ResultView())->dxDBGrid1->view();
     int row = 0;
-    const double click = medianSeconds(repeats, [&] {
+    const double click = MedianSeconds(repeats, [&] {
         table->setCurrentIndex(table->model()->index(++row, 0));
         QCoreApplication::processEvents();
     });

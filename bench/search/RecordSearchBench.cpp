@@ -27,12 +27,12 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_SEARCH_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();
@@ -57,8 +57,8 @@ int run(int argc, char** argv) {
     const qsizetype rows = module.qSearch.recordCount();
 
     const double queryAlone =
-        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
-    const double wholeSearch = medianSeconds(repeats, [&] {
+        MedianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const double wholeSearch = MedianSeconds(repeats, [&] {
         OpenComposedQuery(module.qSearch, query);
         grid.fitColumnWidths();
         QApplication::processEvents();

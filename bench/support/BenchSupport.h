@@ -17,17 +17,17 @@
 #include <vector>
 
 // The repeats asked for as the first argument, at least one; fallback without it.
-inline int benchRepeats(int argc, char** argv, int fallback) {
+inline int BenchRepeats(int argc, char** argv, int fallback) {
     return argc > 1 ? std::max(1, std::atoi(argv[1])) : fallback;
 }
 
 // Windows are drawn off screen unless a platform is asked for.
-inline void useOffscreenPlatformByDefault() {
+inline void UseOffscreenPlatformByDefault() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-inline double medianSeconds(int repeats, const std::function<void()>& prepare,
+inline double MedianSeconds(int repeats, const std::function<void()>& prepare,
                             const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < repeats; ++i) {
@@ -42,17 +42,17 @@ inline double medianSeconds(int repeats, const std::function<void()>& prepare,
     return times[times.size() / 2];
 }
 
-inline double medianSeconds(int repeats, const std::function<void()>& work) {
-    return medianSeconds(repeats, {}, work);
+inline double MedianSeconds(int repeats, const std::function<void()>& work) {
+    return MedianSeconds(repeats, {}, work);
 }
 
 // Throws when the folder or the script is not there.
-inline void writeBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath) {
+inline void WriteBenchDatabase(const QTemporaryDir& folder, const QString& scriptPath) {
     QFile script(scriptPath);
     if (!folder.isValid() || !script.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot prepare the benchmark database");
     const QString password = QStringLiteral("Bench42");
-    jetwriter::convertSqlScript(
+    jetwriter::ConvertSqlScript(
         script.readAll().toStdString(),
         QFile::encodeName(folder.filePath(QStringLiteral("Talvenor.mdb"))).toStdString(),
         password.toStdU16String());

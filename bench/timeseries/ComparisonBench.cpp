@@ -24,20 +24,20 @@
 using namespace Qt::Literals::StringLiterals;
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
 
     StringGrid grid;
-    layOutBenchGrid(grid, module.qrParty);
-    const TimeSeriesSearchInputs inputs = benchSearchInputs();
+    LayOutBenchGrid(grid, module.qrParty);
+    const TimeSeriesSearchInputs inputs = BenchSearchInputs();
     const ComparisonSide chosen{inputs.submissionYear, LatestSubmissionValue()};
     const ComparisonSide previous{inputs.submissionYear, u"Previous submission value"_s};
     const auto query = [&](const ComparisonSide& side) {
@@ -54,17 +54,17 @@ int run(int argc, char** argv) {
     const TimeSeriesComparison warm = RunTimeSeriesComparison(
         grid, module.qSearch, inputs, previous, ComparisonView::Difference, conversions);
 
-    const double queriesAlone = medianSeconds(repeats, [&] {
+    const double queriesAlone = MedianSeconds(repeats, [&] {
         OpenComposedQuery(module.qSearch, chosenQuery);
         OpenComposedQuery(module.qSearch, previousQuery);
     });
-    const double comparison = medianSeconds(repeats, [&] {
+    const double comparison = MedianSeconds(repeats, [&] {
         (void)RunTimeSeriesComparison(grid, module.qSearch, inputs, previous,
                                       ComparisonView::Difference, conversions);
     });
-    const double viewSwitch = medianSeconds(
+    const double viewSwitch = MedianSeconds(
         repeats, [&] { ShowTimeSeriesComparison(grid, warm, ComparisonView::Percent, inputs); });
-    const double summary = medianSeconds(repeats, [&] { (void)SummarizeComparison(warm); });
+    const double summary = MedianSeconds(repeats, [&] { (void)SummarizeComparison(warm); });
 
     std::printf("comparison, %lld and %lld records into a %d x %d grid, median of %d runs\n",
                 static_cast<long long>(chosenRecords), static_cast<long long>(previousRecords),

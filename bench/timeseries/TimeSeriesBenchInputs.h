@@ -11,20 +11,20 @@
 
 #include <QStringList>
 
-inline QStringList benchPartyNames(const Dataset& parties) {
+inline QStringList BenchPartyNames(const Dataset& parties) {
     QStringList names;
     for (qsizetype row = 0; row < parties.rows().rowCount(); ++row)
         names << parties.rows().at(row, parties.fieldIndex(QStringLiteral("name"))).toString();
     return names;
 }
 
-inline void layOutBenchGrid(StringGrid& grid, const Dataset& parties) {
+inline void LayOutBenchGrid(StringGrid& grid, const Dataset& parties) {
     grid.resize(1200, 800);
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(benchPartyNames(parties), QStringLiteral("2051")));
+                          LayoutTimeSeriesGrid(BenchPartyNames(parties), QStringLiteral("2051")));
 }
 
-inline TimeSeriesSearchInputs benchSearchInputs() {
+inline TimeSeriesSearchInputs BenchSearchInputs() {
     TimeSeriesSearchInputs inputs;
     inputs.variableId = 3;
     inputs.variableName = QStringLiteral("Variable 3");

@@ -26,20 +26,20 @@
 using namespace Qt::Literals::StringLiterals;
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
 
     Tdm module(folder.path());
     module.DataModuleCreate();
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
 
     StringGrid grid;
-    layOutBenchGrid(grid, module.qrParty);
-    TimeSeriesSearchInputs inputs = benchSearchInputs();
+    LayOutBenchGrid(grid, module.qrParty);
+    TimeSeriesSearchInputs inputs = BenchSearchInputs();
     const ComposedQuery query = TimeSeriesQuery(inputs.variableId, inputs.valueKind,
                                                 inputs.hasOwnUnit, inputs.submissionYear);
 
@@ -49,18 +49,18 @@ int run(int argc, char** argv) {
     const qsizetype records = module.qSearch.rows().rowCount();
 
     const double queryAlone =
-        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+        MedianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
     const TimeSeriesGridIndex index = TimeSeriesGridIndexOf(grid);
-    const double placementAlone = medianSeconds(repeats, [&] {
+    const double placementAlone = MedianSeconds(repeats, [&] {
         PlaceTimeSeriesRecords(module.qSearch.rows(), index, inputs.rules, conversions,
                                [](const TimeSeriesPlacement&) {});
     });
-    const double indexAlone = medianSeconds(repeats, [&] { (void)TimeSeriesGridIndexOf(grid); });
-    const double sizingAlone = medianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
-    const double wholeSearch = medianSeconds(
+    const double indexAlone = MedianSeconds(repeats, [&] { (void)TimeSeriesGridIndexOf(grid); });
+    const double sizingAlone = MedianSeconds(repeats, [&] { grid.autoSizeColumns(1, 0); });
+    const double wholeSearch = MedianSeconds(
         repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
     inputs.rules.decimalPlaces = DecimalPlaces::asIs();
-    const double wholeSearchAsIs = medianSeconds(
+    const double wholeSearchAsIs = MedianSeconds(
         repeats, [&] { RunTimeSeriesSearch(grid, module.qSearch, inputs, conversions); });
 
     std::printf("time-series search, %lld records into a %d x %d grid, median of %d runs\n",

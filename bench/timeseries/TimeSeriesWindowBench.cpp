@@ -33,8 +33,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
-    control<QComboBox>(options, "cbDecimal")->setEditText(entry);
-    emit control<QComboBox>(options, "cbDecimal")->lineEdit()->editingFinished();
+    Control<QComboBox>(options, "cbDecimal")->setEditText(entry);
+    emit Control<QComboBox>(options, "cbDecimal")->lineEdit()->editingFinished();
     if (options.decimalPlaces().text() != entry)
         throw std::runtime_error("the decimal-places option was not taken");
 }
@@ -42,14 +42,14 @@ void setDecimalPlaces(TfrmOptions& options, const QString& entry) {
 } // namespace
 
 int run(int argc, char** argv) {
-    useOffscreenPlatformByDefault();
+    UseOffscreenPlatformByDefault();
     QApplication app(argc, argv);
-    const int repeats = benchRepeats(argc, argv, 7);
+    const int repeats = BenchRepeats(argc, argv, 7);
 
     QTemporaryDir folder;
     // The searches keep the last one in the user's settings: here, in the scratch folder.
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-    writeBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
+    WriteBenchDatabase(folder, QStringLiteral(TALVENOR_BENCH_TIMESERIES_SQL));
 
     RecordingDialogs dialogs;
     ScopedDialogs installed(dialogs);
@@ -63,25 +63,25 @@ int run(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     // Variable 3 of the list, its values shown in t (converted from kt).
-    control<QAction>(window, "Timeseries1")->trigger();
+    Control<QAction>(window, "Timeseries1")->trigger();
     if (!module.qrVars.locate(u"ID"_s, {3}))
         throw std::runtime_error("variable 3 is not in the list");
     window.grVarsClick();
-    control<QComboBox>(window, "cbUnit")
-        ->setCurrentIndex(control<QComboBox>(window, "cbUnit")->findText(u"t"_s));
+    Control<QComboBox>(window, "cbUnit")
+        ->setCurrentIndex(Control<QComboBox>(window, "cbUnit")->findText(u"t"_s));
     auto* frame = qobject_cast<TfrTSGrid*>(window.ResultView());
-    if (frame == nullptr || control<QComboBox>(window, "cbUnit")->currentText() != u"t"_s)
+    if (frame == nullptr || Control<QComboBox>(window, "cbUnit")->currentText() != u"t"_s)
         throw std::runtime_error("the window is not in time-series mode on variable 3");
     StringGrid& grid = *frame->AdvStringGrid1;
 
     const ComposedQuery query =
         TimeSeriesQuery(3, window.variableProfile().ValueKind.value_or(ValueKind::String),
                         window.variableProfile().HasOwnUnit,
-                        control<QComboBox>(window, "cbSubmYear")->currentText());
-    auto search = [&] { control<QPushButton>(window, "btSearch")->click(); };
+                        Control<QComboBox>(window, "cbSubmYear")->currentText());
+    auto search = [&] { Control<QPushButton>(window, "btSearch")->click(); };
     // The search and what the user then sees: the grid painted once.
     auto searchAndPaint = [&] {
-        control<QPushButton>(window, "btSearch")->click();
+        Control<QPushButton>(window, "btSearch")->click();
         grid.viewport()->repaint();
     };
 
@@ -96,11 +96,11 @@ int run(int argc, char** argv) {
     const qsizetype records = module.qSearch.rows().rowCount();
 
     const double queryAlone =
-        medianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
-    const double twoDecimals = medianSeconds(repeats, search);
-    const double twoDecimalsPainted = medianSeconds(repeats, searchAndPaint);
+        MedianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
+    const double twoDecimals = MedianSeconds(repeats, search);
+    const double twoDecimalsPainted = MedianSeconds(repeats, searchAndPaint);
     setDecimalPlaces(options, u"As is"_s);
-    const double asIs = medianSeconds(repeats, search);
+    const double asIs = MedianSeconds(repeats, search);
 
     std::printf("time-series search from the Search button, %lld records into a %d x %d grid, "
                 "median of %d runs\n",

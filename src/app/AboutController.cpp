@@ -44,10 +44,10 @@ AboutController::AboutController(const FeatureFrame& frame)
 
 void AboutController::About1Click() {
     AboutFacts facts;
-    facts.programVersion = programVersion();
+    facts.programVersion = ProgramVersion();
     facts.qtVersion = QString::fromLatin1(qVersion());
-    facts.sqliteVersion = jet::sqliteVersion();
-    facts.mdbVersion = jet::mdbVersion();
+    facts.sqliteVersion = jet::SqliteVersion();
+    facts.mdbVersion = jet::MdbVersion();
     if (data_ != nullptr) {
         const QFileInfo file(data_->databaseFile());
         facts.databaseFile = file.absoluteFilePath();

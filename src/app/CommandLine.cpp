@@ -18,7 +18,7 @@ std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
         if (argument == u"--")
             break;
         if (argument == u"--version")
-            return u"talvenor "_s + programVersion() + u'\n';
+            return u"talvenor "_s + ProgramVersion() + u'\n';
         if (argument == u"--help" || argument == u"-h")
             return usage +
                    u"A query tool for national greenhouse-gas inventory data. It opens\n"

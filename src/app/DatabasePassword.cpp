@@ -14,12 +14,12 @@ using namespace Qt::Literals::StringLiterals;
 
 QStringList PasswordSettingsFiles(bool portable, const QString& programFolder) {
     if (portable)
-        return {settingsPath(programFolder)};
+        return {SettingsPath(programFolder)};
     // The user's folder comes first, then the system's, as XDG orders them.
     QStringList files;
     for (const QString& folder :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
-        files.append(settingsPath(QDir(folder).filePath(u"Talvenor"_s)));
+        files.append(SettingsPath(QDir(folder).filePath(u"Talvenor"_s)));
     return files;
 }
 
@@ -29,7 +29,7 @@ std::optional<QString> FindDatabasePassword(const QString& databaseFile,
     if (!check.hasPassword())
         return QString();
     if (!sources.passwordFile.isEmpty()) {
-        const QString password = readPasswordFile(sources.passwordFile);
+        const QString password = ReadPasswordFile(sources.passwordFile);
         if (check.accepts(password))
             return password;
     }
@@ -39,9 +39,9 @@ std::optional<QString> FindDatabasePassword(const QString& databaseFile,
             return kept;
     }
     for (const QString& file : sources.settingsFiles) {
-        if (!holdsDatabasePassword(file))
+        if (!HoldsDatabasePassword(file))
             continue;
-        const QString password = readDatabasePassword(file);
+        const QString password = ReadDatabasePassword(file);
         if (check.accepts(password))
             return password;
         break; // the first file that holds the setting is the one that counts

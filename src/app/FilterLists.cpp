@@ -11,7 +11,7 @@
 
 QStringList FilterListItems(Dataset& dataset, const QString& field) {
     const qsizetype current = dataset.currentRow();
-    QStringList items{allEntry()};
+    QStringList items{AllEntry()};
     for (dataset.first(); !dataset.eof(); dataset.next())
         items.append(dataset.asString(field));
     dataset.setCurrentRow(current);

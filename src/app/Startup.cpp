@@ -31,11 +31,11 @@ QString MissingDatabaseMessage() {
 }
 
 bool DatabaseFileExists(const QString& programFolder) {
-    return QFileInfo(databasePath(programFolder)).isFile();
+    return QFileInfo(DatabasePath(programFolder)).isFile();
 }
 
 bool IsPortableLayout(const QString& programFolder) {
-    return QFileInfo(settingsPath(programFolder)).isFile();
+    return QFileInfo(SettingsPath(programFolder)).isFile();
 }
 
 QString DatabaseFileFilter() {
@@ -66,7 +66,7 @@ std::optional<int> Startup::create() {
         if (!checkDatabaseFile())
             return 0;
         SetApplicationTitle(QString());
-        switch (openDatabase(databasePath(programFolder_))) {
+        switch (openDatabase(DatabasePath(programFolder_))) {
         case Opening::Opened:
             break;
         case Opening::Cancelled:
@@ -119,7 +119,7 @@ bool Startup::checkDatabaseFile() {
 bool Startup::createDataModule() {
     // Until the main window is made the program has no title.
     SetApplicationTitle(QString());
-    return openDatabase(databasePath(programFolder_)) == Opening::Opened;
+    return openDatabase(DatabasePath(programFolder_)) == Opening::Opened;
 }
 
 Startup::Opening Startup::openDatabase(const QString& file) {
@@ -161,7 +161,7 @@ bool Startup::makeDataModule(const QString& file, const QString& password) {
         });
         return true;
     } catch (const DatabaseError& error) {
-        Dialogs::current().error(cannotOpenMessage(file, error.text()));
+        Dialogs::current().error(CannotOpenMessage(file, error.text()));
     } catch (...) {
         ReportError(CurrentErrorText());
     }

@@ -62,11 +62,11 @@ QString RowsWithStoredNumbers(const DataGrid& grid, const QHash<qint64, QVariant
     const int valueColumn = table.columnOfField(u"Value"_s);
     const int storedColumn = valueColumn >= 0 ? valueColumn + 1 : static_cast<int>(header.size());
     header.insert(storedColumn, u"Stored value"_s);
-    return tabSeparatedTable(
+    return TabSeparatedTable(
         header, static_cast<qsizetype>(selected.size()), [&](qsizetype index, int column) {
             const qsizetype row = selected[static_cast<size_t>(index)];
             if (column == storedColumn)
-                return cellText(stored.value(rows->at(row, idColumn).toLongLong()));
+                return CellText(stored.value(rows->at(row, idColumn).toLongLong()));
             return table.displayText(row, column < storedColumn ? column : column - 1);
         });
 }

@@ -30,7 +30,7 @@ void TForm1::FormCreate() {
     connectSearch();
     unitConversions = UnitConversionTable::fromRows(dataModule_->qryghgunit.rows());
 
-    const QString dataSource = dataSourceText(dataModule_->ADOConnection1.connectionString());
+    const QString dataSource = DataSourceText(dataModule_->ADOConnection1.connectionString());
     SetApplicationTitle(designCaption());
     setWindowTitle(mainWindowCaption(designCaption(), dataSource));
 

@@ -53,7 +53,7 @@ void TForm1::Timeseries1Click() {
     cbParty->setEnabled(false);
     auto* frame = new TfrTSGrid;
     setResultView(frame);
-    if (cbSubmYear->currentText() == allEntry())
+    if (cbSubmYear->currentText() == AllEntry())
         cbSubmYear->setCurrentIndex(cbSubmYear->count() - 1);
     LayoutTimeSeriesGrid(*frame->AdvStringGrid1, cbSubmYear->currentText());
     FillUnitChoices();

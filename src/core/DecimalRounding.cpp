@@ -27,7 +27,7 @@ constexpr std::uint64_t fifteenDigitsHigh = 1000000000000000ULL;
 
 } // namespace
 
-std::optional<std::uint64_t> nearestScaledInteger(long double magnitude, int powerOfTen) {
+std::optional<std::uint64_t> NearestScaledInteger(long double magnitude, int powerOfTen) {
     if (!(magnitude >= 0) || powerOfTen > maxExactPower || powerOfTen < -maxExactPower)
         return std::nullopt;
     // One correctly rounded operation on exact operands.
@@ -42,7 +42,7 @@ std::optional<std::uint64_t> nearestScaledInteger(long double magnitude, int pow
     return fraction > 0.5L ? whole + 1 : whole;
 }
 
-std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude,
+std::optional<SignificantDigits> FifteenSignificantDigits(long double magnitude,
                                                           std::optional<int> firstDigit) {
     if (!std::isnormal(magnitude) || magnitude < 0)
         return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude,
     // The estimate can be one off either way near a power of ten. The exponent is right
     // when the magnitude in units of its 15th digit lies in [10^14, 10^15).
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::optional<std::uint64_t> rounded = nearestScaledInteger(magnitude, 14 - exponent);
+        const std::optional<std::uint64_t> rounded = NearestScaledInteger(magnitude, 14 - exponent);
         if (!rounded)
             return std::nullopt;
         if (*rounded < fifteenDigitsLow) {
@@ -64,7 +64,7 @@ std::optional<SignificantDigits> fifteenSignificantDigits(long double magnitude,
         } else if (*rounded == fifteenDigitsLow) {
             // Just below 10^14 units the digits are those one place further down.
             const std::optional<std::uint64_t> below =
-                nearestScaledInteger(magnitude, 15 - exponent);
+                NearestScaledInteger(magnitude, 15 - exponent);
             if (!below)
                 return std::nullopt;
             if (*below < fifteenDigitsHigh)

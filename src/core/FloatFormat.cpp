@@ -99,11 +99,11 @@ std::optional<FloatFormat> FloatFormat::parse(const QString& text) {
 
 namespace {
 
-// "%.Nf" of a positive finite number through nearestScaledInteger: the whole number of
+// "%.Nf" of a positive finite number through NearestScaledInteger: the whole number of
 // units of the last place, written with the point before its last N digits. Returns the
 // end of what it wrote, or nullptr where that path cannot be sure of the rounding.
 char* fixedDigitsFast(char* out, double magnitude, int places) {
-    const std::optional<std::uint64_t> units = nearestScaledInteger(magnitude, places);
+    const std::optional<std::uint64_t> units = NearestScaledInteger(magnitude, places);
     if (!units)
         return nullptr;
     char digits[24];

@@ -45,7 +45,7 @@ template <typename Float> Digits roundedDigitsExactly(Float magnitude) {
 // The same digits in long double where that is sure, else the exact way.
 template <typename Float>
 Digits roundedDigits(Float magnitude, std::optional<int> firstDigit = std::nullopt) {
-    const std::optional<SignificantDigits> fast = fifteenSignificantDigits(magnitude, firstDigit);
+    const std::optional<SignificantDigits> fast = FifteenSignificantDigits(magnitude, firstDigit);
     if (!fast)
         return roundedDigitsExactly(magnitude);
     Digits result;
@@ -146,10 +146,10 @@ template <typename Float> QString numberText(Float value, const QLocale& locale)
 
 } // namespace
 
-QString generalNumberText(long double value, const QLocale& locale) {
+QString GeneralNumberText(long double value, const QLocale& locale) {
     return numberText(value, locale);
 }
 
-QString generalNumberText(double value, const QLocale& locale) {
+QString GeneralNumberText(double value, const QLocale& locale) {
     return numberText(value, locale);
 }

@@ -9,5 +9,5 @@
 // magnitude is at least 0.0001 and has at most 15 digits before the separator (zero
 // reads "0"); otherwise one digit, the further digits after the separator, "E" and the
 // exponent without plus sign or leading zeros ("5E-5", "1.5E20").
-QString generalNumberText(long double value, const QLocale& locale = QLocale());
-QString generalNumberText(double value, const QLocale& locale = QLocale());
+QString GeneralNumberText(long double value, const QLocale& locale = QLocale());
+QString GeneralNumberText(double value, const QLocale& locale = QLocale());

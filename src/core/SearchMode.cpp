@@ -1,6 +1,6 @@
 #include "core/SearchMode.h"
 
-QString searchModeText(SearchMode mode) {
+QString SearchModeText(SearchMode mode) {
     switch (mode) {
     case SearchMode::Normal:
         return QStringLiteral("Normal");

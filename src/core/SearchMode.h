@@ -7,4 +7,4 @@
 enum class SearchMode { Normal, TimeSeries };
 
 // "Normal" or "TimeSeries".
-QString searchModeText(SearchMode mode);
+QString SearchModeText(SearchMode mode);

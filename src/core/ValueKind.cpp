@@ -1,6 +1,6 @@
 #include "core/ValueKind.h"
 
-QString valueKindText(ValueKind kind) {
+QString ValueKindText(ValueKind kind) {
     switch (kind) {
     case ValueKind::Double:
         return QStringLiteral("DOUBLE");
@@ -10,6 +10,6 @@ QString valueKindText(ValueKind kind) {
     return {};
 }
 
-ValueKind valueKindOfValueType(const QString& valueType) {
+ValueKind ValueKindOfValueType(const QString& valueType) {
     return valueType == QStringLiteral("DOUBLE_VALUE") ? ValueKind::Double : ValueKind::String;
 }

@@ -6,8 +6,8 @@
 enum class ValueKind { Double, String };
 
 // "DOUBLE" or "STRING".
-QString valueKindText(ValueKind kind);
+QString ValueKindText(ValueKind kind);
 
 // The kind that a variable's VALUE_TYPE stands for: numbers for exactly "DOUBLE_VALUE",
 // texts for anything else, an empty or null value too.
-ValueKind valueKindOfValueType(const QString& valueType);
+ValueKind ValueKindOfValueType(const QString& valueType);

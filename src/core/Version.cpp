@@ -1,5 +1,5 @@
 #include "core/Version.h"
 
-QString programVersion() {
+QString ProgramVersion() {
     return QStringLiteral(TALVENOR_VERSION);
 }

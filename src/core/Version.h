@@ -3,4 +3,4 @@
 #include <QString>
 
 // The program's version, as the build gives it ("3.1").
-QString programVersion();
+QString ProgramVersion();

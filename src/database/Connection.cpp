@@ -24,19 +24,19 @@ void Connection::setConnectionString(const QString& text) {
 QString Connection::connectionString() const {
     if (!isOpen())
         return connectionString_;
-    return providerConnectionString(parseConnectionString(connectionString_));
+    return ProviderConnectionString(ParseConnectionString(connectionString_));
 }
 
 QString Connection::dataSource() const {
-    return connectionStringValue(parseConnectionString(connectionString_), DataSourceKey);
+    return ConnectionStringValue(ParseConnectionString(connectionString_), DataSourceKey);
 }
 
 void Connection::open(OpenProgress* progress) {
     if (isOpen())
         return;
-    const ConnectionStringPairs pairs = parseConnectionString(connectionString_);
-    engine_ = jet::Engine::open(connectionStringValue(pairs, DataSourceKey),
-                                connectionStringValue(pairs, DatabasePasswordKey), progress);
+    const ConnectionStringPairs pairs = ParseConnectionString(connectionString_);
+    engine_ = jet::Engine::open(ConnectionStringValue(pairs, DataSourceKey),
+                                ConnectionStringValue(pairs, DatabasePasswordKey), progress);
 }
 
 void Connection::close() {

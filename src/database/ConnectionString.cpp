@@ -115,11 +115,11 @@ bool needsQuotes(const QString& value) {
 
 } // namespace
 
-ConnectionStringPairs parseConnectionString(const QString& text) {
+ConnectionStringPairs ParseConnectionString(const QString& text) {
     return Parser(text).pairs();
 }
 
-QString quoteConnectionStringValue(const QString& value) {
+QString QuoteConnectionStringValue(const QString& value) {
     if (!needsQuotes(value))
         return value;
     QString inner = value;
@@ -127,18 +127,18 @@ QString quoteConnectionStringValue(const QString& value) {
     return u'"' + inner + u'"';
 }
 
-QString buildConnectionString(const ConnectionStringPairs& pairs) {
+QString BuildConnectionString(const ConnectionStringPairs& pairs) {
     QStringList parts;
     parts.reserve(static_cast<qsizetype>(pairs.size()));
     for (const ConnectionStringPair& pair : pairs) {
         QString key = pair.key;
         key.replace(u'=', QStringLiteral("=="));
-        parts.append(key + u'=' + quoteConnectionStringValue(pair.value));
+        parts.append(key + u'=' + QuoteConnectionStringValue(pair.value));
     }
     return parts.join(u';');
 }
 
-QString connectionStringValue(const ConnectionStringPairs& pairs, const QString& key) {
+QString ConnectionStringValue(const ConnectionStringPairs& pairs, const QString& key) {
     for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
         if (it->key.compare(key, Qt::CaseInsensitive) == 0)
             return it->value;
@@ -146,8 +146,8 @@ QString connectionStringValue(const ConnectionStringPairs& pairs, const QString&
     return {};
 }
 
-QString dataSourceText(const QString& reportedConnectionString) {
-    const ConnectionStringPairs pairs = parseConnectionString(reportedConnectionString);
+QString DataSourceText(const QString& reportedConnectionString) {
+    const ConnectionStringPairs pairs = ParseConnectionString(reportedConnectionString);
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (pairs[i].key.compare(u"Data Source", Qt::CaseInsensitive) != 0)
             continue;

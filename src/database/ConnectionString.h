@@ -15,14 +15,14 @@ struct ConnectionStringPair {
 using ConnectionStringPairs = std::vector<ConnectionStringPair>;
 
 // Throws DatabaseError for a malformed string (a pair without '=', an unclosed quote).
-ConnectionStringPairs parseConnectionString(const QString& text);
+ConnectionStringPairs ParseConnectionString(const QString& text);
 
-QString buildConnectionString(const ConnectionStringPairs& pairs);
-QString quoteConnectionStringValue(const QString& value);
+QString BuildConnectionString(const ConnectionStringPairs& pairs);
+QString QuoteConnectionStringValue(const QString& value);
 
 // The value of the last pair with the key; empty when there is none.
-QString connectionStringValue(const ConnectionStringPairs& pairs, const QString& key);
+QString ConnectionStringValue(const ConnectionStringPairs& pairs, const QString& key);
 
 // The data-source text that the caption shows: the value of the first "Data Source"
 // pair when a "Mode" pair directly follows it, else empty. Throws like the parser.
-QString dataSourceText(const QString& reportedConnectionString);
+QString DataSourceText(const QString& reportedConnectionString);

@@ -13,10 +13,10 @@ QString fileInFolder(const QString& folder, const QString& fileName) {
 
 } // namespace
 
-QString databasePath(const QString& programFolder) {
+QString DatabasePath(const QString& programFolder) {
     return fileInFolder(programFolder, QString::fromUtf16(DatabaseFileName));
 }
 
-QString settingsPath(const QString& programFolder) {
+QString SettingsPath(const QString& programFolder) {
     return fileInFolder(programFolder, QString::fromUtf16(SettingsFileName));
 }

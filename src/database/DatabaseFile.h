@@ -7,5 +7,5 @@ inline constexpr char16_t DatabaseFileName[] = u"Talvenor.mdb";
 inline constexpr char16_t SettingsFileName[] = u"Talvenor.ini";
 
 // The folder with a path separator at its end, then the file name.
-QString databasePath(const QString& programFolder);
-QString settingsPath(const QString& programFolder);
+QString DatabasePath(const QString& programFolder);
+QString SettingsPath(const QString& programFolder);

@@ -44,16 +44,16 @@ DatabaseFileCheck::DatabaseFileCheck(const QString& path) {
     }
     try {
         const jet::Header header =
-            jet::readHeader(jet::Bytes(reinterpret_cast<const std::uint8_t*>(page.constData()),
+            jet::ReadHeader(jet::Bytes(reinterpret_cast<const std::uint8_t*>(page.constData()),
                                        static_cast<std::size_t>(page.size())),
                             shown);
-        stored_ = jet::storedPassword(header);
+        stored_ = jet::StoredPassword(header);
     } catch (const DatabaseError& error) {
         problem_ = error.text();
     }
 }
 
-QString cannotOpenMessage(const QString& path, const QString& reason) {
+QString CannotOpenMessage(const QString& path, const QString& reason) {
     const QString shown = shownPath(path);
     if (reason.contains(shown))
         return reason;

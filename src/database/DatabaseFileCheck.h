@@ -27,4 +27,4 @@ private:
 
 // The one message about a file that cannot be opened: the reason, and the file's name
 // before it when the reason does not name it already.
-QString cannotOpenMessage(const QString& path, const QString& reason);
+QString CannotOpenMessage(const QString& path, const QString& reason);

@@ -8,14 +8,14 @@
 #include <QFileInfo>
 #include <QSettings>
 
-QString readDatabasePassword(const QString& settingsFile) {
+QString ReadDatabasePassword(const QString& settingsFile) {
     const QSettings settings(settingsFile, QSettings::IniFormat);
     return settings
         .value(QString::fromUtf16(DatabasePasswordKey), QString::fromUtf16(DatabasePasswordDefault))
         .toString();
 }
 
-QString readPasswordFile(const QString& path) {
+QString ReadPasswordFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(
@@ -28,19 +28,19 @@ QString readPasswordFile(const QString& path) {
     return password;
 }
 
-QString commandLinePassword(const QString& passwordFile, const QString& toolFolder) {
-    return passwordFile.isEmpty() ? readDatabasePassword(settingsPath(toolFolder))
-                                  : readPasswordFile(passwordFile);
+QString CommandLinePassword(const QString& passwordFile, const QString& toolFolder) {
+    return passwordFile.isEmpty() ? ReadDatabasePassword(SettingsPath(toolFolder))
+                                  : ReadPasswordFile(passwordFile);
 }
 
-bool holdsDatabasePassword(const QString& settingsFile) {
+bool HoldsDatabasePassword(const QString& settingsFile) {
     if (!QFileInfo(settingsFile).isFile())
         return false;
     return QSettings(settingsFile, QSettings::IniFormat)
         .contains(QString::fromUtf16(DatabasePasswordKey));
 }
 
-QString missingPasswordHint(const QString& settingsFile) {
+QString MissingPasswordHint(const QString& settingsFile) {
     const QString shown = QDir::toNativeSeparators(settingsFile);
     if (!QFileInfo::exists(settingsFile))
         return QStringLiteral("The settings file \"%1\" does not exist.").arg(shown);

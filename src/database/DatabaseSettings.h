@@ -11,19 +11,19 @@ inline constexpr char16_t DatabasePasswordDefault[] = u"";
 // Reads the setting from an ini-format settings file (Qt's ini format: a value that
 // holds ',', ';', '"' or '\\' is written in double quotes); the default when the file
 // or the key is missing.
-QString readDatabasePassword(const QString& settingsFile);
+QString ReadDatabasePassword(const QString& settingsFile);
 
 // The password of a command-line tool: the file's text, a line break at its end not part
 // of it. Raises Error when the file cannot be read.
-QString readPasswordFile(const QString& path);
+QString ReadPasswordFile(const QString& path);
 
 // The password a command-line tool uses: from the password file when one is given,
 // otherwise the setting in Talvenor.ini in toolFolder.
-QString commandLinePassword(const QString& passwordFile, const QString& toolFolder);
+QString CommandLinePassword(const QString& passwordFile, const QString& toolFolder);
 
 // Whether the settings file holds the setting at all (a missing file holds none).
-bool holdsDatabasePassword(const QString& settingsFile);
+bool HoldsDatabasePassword(const QString& settingsFile);
 
 // The line added below "Not a valid password." when the settings file holds no
 // password or does not exist, so that the user knows which file to mend.
-QString missingPasswordHint(const QString& settingsFile);
+QString MissingPasswordHint(const QString& settingsFile);

@@ -122,15 +122,15 @@ bool Dataset::isNull(const QString& field) const {
 }
 
 QString Dataset::asString(const QString& field) const {
-    return fieldText(value(field));
+    return FieldText(value(field));
 }
 
 qint64 Dataset::asInteger(const QString& field) const {
-    return fieldInteger(value(field));
+    return FieldInteger(value(field));
 }
 
 double Dataset::asFloat(const QString& field) const {
-    return fieldFloat(value(field));
+    return FieldFloat(value(field));
 }
 
 qsizetype Dataset::findRow(const QString& keyFields, const QVariantList& keyValues,
@@ -149,7 +149,7 @@ qsizetype Dataset::findRow(const QString& keyFields, const QVariantList& keyValu
     for (qsizetype row = 0; row < result_.rowCount(); ++row) {
         bool matches = true;
         for (size_t k = 0; k < columns.size() && matches; ++k)
-            matches = fieldEquals(result_.at(row, columns[k]), keys.at(static_cast<qsizetype>(k)),
+            matches = FieldEquals(result_.at(row, columns[k]), keys.at(static_cast<qsizetype>(k)),
                                   textCase);
         if (matches)
             return row;

@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-bool isNumberCell(const QVariant& value) {
+bool IsNumberCell(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
     case QMetaType::Int:
@@ -27,7 +27,7 @@ bool isNumberCell(const QVariant& value) {
 namespace {
 
 bool isWholeNumber(const QVariant& value) {
-    return isNumberCell(value) && value.typeId() != QMetaType::Double &&
+    return IsNumberCell(value) && value.typeId() != QMetaType::Double &&
            value.typeId() != QMetaType::Float;
 }
 
@@ -45,7 +45,7 @@ std::optional<double> textAsNumber(const QString& text) {
 
 } // namespace
 
-QString fieldText(const QVariant& value) {
+QString FieldText(const QVariant& value) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
@@ -66,7 +66,7 @@ QString fieldText(const QVariant& value) {
     }
 }
 
-qint64 fieldInteger(const QVariant& value) {
+qint64 FieldInteger(const QVariant& value) {
     if (value.isNull())
         return 0;
     if (isWholeNumber(value))
@@ -77,7 +77,7 @@ qint64 fieldInteger(const QVariant& value) {
         constexpr double limit = 9223372036854775808.0;
         if (!(number >= -limit && number < limit))
             throw DatabaseError(
-                QStringLiteral("'%1' is not a valid integer value").arg(fieldText(value)));
+                QStringLiteral("'%1' is not a valid integer value").arg(FieldText(value)));
         return static_cast<qint64>(number);
     }
     bool ok = false;
@@ -88,10 +88,10 @@ qint64 fieldInteger(const QVariant& value) {
     return number;
 }
 
-double fieldFloat(const QVariant& value) {
+double FieldFloat(const QVariant& value) {
     if (value.isNull())
         return 0.0;
-    if (isNumberCell(value))
+    if (IsNumberCell(value))
         return value.toDouble();
     const std::optional<double> number = textAsNumber(value.toString());
     if (!number)
@@ -100,7 +100,7 @@ double fieldFloat(const QVariant& value) {
     return *number;
 }
 
-bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase) {
+bool FieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity textCase) {
     // The common case of ids, without the general conversions.
     if (cell.typeId() == QMetaType::LongLong && key.typeId() == QMetaType::LongLong)
         return *static_cast<const qint64*>(cell.constData()) ==
@@ -111,13 +111,13 @@ bool fieldEquals(const QVariant& cell, const QVariant& key, Qt::CaseSensitivity 
         return cell.toString().compare(key.toString(), textCase) == 0;
     if (isWholeNumber(cell) && isWholeNumber(key))
         return cell.toLongLong() == key.toLongLong();
-    if (isNumberCell(cell) && isNumberCell(key))
+    if (IsNumberCell(cell) && IsNumberCell(key))
         return cell.toDouble() == key.toDouble();
-    if (isNumberCell(cell) && isText(key)) {
+    if (IsNumberCell(cell) && isText(key)) {
         const std::optional<double> number = textAsNumber(key.toString());
         return number && *number == cell.toDouble();
     }
-    if (isText(cell) && isNumberCell(key)) {
+    if (isText(cell) && IsNumberCell(key)) {
         const std::optional<double> number = textAsNumber(cell.toString());
         return number && *number == key.toDouble();
     }

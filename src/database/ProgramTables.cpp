@@ -1,6 +1,6 @@
 #include "database/ProgramTables.h"
 
-QStringList programTables() {
+QStringList ProgramTables() {
     return {QStringLiteral("Party"),
             QStringLiteral("Inv_year"),
             QStringLiteral("Infosource"),
@@ -13,8 +13,8 @@ QStringList programTables() {
             QStringLiteral("NavigationTree")};
 }
 
-QString missingProgramTable(const QStringList& held) {
-    for (const QString& table : programTables())
+QString MissingProgramTable(const QStringList& held) {
+    for (const QString& table : ProgramTables())
         if (!held.contains(table, Qt::CaseInsensitive))
             return table;
     return {};

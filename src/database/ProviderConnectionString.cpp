@@ -43,7 +43,7 @@ bool isGiven(const ConnectionStringPairs& pairs, const QString& key) {
 
 } // namespace
 
-QString providerConnectionString(const ConnectionStringPairs& given) {
+QString ProviderConnectionString(const ConnectionStringPairs& given) {
     ConnectionStringPairs reported;
     reported.reserve(ProviderProperties.size());
     for (const ProviderProperty& property : ProviderProperties) {
@@ -51,10 +51,10 @@ QString providerConnectionString(const ConnectionStringPairs& given) {
         QString value = QString::fromUtf16(property.defaultValue);
         // The share mode is the connection's own, whatever the string asked for.
         if (key != u"Mode" && isGiven(given, key))
-            value = connectionStringValue(given, key);
+            value = ConnectionStringValue(given, key);
         if (property.secret && !value.isEmpty())
             value = QString::fromUtf16(MaskedPassword);
         reported.push_back({key, value});
     }
-    return buildConnectionString(reported);
+    return BuildConnectionString(reported);
 }

@@ -9,7 +9,7 @@
 // defaults, "Mode" directly after "Data Source" (the connection always shares the file
 // with other readers), and every password masked. Keys the provider does not know
 // are left out.
-QString providerConnectionString(const ConnectionStringPairs& given);
+QString ProviderConnectionString(const ConnectionStringPairs& given);
 
 // What a password reads as in a reported connection string.
 inline constexpr char16_t MaskedPassword[] = u"********";

@@ -2,7 +2,7 @@
 
 // The two halves of the union label a node "prefix - name" when it has a prefix and
 // "name" when it has none.
-QStringList navigationTreeQuery() {
+QStringList NavigationTreeQuery() {
     return {
         QStringLiteral(
             "SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,"),
@@ -27,21 +27,21 @@ QStringList navigationTreeQuery() {
     };
 }
 
-QStringList partyQuery() {
+QStringList PartyQuery() {
     return {
         QStringLiteral("select [id], isocode, [name] from party"),
         QStringLiteral("order by [name]"),
     };
 }
 
-QStringList inventoryYearQuery() {
+QStringList InventoryYearQuery() {
     return {
         QStringLiteral("select distinct [year] from inv_year"),
         QStringLiteral("order by [year]"),
     };
 }
 
-QStringList submissionYearQuery() {
+QStringList SubmissionYearQuery() {
     return {
         QStringLiteral("select distinct submission_year "),
         QStringLiteral("from infosource"),
@@ -51,7 +51,7 @@ QStringList submissionYearQuery() {
 
 // The variables of category 38353; the main window replaces this text before the list
 // is first shown.
-QStringList startupVariableQuery() {
+QStringList StartupVariableQuery() {
     return {
         QStringLiteral("select *"),
         QStringLiteral("from variable "),
@@ -60,6 +60,6 @@ QStringList startupVariableQuery() {
     };
 }
 
-QStringList unitConversionQuery() {
+QStringList UnitConversionQuery() {
     return {QStringLiteral("SELECT * FROM UNIT_CONVERSION")};
 }

@@ -4,9 +4,9 @@
 
 // The fixed texts of the data module's catalogue queries, line by line, blanks
 // included.
-QStringList navigationTreeQuery();
-QStringList partyQuery();
-QStringList inventoryYearQuery();
-QStringList submissionYearQuery();
-QStringList startupVariableQuery();
-QStringList unitConversionQuery();
+QStringList NavigationTreeQuery();
+QStringList PartyQuery();
+QStringList InventoryYearQuery();
+QStringList SubmissionYearQuery();
+QStringList StartupVariableQuery();
+QStringList UnitConversionQuery();

@@ -32,23 +32,23 @@ QString escaped(const QString& text) {
 
 } // namespace
 
-QString cellText(const QVariant& value) {
-    return escaped(fieldText(value));
+QString CellText(const QVariant& value) {
+    return escaped(FieldText(value));
 }
 
-QString headerLine(const QueryResult& result) {
+QString HeaderLine(const QueryResult& result) {
     QStringList names;
     for (const QString& column : result.columns)
         names.append(escaped(column));
     return names.join(u'\t') + u'\n';
 }
 
-QString rowLine(const QueryResult& result, qsizetype row) {
+QString RowLine(const QueryResult& result, qsizetype row) {
     QString line;
     for (int column = 0; column < result.columnCount(); ++column) {
         if (column > 0)
             line += u'\t';
-        line += cellText(result.at(row, column));
+        line += CellText(result.at(row, column));
     }
     return line + u'\n';
 }

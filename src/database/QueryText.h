@@ -10,6 +10,6 @@
 // numbers in the shortest text that reads back to the same double, a null as an empty
 // field. Inside a text a backslash, tab, line feed and carriage return are written as
 // \\, \t, \n and \r, so that every line reads back to its fields.
-QString cellText(const QVariant& value);
-QString headerLine(const QueryResult& result);
-QString rowLine(const QueryResult& result, qsizetype row);
+QString CellText(const QVariant& value);
+QString HeaderLine(const QueryResult& result);
+QString RowLine(const QueryResult& result, qsizetype row);

@@ -11,8 +11,8 @@
 
 Tdm* dm = nullptr;
 
-QString dataModuleConnectionString(const QString& databasePath, const QString& password) {
-    return buildConnectionString({
+QString DataModuleConnectionString(const QString& databasePath, const QString& password) {
+    return BuildConnectionString({
         {QStringLiteral("Provider"), QStringLiteral("Microsoft.Jet.OLEDB.4.0")},
         {QStringLiteral("Password"), QString()},
         {QStringLiteral("User ID"), QStringLiteral("Admin")},
@@ -35,12 +35,12 @@ Tdm::Tdm(const QString& programFolder, QObject* parent)
     dsNavigationTree.setDataSet(&qrNavigationTree);
     dsVars.setDataSet(&qrVars);
     dsSearch.setDataSet(&qSearch);
-    qrVars.sql() = startupVariableQuery();
-    qrNavigationTree.sql() = navigationTreeQuery();
-    qrParty.sql() = partyQuery();
-    qrInvYear.sql() = inventoryYearQuery();
-    qrSubmYear.sql() = submissionYearQuery();
-    qryghgunit.sql() = unitConversionQuery();
+    qrVars.sql() = StartupVariableQuery();
+    qrNavigationTree.sql() = NavigationTreeQuery();
+    qrParty.sql() = PartyQuery();
+    qrInvYear.sql() = InventoryYearQuery();
+    qrSubmYear.sql() = SubmissionYearQuery();
+    qryghgunit.sql() = UnitConversionQuery();
 }
 
 Tdm::Tdm() : Tdm(QCoreApplication::applicationDirPath()) {}
@@ -55,28 +55,28 @@ Tdm::~Tdm() {
 }
 
 void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
-    const QString settingsFile = settingsPath(programFolder_);
+    const QString settingsFile = SettingsPath(programFolder_);
     try {
-        DataModuleCreate(databasePath(programFolder_), readDatabasePassword(settingsFile),
+        DataModuleCreate(DatabasePath(programFolder_), ReadDatabasePassword(settingsFile),
                          openConnection);
     } catch (const PasswordError& error) {
-        if (holdsDatabasePassword(settingsFile))
+        if (HoldsDatabasePassword(settingsFile))
             throw;
-        throw PasswordError(error.text() + u'\n' + missingPasswordHint(settingsFile));
+        throw PasswordError(error.text() + u'\n' + MissingPasswordHint(settingsFile));
     }
 }
 
 void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
                            const ConnectionOpening& openConnection) {
     databaseFile_ = databaseFile;
-    ADOConnection1.setConnectionString(dataModuleConnectionString(databaseFile, password));
+    ADOConnection1.setConnectionString(DataModuleConnectionString(databaseFile, password));
     if (openConnection)
         openConnection(ADOConnection1);
     else
         ADOConnection1.open();
     // A table lost from the catalog would otherwise show only in the first search that
     // names it.
-    const QString missing = missingProgramTable(ADOConnection1.tableNames());
+    const QString missing = MissingProgramTable(ADOConnection1.tableNames());
     if (!missing.isEmpty())
         throw DatabaseError(
             QStringLiteral("The database holds no table \"%1\", which this program reads.")

@@ -61,4 +61,4 @@ public:
 extern Tdm* dm;
 
 // The data module's connection string: five pairs in a fixed order.
-QString dataModuleConnectionString(const QString& databasePath, const QString& password);
+QString DataModuleConnectionString(const QString& databasePath, const QString& password);

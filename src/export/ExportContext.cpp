@@ -64,7 +64,7 @@ QList<QPair<QString, QString>> AboutRows(const ExportContext& context) {
     rows.append({u"Decimal places"_s, search.decimalPlaces.text()});
     rows.append({u"Values"_s, valuesHeld(search)});
     rows.append({u"Convert IEF values from GCV to NCV"_s, yesNo(search.gcvToNcv)});
-    rows.append({u"Program"_s, u"Talvenor "_s + programVersion()});
+    rows.append({u"Program"_s, u"Talvenor "_s + ProgramVersion()});
     rows.append({u"Exported (UTC)"_s, isoUtc(context.exportedAt)});
     if (context.counts) {
         rows.append({u"Records placed"_s, QString::number(context.counts->placed)});

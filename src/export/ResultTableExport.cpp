@@ -48,14 +48,14 @@ ExportCell ResultExportCell(const QVariant& value, const ExportColumn& column,
     if (value.isNull())
         return cell;
     // A Bool is shown as True or False, and written so.
-    if (isNumberCell(value) && value.metaType().id() != QMetaType::Bool) {
+    if (IsNumberCell(value) && value.metaType().id() != QMetaType::Bool) {
         cell.kind = ExportCell::Kind::Number;
         cell.number = value.toDouble();
         cell.usesDecimalPlaces = column.usesDecimalPlaces;
         return cell;
     }
     cell.kind = ExportCell::Kind::Text;
-    cell.text = cellText(value, locale);
+    cell.text = CellText(value, locale);
     return cell;
 }
 

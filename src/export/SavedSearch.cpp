@@ -250,9 +250,9 @@ SavedSearch ParseSavedSearch(const QByteArray& json, const QStringList& settings
     else
         refuse(u"\"mode\" must be \"normal\" or \"time series\", not \"%1\"."_s.arg(mode));
     search.variable = namedIdKey(root, u"variable"_s);
-    search.party = stringKey(root, u"party"_s, allEntry());
-    search.inventoryYear = stringKey(root, u"inventoryYear"_s, allEntry());
-    search.submissionYear = stringKey(root, u"submissionYear"_s, allEntry());
+    search.party = stringKey(root, u"party"_s, AllEntry());
+    search.inventoryYear = stringKey(root, u"inventoryYear"_s, AllEntry());
+    search.submissionYear = stringKey(root, u"submissionYear"_s, AllEntry());
     if (search.mode == SearchMode::TimeSeries)
         search.unit = namedIdKey(root, u"unit"_s);
     search.co2eq = boolKey(root, u"co2eq"_s, false);

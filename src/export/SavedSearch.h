@@ -38,9 +38,9 @@ struct SavedChart {
 struct SavedSearch {
     SearchMode mode = SearchMode::Normal;
     NamedId variable;
-    QString party = allEntry();
-    QString inventoryYear = allEntry();
-    QString submissionYear = allEntry();
+    QString party = AllEntry();
+    QString inventoryYear = AllEntry();
+    QString submissionYear = AllEntry();
     std::optional<NamedId> unit; // time series only
     bool co2eq = false;
     DecimalPlaces decimalPlaces;

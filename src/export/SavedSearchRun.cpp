@@ -133,15 +133,15 @@ CheckedSearch CheckSavedSearch(Tdm& data, const SavedSearch& search, UnitFallbac
     checked.search = search;
     const bool timeSeries = search.mode == SearchMode::TimeSeries;
     if (!timeSeries) {
-        checkEntry(data.qrParty, u"name"_s, search.party, {allEntry()}, u"party"_s);
-        checkEntry(data.qrInvYear, u"year"_s, search.inventoryYear, {allEntry(), baseYearEntry()},
+        checkEntry(data.qrParty, u"name"_s, search.party, {AllEntry()}, u"party"_s);
+        checkEntry(data.qrInvYear, u"year"_s, search.inventoryYear, {AllEntry(), BaseYearEntry()},
                    u"inventory year"_s);
     }
     if (timeSeries)
         if (const std::optional<QString> refusal = TimeSeriesSearchRefusal(search.submissionYear))
             throw Error(*refusal);
     checkEntry(data.qrSubmYear, u"submission_year"_s, search.submissionYear,
-               timeSeries ? QStringList() : QStringList{allEntry()}, u"submission year"_s);
+               timeSeries ? QStringList() : QStringList{AllEntry()}, u"submission year"_s);
 
     locateVariable(data, checked.search.variable);
     ProfileVariable(checked.profile, data.qrVars, data.qSearch, search.gcvToNcv);

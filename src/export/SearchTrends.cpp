@@ -43,7 +43,7 @@ TrendData TimeSeriesTableTrends(const TimeSeriesTable& table, const QList<int>& 
     TrendGrid grid;
     for (int column = firstYearColumn; column < table.columnCount(); ++column)
         grid.years << table.cell(column, headerRow).text;
-    const bool hasBaseYearColumn = table.cell(baseYearColumn, headerRow).text == baseYearEntry();
+    const bool hasBaseYearColumn = table.cell(baseYearColumn, headerRow).text == BaseYearEntry();
     for (int row = TimeSeriesTable::firstPartyRow; row <= lastPartyRow(table); ++row) {
         TrendGridRow partyRow;
         partyRow.party = table.cell(0, row).text;
@@ -145,9 +145,9 @@ TrendData ResultTableTrends(const Dataset& result, const std::vector<qsizetype>&
         record.infosourceType = text(row, type);
         record.year = text(row, year);
         record.baseYear = PartyBaseYear(record.party);
-        if (isNumericValue(stored))
+        if (IsNumericValue(stored))
             record.value = stored.toDouble();
-        record.shown = cellText(stored, locale);
+        record.shown = CellText(stored, locale);
         record.notationKey = text(row, keys);
         records << record;
         if (const QString name = text(row, unit); !name.isEmpty() && !units.contains(name))

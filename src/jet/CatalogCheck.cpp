@@ -19,8 +19,8 @@ std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages) {
     std::string blob;
     if (reference.size() < 12)
         return blob;
-    const std::uint32_t header = readU32(reference.data());
-    std::uint32_t pointer = readU32(reference.data() + 4);
+    const std::uint32_t header = ReadU32(reference.data());
+    std::uint32_t pointer = ReadU32(reference.data() + 4);
     const auto append = [&blob](Bytes bytes) {
         blob.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     };
@@ -29,10 +29,10 @@ std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages) {
     } else if ((header & 0x40000000) != 0) {
         append(pages.rowAt(pointer));
     } else if ((header & 0xF0000000) == 0) {
-        while (pointer != 0) { // the chain is known to end (checkLongValueChain)
+        while (pointer != 0) { // the chain is known to end (CheckLongValueChain)
             const Bytes row = pages.rowAt(pointer);
             append(row.subspan(4));
-            pointer = readU32(row.data());
+            pointer = ReadU32(row.data());
         }
     }
     return blob;
@@ -40,13 +40,13 @@ std::string asLibmdbReadsIt(Bytes reference, const PageFile& pages) {
 
 } // namespace
 
-void checkCatalog(const PageFile& pages) {
-    const TableDefinition definition = readTableDefinition(pages, catalogPage);
+void CheckCatalog(const PageFile& pages) {
+    const TableDefinition definition = ReadTableDefinition(pages, catalogPage);
     std::vector<FieldBytes> fields;
     std::uint64_t liveRows = 0;
     for (std::uint32_t number = 1; number < pages.pageCount(); ++number) {
         const Bytes page = pages.page(number);
-        if (page[0] != DataPage || readU32(page.data() + 4) != catalogPage)
+        if (page[0] != DataPage || ReadU32(page.data() + 4) != catalogPage)
             continue;
         const std::uint16_t rows = PageFile::rowCount(page);
         for (std::uint16_t row = 0; row < rows; ++row) {
@@ -56,20 +56,20 @@ void checkCatalog(const PageFile& pages) {
             // libmdb passes over rows flagged 0x4000 and rows whose bounds are wrong.
             if ((place.flags & 0x4000) != 0 || !place.inPage || place.start == place.end)
                 continue;
-            crackRow(page.subspan(place.start, place.end - place.start), definition.layout, fields);
+            CrackRow(page.subspan(place.start, place.end - place.start), definition.layout, fields);
             // libmdb reads one long value of the catalog, the table's properties.
             for (std::size_t c = 0; c < fields.size(); ++c) {
                 const ColumnLayout& column = definition.layout.columns[c];
                 if (column.type != OleType || !fields[c].present ||
                     column.name.compare(QStringLiteral("LvProp"), Qt::CaseInsensitive) != 0)
                     continue;
-                checkLongValueChain(fields[c].bytes, pages);
-                checkPropertyBlob(asLibmdbReadsIt(fields[c].bytes, pages));
+                CheckLongValueChain(fields[c].bytes, pages);
+                CheckPropertyBlob(asLibmdbReadsIt(fields[c].bytes, pages));
             }
         }
     }
     // A lowered count makes libmdb stop early and lose tables; a page lost loses them too.
-    checkRowCount(QStringLiteral("the catalog"), liveRows, definition.rowCount);
+    CheckRowCount(QStringLiteral("the catalog"), liveRows, definition.rowCount);
 }
 
 } // namespace jet

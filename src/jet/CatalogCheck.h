@@ -8,6 +8,6 @@ class PageFile;
 // its definition, and every row on every page it owns, including the chains of its
 // long values, which libmdb follows to their end. Throws the "damaged" error; after
 // it, libmdb reads only bytes that are where they say they are.
-void checkCatalog(const PageFile& pages);
+void CheckCatalog(const PageFile& pages);
 
 } // namespace jet

@@ -46,7 +46,7 @@ void closeCollator(void* collator) {
 
 } // namespace
 
-void registerJetCollation(sqlite3* db) {
+void RegisterJetCollation(sqlite3* db) {
     CollatorHandle collator = openJetCollator();
     if (sqlite3_create_collation_v2(db, "JET", SQLITE_UTF8, collator.get(), compareJet,
                                     closeCollator) != SQLITE_OK)
@@ -54,7 +54,7 @@ void registerJetCollation(sqlite3* db) {
     collator.release(); // the engine owns it now and closes it with the connection
 }
 
-int compareJetText(QStringView a, QStringView b) {
+int CompareJetText(QStringView a, QStringView b) {
     // One collator for the run; everything runs on the user-interface thread.
     static const CollatorHandle collator = openJetCollator();
     static_assert(sizeof(UChar) == sizeof(QChar));

@@ -97,7 +97,7 @@ QString quoted(const ColumnLayout& column) {
 
 } // namespace
 
-QString columnsProblem(const TableLayout& layout, unsigned describedColumns) {
+QString ColumnsProblem(const TableLayout& layout, unsigned describedColumns) {
     const unsigned rowColumns = layout.rowColumnCount;
     if (rowColumns < describedColumns)
         return QStringLiteral("describes %1 columns but gives its rows %2")

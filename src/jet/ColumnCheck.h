@@ -12,6 +12,6 @@ namespace jet {
 // has, the fixed columns apart from each other and inside a row, the variable columns
 // at distinct places of the offset table, and as many of them as the table counts (a
 // deleted column may still count).
-QString columnsProblem(const TableLayout& layout, unsigned describedColumns);
+QString ColumnsProblem(const TableLayout& layout, unsigned describedColumns);
 
 } // namespace jet

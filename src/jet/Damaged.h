@@ -18,10 +18,10 @@ private:
     QString detail_;
 };
 
-[[noreturn]] void throwDamaged(const QString& detail);
+[[noreturn]] void ThrowDamaged(const QString& detail);
 
 // Every table definition keeps the number of its live rows; what holds fewer or more
 // than that has lost pages or had them changed. what names the table ("table "Party"").
-void checkRowCount(const QString& what, std::uint64_t read, std::uint64_t kept);
+void CheckRowCount(const QString& what, std::uint64_t read, std::uint64_t kept);
 
 } // namespace jet

@@ -92,7 +92,7 @@ bool isWord(const QString& text, const Token& token, QLatin1StringView word) {
 
 } // namespace
 
-AdaptedStatement adaptStatement(const QString& jetText) {
+AdaptedStatement AdaptStatement(const QString& jetText) {
     const std::vector<Token> tokens = tokenize(jetText);
     const auto neighbour = [&](std::size_t index, int step) -> const Token* {
         for (auto j = static_cast<std::ptrdiff_t>(index) + step;

@@ -20,6 +20,6 @@ struct AdaptedStatement {
 // - a final ';' is dropped.
 // Names in [brackets], :Name parameters and everything inside literals, quoted
 // names and comments pass unchanged.
-AdaptedStatement adaptStatement(const QString& jetText);
+AdaptedStatement AdaptStatement(const QString& jetText);
 
 } // namespace jet

@@ -25,9 +25,9 @@ namespace {
 QString readInParallel(int fd, char* data, std::size_t size, OpenProgress* progress) {
     constexpr std::size_t block = 1 << 20;
     const std::size_t blocks = (size + block - 1) / block;
-    const std::size_t threads = threadsFor(blocks, 16);
+    const std::size_t threads = ThreadsFor(blocks, 16);
     std::vector<QString> problems(threads);
-    runInParallel(threads, [&](std::size_t t) {
+    RunInParallel(threads, [&](std::size_t t) {
         for (std::size_t b = t; b < blocks; b += threads) {
             const std::size_t start = b * block;
             const std::size_t end = std::min(size, start + block);

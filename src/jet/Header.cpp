@@ -21,7 +21,7 @@ QString notJet4(const QString& fileName) {
 
 } // namespace
 
-Header readHeader(Bytes file, const QString& fileName) {
+Header ReadHeader(Bytes file, const QString& fileName) {
     static constexpr char jetName[] = "Standard Jet DB";
     static constexpr char aceName[] = "Standard ACE DB";
     if (file.size() < encodedStart + encodedLength || file[0] != 0 || file[1] != 1 ||
@@ -45,21 +45,21 @@ Header readHeader(Bytes file, const QString& fileName) {
     std::array<std::uint8_t, encodedLength> region{};
     std::memcpy(region.data(), file.data() + encodedStart, region.size());
     static constexpr std::array<std::uint8_t, 4> headerKey{0xC7, 0xDA, 0x39, 0x6B};
-    rc4Apply(headerKey, region);
+    Rc4Apply(headerKey, region);
 
     // Offsets below are file offsets; the decoded region starts at 0x18.
     const auto at = [&region](std::size_t fileOffset) {
         return region.data() + (fileOffset - encodedStart);
     };
     Header header;
-    header.codePage = readU16(at(0x3C));
-    header.pageKey = readU32(at(0x3E));
+    header.codePage = ReadU16(at(0x3C));
+    header.pageKey = ReadU32(at(0x3E));
     std::memcpy(header.passwordBytes.data(), at(0x42), header.passwordBytes.size());
-    header.creationDate = readDouble(at(0x72));
+    header.creationDate = ReadDouble(at(0x72));
     return header;
 }
 
-QString storedPassword(const Header& header) {
+QString StoredPassword(const Header& header) {
     // The mask is the creation date's whole part as a 32-bit integer, little-endian.
     std::int32_t whole = 0;
     const double date = header.creationDate;
@@ -83,8 +83,8 @@ QString storedPassword(const Header& header) {
     return password;
 }
 
-void checkPassword(const Header& header, const QString& password) {
-    const QString stored = storedPassword(header);
+void CheckPassword(const Header& header, const QString& password) {
+    const QString stored = StoredPassword(header);
     if (!stored.isEmpty() && stored != password)
         throw PasswordError(QStringLiteral("Not a valid password."));
 }

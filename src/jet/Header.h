@@ -21,13 +21,13 @@ struct Header {
 
 // Reads page 0 of a Jet 4 file. Throws DatabaseError naming fileName when the bytes
 // are not a Jet 4 database (a Jet 3 or a later format is named as such).
-Header readHeader(Bytes file, const QString& fileName);
+Header ReadHeader(Bytes file, const QString& fileName);
 
 // The database password stored in the header; empty when there is none.
-QString storedPassword(const Header& header);
+QString StoredPassword(const Header& header);
 
 // Throws DatabaseError("Not a valid password.") unless password is the one the
 // database carries. A database without a password takes any.
-void checkPassword(const Header& header, const QString& password);
+void CheckPassword(const Header& header, const QString& password);
 
 } // namespace jet

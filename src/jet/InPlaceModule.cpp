@@ -41,7 +41,7 @@ struct Cursor : sqlite3_vtab_cursor {
 };
 
 QString schemaOf(const TableLayout& layout) {
-    return QStringLiteral("CREATE TABLE x (%1)").arg(columnDefinitions(layout));
+    return QStringLiteral("CREATE TABLE x (%1)").arg(ColumnDefinitions(layout));
 }
 
 int connectTable(sqlite3* db, void* aux, int, const char* const*, sqlite3_vtab** out,
@@ -284,11 +284,11 @@ int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
     try {
         const std::size_t row = cursor->row();
         if (cursor->crackedRow != row) {
-            crackRow(cursor->finder.find(row), data.layout, cursor->fields);
+            CrackRow(cursor->finder.find(row), data.layout, cursor->fields);
             cursor->crackedRow = row;
         }
         const auto c = static_cast<std::size_t>(index);
-        decodeField(data.layout.columns[c], cursor->fields[c], data.pages, cursor->value);
+        DecodeField(data.layout.columns[c], cursor->fields[c], data.pages, cursor->value);
         setResult(context, cursor->value);
     } catch (const DatabaseError& error) {
         const QByteArray text = error.text().toUtf8();
@@ -339,7 +339,7 @@ void destroyTable(void* table) {
 
 } // namespace
 
-void addInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table) {
+void AddInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table) {
     // One module per table, which hands the module its table's data.
     const QString moduleName = QStringLiteral("in place %1").arg(table->layout.name);
     const QString tableName = table->layout.name;
@@ -347,10 +347,10 @@ void addInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table) {
     // From here on the module owns the table: its destructor frees it, also on failure.
     if (sqlite3_create_module_v2(db, module.constData(), &inPlaceModule, table.release(),
                                  destroyTable) != SQLITE_OK)
-        throwSqliteError(db);
-    createTable(db, tableName,
+        ThrowSqliteError(db);
+    CreateTable(db, tableName,
                 QStringLiteral("CREATE VIRTUAL TABLE %1 USING %2")
-                    .arg(quoteName(tableName), quoteName(moduleName))
+                    .arg(QuoteName(tableName), QuoteName(moduleName))
                     .toUtf8()
                     .toStdString());
 }

@@ -12,6 +12,6 @@ namespace jet {
 // types, collations and row order as an imported table: statements read its values
 // decoded from the file's image, and an equality on an indexed column is answered from
 // its index. The table cannot be written. db keeps the table until it closes.
-void addInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table);
+void AddInPlaceTable(sqlite3* db, std::unique_ptr<InPlaceTable> table);
 
 } // namespace jet

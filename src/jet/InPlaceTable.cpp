@@ -71,13 +71,13 @@ void readPages(const FileImage& image, const PageFile& pages, const UserTable& t
     run.nullRows.resize(indexed.size());
     std::size_t done = 0;
     const auto visit = [&](const LiveRow& live) {
-        crackRow(live.bytes, layout, fields);
+        CrackRow(live.bytes, layout, fields);
         if (done == run.rowCount) // cannot be, as the rows were counted on these pages
-            throwDamaged(QStringLiteral("a page holds more rows than it lists"));
+            ThrowDamaged(QStringLiteral("a page holds more rows than it lists"));
         const std::size_t at = run.firstRow + done;
         std::size_t k = 0;
         for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-            decodeField(layout.columns[c], fields[c], pages, value);
+            DecodeField(layout.columns[c], fields[c], pages, value);
             if (k < indexed.size() && indexed[k] == c) {
                 const bool keyed = value.kind == FieldValue::Integer;
                 if (!keyed)
@@ -90,11 +90,11 @@ void readPages(const FileImage& image, const PageFile& pages, const UserTable& t
     };
     try {
         forEachBlock(image, run.pageNumbers, [&](std::span<const std::uint32_t> block) {
-            forEachLiveRow(pages, block, table.definitionPage,
+            ForEachLiveRow(pages, block, table.definitionPage,
                            progress != nullptr ? &progress->pagesRead : nullptr, visit);
         });
         if (done != run.rowCount) // every key is written before the index reads them
-            throwDamaged(QStringLiteral("a page holds fewer rows than it lists"));
+            ThrowDamaged(QStringLiteral("a page holds fewer rows than it lists"));
     } catch (...) {
         run.error = std::current_exception();
     }
@@ -117,13 +117,13 @@ std::size_t pageOfRow(const std::vector<std::uint32_t>& firstRows, std::size_t r
 
 } // namespace
 
-bool canIndexInPlace(const std::vector<const ColumnLayout*>& indexedColumns) {
+bool CanIndexInPlace(const std::vector<const ColumnLayout*>& indexedColumns) {
     return std::all_of(indexedColumns.begin(), indexedColumns.end(), [](const ColumnLayout* c) {
         return c->type == ByteType || c->type == IntegerType || c->type == LongType;
     });
 }
 
-std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image,
+std::unique_ptr<InPlaceTable> ReadInPlace(std::shared_ptr<const FileImage> image,
                                           const UserTable& table,
                                           const std::vector<const ColumnLayout*>& indexedColumns,
                                           OpenProgress* progress) {
@@ -144,7 +144,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
 
     // Contiguous runs of pages, one per thread, so that the rows keep the table's order.
     const std::span<const std::uint32_t> pageNumbers(table.dataPages);
-    const std::size_t threads = threadsFor(pageNumbers.size(), 256);
+    const std::size_t threads = ThreadsFor(pageNumbers.size(), 256);
     std::vector<PageRun> runs(threads);
     std::vector<std::size_t> firstPages(threads);
     const std::size_t share = (pageNumbers.size() + threads - 1) / threads;
@@ -155,7 +155,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     }
     // Each page's live rows first, then where each page's rows begin.
     std::vector<std::uint32_t>& firstRows = result->firstRows;
-    runInParallel(threads, [&](std::size_t t) {
+    RunInParallel(threads, [&](std::size_t t) {
         runs[t].rowCount = countLiveRows(
             runs[t].pageNumbers, result->pages,
             std::span<std::uint32_t>(firstRows).subspan(firstPages[t], runs[t].pageNumbers.size()));
@@ -170,7 +170,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
     std::vector<std::unique_ptr<std::int32_t[]>> keys;
     for (std::size_t k = 0; k < indexed.size(); ++k)
         keys.push_back(std::make_unique_for_overwrite<std::int32_t[]>(rowCount));
-    runInParallel(threads, [&](std::size_t t) {
+    RunInParallel(threads, [&](std::size_t t) {
         readPages(*image, result->pages, table, indexed, progress, runs[t], Output{keys});
     });
 
@@ -180,12 +180,12 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
             try {
                 std::rethrow_exception(run.error);
             } catch (const DamagedFileError& error) {
-                throwDamaged(QStringLiteral("table \"%1\": %2").arg(layout.name, error.detail()));
+                ThrowDamaged(QStringLiteral("table \"%1\": %2").arg(layout.name, error.detail()));
             }
         }
 
     // A page lost, zeroed, retyped or given to another owner shows here.
-    checkRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rowCount(),
+    CheckRowCount(QStringLiteral("table \"%1\"").arg(layout.name), result->rowCount(),
                   table.rowCount);
 
     result->indexes.resize(layout.columns.size());
@@ -204,7 +204,7 @@ std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image
 Bytes RowFinder::find(std::size_t row) {
     const std::vector<std::uint32_t>& firstRows = table_.firstRows;
     if (row >= table_.rowCount())
-        throwDamaged(QStringLiteral("a row lies beyond the table's rows"));
+        ThrowDamaged(QStringLiteral("a row lies beyond the table's rows"));
     if (!found_ || row < firstRows[page_] || row >= firstRows[page_ + 1]) {
         page_ = pageOfRow(firstRows, row);
         found_ = false;
@@ -224,17 +224,17 @@ Bytes RowFinder::find(std::size_t row) {
         }
     }
     if (slot >= slotCount_)
-        throwDamaged(QStringLiteral("a page holds fewer rows than it listed"));
+        ThrowDamaged(QStringLiteral("a page holds fewer rows than it listed"));
     const auto number = static_cast<std::uint16_t>(slot);
     const PageFile::Slot place = PageFile::slot(pageBytes_, number);
     if (place.deleted)
-        throwDamaged(QStringLiteral("a row listed as live is deleted"));
+        ThrowDamaged(QStringLiteral("a row listed as live is deleted"));
     found_ = true;
     lastRow_ = row;
     lastSlot_ = number;
     if (!place.overflow)
         return place.bytes;
-    return liveRow(place, table_.dataPages[page_], number, table_.pages, table_.definitionPage)
+    return FindLiveRow(place, table_.dataPages[page_], number, table_.pages, table_.definitionPage)
         .bytes;
 }
 

@@ -52,14 +52,14 @@ private:
 
 // Whether a table can be read in place with these indexed columns: each must hold
 // whole numbers of at most 32 bits, which is what the index keeps.
-bool canIndexInPlace(const std::vector<const ColumnLayout*>& indexedColumns);
+bool CanIndexInPlace(const std::vector<const ColumnLayout*>& indexedColumns);
 
 // Walks the table's pages on several threads: every live row is cracked and every
 // value decoded once, so that a damaged row is refused here as the import refuses it,
 // and the keys of the indexed columns (pointers into table.layout) are collected. Adds
 // each page read to progress (may be null). Throws the "damaged" DatabaseError naming
 // the table, also when the live rows are not as many as the table's definition counts.
-std::unique_ptr<InPlaceTable> readInPlace(std::shared_ptr<const FileImage> image,
+std::unique_ptr<InPlaceTable> ReadInPlace(std::shared_ptr<const FileImage> image,
                                           const UserTable& table,
                                           const std::vector<const ColumnLayout*>& indexedColumns,
                                           OpenProgress* progress);

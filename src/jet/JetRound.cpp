@@ -7,7 +7,7 @@
 
 namespace jet {
 
-std::optional<double> roundHalfEven(double value, int places) {
+std::optional<double> RoundHalfEven(double value, int places) {
     if (places < 0)
         return std::nullopt;
     if (!std::isfinite(value) || places > 340)
@@ -40,12 +40,12 @@ void jetRound(sqlite3_context* context, int argc, sqlite3_value** argv) {
         sqlite3_result_int64(context, sqlite3_value_int64(argv[0]));
         return;
     }
-    sqlite3_result_double(context, *roundHalfEven(sqlite3_value_double(argv[0]), places));
+    sqlite3_result_double(context, *RoundHalfEven(sqlite3_value_double(argv[0]), places));
 }
 
 } // namespace
 
-void registerJetRound(sqlite3* db) {
+void RegisterJetRound(sqlite3* db) {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function(db, "round", 1, flags, nullptr, jetRound, nullptr, nullptr);
     sqlite3_create_function(db, "round", 2, flags, nullptr, jetRound, nullptr, nullptr);

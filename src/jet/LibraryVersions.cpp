@@ -5,11 +5,11 @@
 
 namespace jet {
 
-QString sqliteVersion() {
+QString SqliteVersion() {
     return QString::fromLatin1(sqlite3_libversion());
 }
 
-QString mdbVersion() {
+QString MdbVersion() {
     return QString::fromLatin1(mdb_get_version());
 }
 

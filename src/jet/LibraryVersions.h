@@ -5,7 +5,7 @@
 namespace jet {
 
 // The versions of the libraries in use, as they report themselves at run time.
-QString sqliteVersion();
-QString mdbVersion();
+QString SqliteVersion();
+QString MdbVersion();
 
 } // namespace jet

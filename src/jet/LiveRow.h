@@ -15,14 +15,14 @@ struct LiveRow {
     std::uint32_t pointer = 0;
 };
 
-LiveRow liveRow(const PageFile::Slot& slot, std::uint32_t pageNumber, std::uint16_t row,
-                const PageFile& pages, std::uint32_t definitionPage);
+LiveRow FindLiveRow(const PageFile::Slot& slot, std::uint32_t pageNumber, std::uint16_t row,
+                    const PageFile& pages, std::uint32_t definitionPage);
 
 // Calls visit(row) for every live row of the pages, in their order (deleted rows left
 // out, a moved row read where its pointer leads), and adds each page walked to
 // pagesRead when given. Throws the "damaged" error as the page and row accessors do.
 template <typename Pages, typename Visit>
-void forEachLiveRow(const PageFile& pages, const Pages& pageNumbers, std::uint32_t definitionPage,
+void ForEachLiveRow(const PageFile& pages, const Pages& pageNumbers, std::uint32_t definitionPage,
                     std::atomic<std::uint64_t>* pagesRead, Visit&& visit) {
     for (const std::uint32_t pageNumber : pageNumbers) {
         const Bytes page = pages.page(pageNumber);
@@ -30,7 +30,7 @@ void forEachLiveRow(const PageFile& pages, const Pages& pageNumbers, std::uint32
         for (std::uint16_t row = 0; row < count; ++row) {
             const PageFile::Slot slot = PageFile::slot(page, row);
             if (!slot.deleted)
-                visit(liveRow(slot, pageNumber, row, pages, definitionPage));
+                visit(FindLiveRow(slot, pageNumber, row, pages, definitionPage));
         }
         if (pagesRead != nullptr)
             pagesRead->fetch_add(1, std::memory_order_relaxed);

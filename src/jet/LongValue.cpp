@@ -23,9 +23,9 @@ struct Reference {
 
 Reference readReference(Bytes reference) {
     if (reference.size() < referenceSize)
-        throwDamaged(QStringLiteral("a long value's reference is cut short"));
-    const std::uint32_t header = readU32(reference.data());
-    return {header & ~lengthMask, header & lengthMask, readU32(reference.data() + 4)};
+        ThrowDamaged(QStringLiteral("a long value's reference is cut short"));
+    const std::uint32_t header = ReadU32(reference.data());
+    return {header & ~lengthMask, header & lengthMask, ReadU32(reference.data() + 4)};
 }
 
 // Long values live on data pages that the long-value marker owns, in rows that are
@@ -35,15 +35,15 @@ constexpr std::uint32_t longValueOwner = 0x4C41564C; // "LVAL"
 Bytes longValueRow(const PageFile& pages, std::uint32_t pointer) {
     const std::uint32_t number = pointer >> 8;
     const Bytes page = pages.page(number);
-    if (number == 0 || page[0] != DataPage || readU32(page.data() + 4) != longValueOwner)
-        throwDamaged(QStringLiteral("a long value points into page %1, which holds no long values")
+    if (number == 0 || page[0] != DataPage || ReadU32(page.data() + 4) != longValueOwner)
+        ThrowDamaged(QStringLiteral("a long value points into page %1, which holds no long values")
                          .arg(number));
     const PageFile::RowPlace place =
         PageFile::rowPlace(page, static_cast<std::uint16_t>(pointer & 0xFF));
     if (!place.inPage)
-        throwDamaged(QStringLiteral("a row's offsets point outside its page"));
+        ThrowDamaged(QStringLiteral("a row's offsets point outside its page"));
     if ((place.flags & 0x8000) != 0)
-        throwDamaged(QStringLiteral("a long value points to a deleted row of page %1").arg(number));
+        ThrowDamaged(QStringLiteral("a long value points to a deleted row of page %1").arg(number));
     return page.subspan(place.start, place.end - place.start);
 }
 
@@ -55,11 +55,11 @@ public:
     // The next row's data after its 4-byte link; the link is kept for the next step.
     Bytes step(std::uint32_t& pointer) {
         if (!visited_.insert(pointer).second)
-            throwDamaged(QStringLiteral("a long value's chain of rows comes back on itself"));
+            ThrowDamaged(QStringLiteral("a long value's chain of rows comes back on itself"));
         const Bytes row = longValueRow(pages_, pointer);
         if (row.size() < 4)
-            throwDamaged(QStringLiteral("a long value's row is cut short"));
-        pointer = readU32(row.data());
+            ThrowDamaged(QStringLiteral("a long value's row is cut short"));
+        pointer = ReadU32(row.data());
         return row.subspan(4);
     }
 
@@ -69,7 +69,7 @@ private:
 };
 
 [[noreturn]] void lengthDisagrees(std::size_t length, const char* where, std::size_t held) {
-    throwDamaged(QStringLiteral("a long value of %1 bytes has %2 bytes in its %3")
+    ThrowDamaged(QStringLiteral("a long value of %1 bytes has %2 bytes in its %3")
                      .arg(length)
                      .arg(held)
                      .arg(QLatin1String(where)));
@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
+void ReadLongValue(Bytes reference, const PageFile& pages, std::string& out) {
     out.clear();
     const Reference ref = readReference(reference);
     if ((ref.flags & inlineFlag) != 0) {
@@ -88,7 +88,7 @@ void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
     }
     // A value can never hold more bytes than the file does.
     if (ref.length > static_cast<std::size_t>(pages.pageCount()) * pageSize)
-        throwDamaged(QStringLiteral("a long value claims %1 bytes").arg(ref.length));
+        ThrowDamaged(QStringLiteral("a long value claims %1 bytes").arg(ref.length));
     if ((ref.flags & singleRowFlag) != 0) {
         const Bytes row = longValueRow(pages, ref.pointer);
         if (ref.length != row.size())
@@ -109,7 +109,7 @@ void readLongValue(Bytes reference, const PageFile& pages, std::string& out) {
         lengthDisagrees(ref.length, "chain of rows", out.size());
 }
 
-void checkLongValueChain(Bytes reference, const PageFile& pages) {
+void CheckLongValueChain(Bytes reference, const PageFile& pages) {
     const Reference ref = readReference(reference);
     if ((ref.flags & inlineFlag) != 0)
         return;

@@ -13,11 +13,11 @@ class PageFile;
 // Throws the "damaged" DatabaseError on a reference or chain that leaves the file or
 // those pages, comes back to a row it passed, or holds fewer or more bytes than the
 // value's length.
-void readLongValue(Bytes reference, const PageFile& pages, std::string& out);
+void ReadLongValue(Bytes reference, const PageFile& pages, std::string& out);
 
 // Follows a long value's chain to its last row (pointer 0), as libmdb does whatever
 // the value's length says; throws the "damaged" error unless the chain ends on pages of
 // long values.
-void checkLongValueChain(Bytes reference, const PageFile& pages);
+void CheckLongValueChain(Bytes reference, const PageFile& pages);
 
 } // namespace jet

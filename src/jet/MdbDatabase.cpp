@@ -35,9 +35,9 @@ MdbDatabase::MdbDatabase(Bytes file, const PageFile& pages)
     // Every object, not only the tables, so that the count can be held to the catalog's own.
     GPtrArray* catalog = mdb_read_catalog(handle_->mdb.get(), MDB_ANY);
     if (catalog == nullptr)
-        throwDamaged(QStringLiteral("its catalog cannot be read"));
-    checkRowCount(QStringLiteral("the catalog"), catalog->len,
-                  readTableDefinition(pages_, catalogPage).rowCount);
+        ThrowDamaged(QStringLiteral("its catalog cannot be read"));
+    CheckRowCount(QStringLiteral("the catalog"), catalog->len,
+                  ReadTableDefinition(pages_, catalogPage).rowCount);
 }
 
 MdbDatabase::~MdbDatabase() = default;
@@ -59,7 +59,7 @@ public:
 
     void check(const QString& name, std::uint32_t definitionPage) const {
         const auto refuse = [&](const QString& what) {
-            throwDamaged(QStringLiteral("the table \"%1\" points at %2")
+            ThrowDamaged(QStringLiteral("the table \"%1\" points at %2")
                              .arg(name, what.arg(definitionPage)));
         };
         if (definitionPage == catalogPage)
@@ -86,7 +86,7 @@ private:
             if (number == 0 || number >= pages_.pageCount() ||
                 pages_.page(number)[0] != TableDefinitionPage)
                 return;
-            number = readU32(pages_.page(number).data() + 4);
+            number = ReadU32(pages_.page(number).data() + 4);
             if (number == 0 || !seen.insert(number).second)
                 return;
             continuations_.insert(number);
@@ -136,18 +136,18 @@ std::vector<UserTable> MdbDatabase::userTables() const {
             continue;
         const QString name = QString::fromUtf8(entry->object_name);
         if (entry->table_pg == 0 || entry->table_pg >= pages_.pageCount())
-            throwDamaged(
+            ThrowDamaged(
                 QStringLiteral("the table \"%1\" has no definition in the file").arg(name));
         const auto definitionPage = static_cast<std::uint32_t>(entry->table_pg);
         pointers.check(name, definitionPage);
         // Names are told apart without regard to case, in Jet as in the engine.
         if (!names.insert(name.toCaseFolded()).second)
-            throwDamaged(QStringLiteral("the catalog holds two tables named \"%1\"").arg(name));
-        const TableDefinition checked = readTableDefinition(pages_, definitionPage);
+            ThrowDamaged(QStringLiteral("the catalog holds two tables named \"%1\"").arg(name));
+        const TableDefinition checked = ReadTableDefinition(pages_, definitionPage);
         MdbTablePtr table(mdb_read_table(entry));
         if (!table || mdb_read_columns(table.get()) == nullptr ||
             table->num_cols != checked.layout.columns.size())
-            throwDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
+            ThrowDamaged(QStringLiteral("the definition of table \"%1\" cannot be read").arg(name));
 
         UserTable user;
         user.layout = layoutOf(*table);
@@ -164,7 +164,7 @@ std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table,
                                                     std::uint32_t definitionPage) const {
     const auto owned = [&](std::uint32_t number) {
         const Bytes page = pages_.page(number);
-        return page[0] == DataPage && readU32(page.data() + 4) == definitionPage;
+        return page[0] == DataPage && ReadU32(page.data() + 4) == definitionPage;
     };
     std::vector<std::uint32_t> pages;
     // The usage map lists the table's pages in ascending order; a page that another
@@ -184,11 +184,11 @@ std::vector<std::uint32_t> MdbDatabase::dataPagesOf(MdbTableDef& table,
         if (number == 0)
             return pages;
         if (number >= pages_.pageCount()) // a file cut short, not the end of the list
-            throwDamaged(QStringLiteral("table \"%1\" has page %2, beyond the end of the file")
+            ThrowDamaged(QStringLiteral("table \"%1\" has page %2, beyond the end of the file")
                              .arg(QString::fromUtf8(table.name))
                              .arg(number));
         if (number <= previous)
-            throwDamaged(QStringLiteral("the page list of table \"%1\" is out of order")
+            ThrowDamaged(QStringLiteral("the page list of table \"%1\" is out of order")
                              .arg(QString::fromUtf8(table.name)));
         if (owned(number))
             pages.push_back(number);

@@ -12,11 +12,11 @@ constexpr std::int64_t importHeapLimit = std::int64_t{16} << 30;
 constexpr std::int64_t statementHeapAllowance = std::int64_t{512} << 20;
 } // namespace
 
-void allowImportMemory() {
+void AllowImportMemory() {
     sqlite3_hard_heap_limit64(importHeapLimit);
 }
 
-void limitToStatementMemory() {
+void LimitToStatementMemory() {
     sqlite3_hard_heap_limit64(
         std::min<sqlite3_int64>(importHeapLimit, sqlite3_memory_used() + statementHeapAllowance));
 }

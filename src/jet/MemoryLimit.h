@@ -7,7 +7,7 @@ namespace jet {
 // is imported the bound is far above what the largest Jet file (2 GB) needs; once the
 // rows are in, it is what the imported tables hold plus an allowance for statements.
 // SQLite's limit is one for the whole process: every engine shares it.
-void allowImportMemory();
-void limitToStatementMemory();
+void AllowImportMemory();
+void LimitToStatementMemory();
 
 } // namespace jet

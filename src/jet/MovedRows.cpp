@@ -17,12 +17,12 @@ QString place(std::uint32_t pointer) {
 }
 
 std::uint16_t flagsOf(Bytes page, std::uint16_t row) {
-    return readU16(page.data() + 14 + 2u * row) & flagBits;
+    return ReadU16(page.data() + 14 + 2u * row) & flagBits;
 }
 
 } // namespace
 
-void checkMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dataPages,
+void CheckMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dataPages,
                     std::uint32_t definitionPage) {
     std::vector<std::uint32_t> reached;
     std::vector<std::uint32_t> places;
@@ -37,21 +37,21 @@ void checkMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dat
                 continue;
             const PageFile::Slot slot = PageFile::slot(page, row);
             if (slot.bytes.size() < 4)
-                throwDamaged(QStringLiteral("a moved row's pointer is cut short"));
-            const std::uint32_t pointer = readU32(slot.bytes.data());
+                ThrowDamaged(QStringLiteral("a moved row's pointer is cut short"));
+            const std::uint32_t pointer = ReadU32(slot.bytes.data());
             const Bytes target = pages.page(pointer >> 8);
-            if (target[0] != DataPage || readU32(target.data() + 4) != definitionPage)
-                throwDamaged(QStringLiteral("a moved row points into another table"));
+            if (target[0] != DataPage || ReadU32(target.data() + 4) != definitionPage)
+                ThrowDamaged(QStringLiteral("a moved row points into another table"));
             const auto targetRow = static_cast<std::uint16_t>(pointer & 0xFF);
             if (targetRow >= PageFile::rowCount(target))
-                throwDamaged(QStringLiteral("a moved row points to %1, which does not exist")
+                ThrowDamaged(QStringLiteral("a moved row points to %1, which does not exist")
                                  .arg(place(pointer)));
             const std::uint16_t targetFlags = flagsOf(target, targetRow);
             if (targetFlags == flagBits)
-                throwDamaged(QStringLiteral("a moved row points to %1, which is deleted")
+                ThrowDamaged(QStringLiteral("a moved row points to %1, which is deleted")
                                  .arg(place(pointer)));
             if (targetFlags != deletedFlag)
-                throwDamaged(
+                ThrowDamaged(
                     QStringLiteral("a moved row points to %1, which is not marked as a moved row")
                         .arg(place(pointer)));
             reached.push_back(pointer);
@@ -60,10 +60,10 @@ void checkMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dat
     std::sort(reached.begin(), reached.end());
     if (const auto twice = std::adjacent_find(reached.begin(), reached.end());
         twice != reached.end())
-        throwDamaged(QStringLiteral("two moved rows point to %1").arg(place(*twice)));
+        ThrowDamaged(QStringLiteral("two moved rows point to %1").arg(place(*twice)));
     for (const std::uint32_t marked : places)
         if (!std::binary_search(reached.begin(), reached.end(), marked))
-            throwDamaged(QStringLiteral("%1 is marked as a moved row, but no pointer leads to it")
+            ThrowDamaged(QStringLiteral("%1 is marked as a moved row, but no pointer leads to it")
                              .arg(place(marked)));
 }
 

@@ -12,7 +12,7 @@ namespace jet {
 // place (not deleted, not a row its page lists as its own, not another pointer), no two
 // pointers lead to one place, and every place so marked is reached. Throws the
 // "damaged" error.
-void checkMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dataPages,
+void CheckMovedRows(const PageFile& pages, const std::vector<std::uint32_t>& dataPages,
                     std::uint32_t definitionPage);
 
 } // namespace jet

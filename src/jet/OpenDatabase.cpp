@@ -38,7 +38,7 @@ void keepFreedResultMemory() {
 }
 
 void checkHeader(Bytes file, const QString& password, const QString& fileName) {
-    const Header header = readHeader(file, fileName);
+    const Header header = ReadHeader(file, fileName);
     if (file.size() % pageSize != 0 || file.size() < 3 * pageSize)
         throw DatabaseError(
             QStringLiteral("The database file \"%1\" is truncated: it ends inside its pages.")
@@ -48,11 +48,11 @@ void checkHeader(Bytes file, const QString& password, const QString& fileName) {
             QStringLiteral(
                 "The database file \"%1\" is encrypted, which this program does not read.")
                 .arg(fileName));
-    checkPassword(header, password);
+    CheckPassword(header, password);
 }
 
 std::vector<UserTable> readUserTables(Bytes file, const PageFile& pages) {
-    checkCatalog(pages);
+    CheckCatalog(pages);
     // libmdb is closed again when this returns: from then on only our own code reads
     // the file's bytes.
     const MdbDatabase mdb(file, pages);
@@ -61,7 +61,7 @@ std::vector<UserTable> readUserTables(Bytes file, const PageFile& pages) {
 
 bool readsInPlace(const UserTable& table, const std::vector<const ColumnLayout*>& indexed,
                   const OpenOptions& options) {
-    return table.dataPages.size() >= options.inPlaceFromPages && canIndexInPlace(indexed);
+    return table.dataPages.size() >= options.inPlaceFromPages && CanIndexInPlace(indexed);
 }
 
 // Imports or reads in place every user table into db; returns the imported ones.
@@ -80,16 +80,16 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
     std::vector<TableLayout> imported;
     for (const UserTable& table : tables) {
         try {
-            checkMovedRows(pages, table.dataPages, table.definitionPage);
+            CheckMovedRows(pages, table.dataPages, table.definitionPage);
         } catch (const DamagedFileError& error) {
-            throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
+            ThrowDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
         }
-        const std::vector<const ColumnLayout*> indexed = programIndexedColumns(table.layout);
+        const std::vector<const ColumnLayout*> indexed = ProgramIndexedColumns(table.layout);
         if (readsInPlace(table, indexed, options)) {
-            checkReadableTypes(table.layout);
-            addInPlaceTable(db, readInPlace(image, table, indexed, options.progress));
+            CheckReadableTypes(table.layout);
+            AddInPlaceTable(db, ReadInPlace(image, table, indexed, options.progress));
         } else {
-            importTable(db, table, pages, options.progress);
+            ImportTable(db, table, pages, options.progress);
             imported.push_back(table.layout);
         }
     }
@@ -100,7 +100,7 @@ std::vector<TableLayout> addAllTables(sqlite3* db, std::shared_ptr<const FileIma
 
 } // namespace
 
-std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& password,
+std::unique_ptr<Engine> OpenDatabaseImage(FileImage image, const QString& password,
                                           const QString& fileName, const OpenOptions& options) {
     checkHeader(image.bytes(), password, fileName);
     keepFreedResultMemory();
@@ -110,19 +110,19 @@ std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& passwo
         bool opened = false;
         ~BoundAgainOnFailure() {
             if (!opened)
-                limitToStatementMemory();
+                LimitToStatementMemory();
         }
     } bound;
-    SqlitePtr db = createJetDatabase();
-    execute(db.get(), "BEGIN");
+    SqlitePtr db = CreateJetDatabase();
+    Execute(db.get(), "BEGIN");
     // Tables read in place keep the image; when none does, it is freed here, before
     // the indexes are built.
     auto file = std::make_shared<const FileImage>(std::move(image));
     const std::vector<TableLayout> imported = addAllTables(db.get(), file, options);
     if (file.use_count() == 1)
         file.reset();
-    createProgramIndexes(db.get(), imported);
-    execute(db.get(), "COMMIT");
+    CreateProgramIndexes(db.get(), imported);
+    Execute(db.get(), "COMMIT");
     // What the import needed only for a while (the keys sorted into the indexes, the
     // engine's sorter) goes back to the system rather than wait in the heap.
     malloc_trim(0);
@@ -139,7 +139,7 @@ std::unique_ptr<Engine> Engine::open(const QString& path, const QString& passwor
                                      OpenProgress* progress) {
     OpenOptions options;
     options.progress = progress;
-    return openDatabaseImage(FileImage::read(path, progress), password,
+    return OpenDatabaseImage(FileImage::read(path, progress), password,
                              QDir::toNativeSeparators(path), options);
 }
 

@@ -18,7 +18,7 @@ struct OpenOptions {
 // Opens a Jet 4 database from its bytes: the header and the password first, then the
 // file's structures checked and every user table imported or read in place. fileName
 // is only shown in messages. Throws DatabaseError.
-std::unique_ptr<Engine> openDatabaseImage(FileImage image, const QString& password,
+std::unique_ptr<Engine> OpenDatabaseImage(FileImage image, const QString& password,
                                           const QString& fileName, const OpenOptions& options = {});
 
 } // namespace jet

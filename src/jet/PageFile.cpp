@@ -12,31 +12,31 @@ constexpr std::size_t rowTableOffset = 14;
 constexpr std::uint16_t offsetMask = 0x1FFF;
 
 [[noreturn]] void rowOutsidePage() {
-    throwDamaged(QStringLiteral("a row's offsets point outside its page"));
+    ThrowDamaged(QStringLiteral("a row's offsets point outside its page"));
 }
 
 } // namespace
 
 Bytes PageFile::page(std::uint32_t number) const {
     if (number >= pageCount())
-        throwDamaged(QStringLiteral("page %1 lies beyond the end of the file").arg(number));
+        ThrowDamaged(QStringLiteral("page %1 lies beyond the end of the file").arg(number));
     return file_.subspan(static_cast<std::size_t>(number) * pageSize, pageSize);
 }
 
 std::uint16_t PageFile::rowCount(Bytes dataPage) {
-    const std::uint16_t count = readU16(dataPage.data() + rowCountOffset);
+    const std::uint16_t count = ReadU16(dataPage.data() + rowCountOffset);
     if (rowTableOffset + 2u * count > pageSize)
-        throwDamaged(QStringLiteral("a data page claims %1 rows").arg(count));
+        ThrowDamaged(QStringLiteral("a data page claims %1 rows").arg(count));
     return count;
 }
 
 std::uint16_t PageFile::liveRowCount(Bytes dataPage) {
-    const std::uint16_t count = readU16(dataPage.data() + rowCountOffset);
+    const std::uint16_t count = ReadU16(dataPage.data() + rowCountOffset);
     if (rowTableOffset + 2u * count > pageSize)
         return 0;
     std::uint16_t live = 0;
     for (std::uint16_t row = 0; row < count; ++row)
-        if ((readU16(dataPage.data() + rowTableOffset + 2u * row) & 0x8000) == 0)
+        if ((ReadU16(dataPage.data() + rowTableOffset + 2u * row) & 0x8000) == 0)
             ++live;
     return live;
 }
@@ -44,16 +44,16 @@ std::uint16_t PageFile::liveRowCount(Bytes dataPage) {
 PageFile::RowPlace PageFile::rowPlace(Bytes dataPage, std::uint16_t row) {
     const std::uint16_t count = rowCount(dataPage);
     if (row >= count)
-        throwDamaged(QStringLiteral("a row pointer names row %1 of a page with %2 rows")
+        ThrowDamaged(QStringLiteral("a row pointer names row %1 of a page with %2 rows")
                          .arg(row)
                          .arg(count));
-    const std::uint16_t raw = readU16(dataPage.data() + rowTableOffset + 2u * row);
+    const std::uint16_t raw = ReadU16(dataPage.data() + rowTableOffset + 2u * row);
     RowPlace place;
     place.flags = raw & 0xC000;
     place.start = raw & offsetMask;
     place.end = row == 0
                     ? pageSize
-                    : (readU16(dataPage.data() + rowTableOffset + 2u * (row - 1)) & offsetMask);
+                    : (ReadU16(dataPage.data() + rowTableOffset + 2u * (row - 1)) & offsetMask);
     place.inPage = place.start >= rowTableOffset + 2u * count && place.start <= place.end &&
                    place.end <= pageSize;
     return place;
@@ -76,7 +76,7 @@ Bytes PageFile::rowAt(std::uint32_t pointer) const {
     const std::uint32_t pageNumber = pointer >> 8;
     const Bytes target = page(pageNumber);
     if (pageNumber == 0 || target[0] != DataPage)
-        throwDamaged(
+        ThrowDamaged(
             QStringLiteral("a row pointer names page %1, which holds no rows").arg(pageNumber));
     const RowPlace place = rowPlace(target, static_cast<std::uint16_t>(pointer & 0xFF));
     if (!place.inPage)

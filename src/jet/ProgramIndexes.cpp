@@ -43,7 +43,7 @@ const ColumnLayout* findColumn(const TableLayout& table, const QString& name) {
 
 } // namespace
 
-std::vector<const ColumnLayout*> programIndexedColumns(const TableLayout& table) {
+std::vector<const ColumnLayout*> ProgramIndexedColumns(const TableLayout& table) {
     std::vector<const ColumnLayout*> columns;
     for (const IndexedColumn& wanted : indexedColumns)
         if (table.name.compare(QString::fromLatin1(wanted.table), Qt::CaseInsensitive) == 0)
@@ -52,12 +52,12 @@ std::vector<const ColumnLayout*> programIndexedColumns(const TableLayout& table)
     return columns;
 }
 
-void createProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables) {
+void CreateProgramIndexes(sqlite3* db, const std::vector<TableLayout>& tables) {
     for (const TableLayout& table : tables)
-        for (const ColumnLayout* column : programIndexedColumns(table)) {
+        for (const ColumnLayout* column : ProgramIndexedColumns(table)) {
             const QString index = QStringLiteral("index %1 %2").arg(table.name, column->name);
-            execute(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
-                            .arg(quoteName(index), quoteName(table.name), quoteName(column->name))
+            Execute(db, QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                            .arg(QuoteName(index), QuoteName(table.name), QuoteName(column->name))
                             .toUtf8()
                             .toStdString());
         }

@@ -18,7 +18,7 @@ constexpr std::size_t recordHeaderSize = 8;
 constexpr std::size_t libmdbBufferSize = 8192;
 
 [[noreturn]] void badBlob(const char* what) {
-    throwDamaged(QStringLiteral("a table's property list %1").arg(QLatin1StringView(what)));
+    ThrowDamaged(QStringLiteral("a table's property list %1").arg(QLatin1StringView(what)));
 }
 
 const std::uint8_t* bytesOf(std::string_view blob) {
@@ -54,7 +54,7 @@ std::size_t checkNames(std::string_view chunk) {
     while (at < chunk.size()) {
         if (at + 2 > chunk.size())
             badBlob("has a name cut short");
-        at += 2 + readU16(bytesOf(chunk) + at);
+        at += 2 + ReadU16(bytesOf(chunk) + at);
         if (at > chunk.size())
             badBlob("has a name longer than its chunk");
         ++count;
@@ -64,17 +64,17 @@ std::size_t checkNames(std::string_view chunk) {
 
 void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t names) {
     const std::uint8_t* d = bytesOf(chunk);
-    if (chunk.size() < chunkHeaderSize || chunkHeaderSize + readU16(d + 4) > chunk.size())
+    if (chunk.size() < chunkHeaderSize || chunkHeaderSize + ReadU16(d + 4) > chunk.size())
         badBlob("has a property block cut short");
-    std::size_t at = chunkHeaderSize + readU16(d + 4);
+    std::size_t at = chunkHeaderSize + ReadU16(d + 4);
     std::vector<bool> seen(names, false);
     while (at < chunk.size()) {
         if (at + recordHeaderSize > chunk.size())
             badBlob("has a property cut short");
-        const std::size_t length = readU16(d + at);
+        const std::size_t length = ReadU16(d + at);
         const int type = d[at + 3];
-        const std::size_t name = readU16(d + at + 4);
-        const std::size_t size = readU16(d + at + 6);
+        const std::size_t name = ReadU16(d + at + 4);
+        const std::size_t size = ReadU16(d + at + 6);
         if (length < recordHeaderSize || at + length > chunk.size())
             badBlob("has a property of a wrong length");
         if (name < names) { // libmdb stops at the first record with an unknown name
@@ -97,7 +97,7 @@ void checkRecords(std::string_view chunk, std::size_t chunkOffset, std::size_t n
 
 } // namespace
 
-void checkPropertyBlob(std::string_view blob) {
+void CheckPropertyBlob(std::string_view blob) {
     if (blob.size() < 4 ||
         (std::memcmp(blob.data(), "MR2", 4) != 0 && std::memcmp(blob.data(), "KKD", 4) != 0))
         return; // libmdb leaves a blob of another format alone
@@ -108,8 +108,8 @@ void checkPropertyBlob(std::string_view blob) {
     while (at < blob.size()) {
         if (at + chunkHeaderSize > blob.size())
             badBlob("ends inside a chunk header");
-        const std::size_t length = readU32(d + at);
-        const unsigned type = readU16(d + at + 4);
+        const std::size_t length = ReadU32(d + at);
+        const unsigned type = ReadU16(d + at + 4);
         if (length < chunkHeaderSize || length > blob.size() - at)
             badBlob("has a chunk of a wrong length");
         const std::string_view chunk = blob.substr(at + chunkHeaderSize, length - chunkHeaderSize);

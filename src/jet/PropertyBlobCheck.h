@@ -10,6 +10,6 @@ namespace jet {
 // and given once in its block, every value as long as its type. libmdb's parser trusts
 // these lengths, and a zero length makes it loop for ever. Throws the "damaged"
 // DatabaseError.
-void checkPropertyBlob(std::string_view blob);
+void CheckPropertyBlob(std::string_view blob);
 
 } // namespace jet

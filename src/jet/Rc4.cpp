@@ -5,7 +5,7 @@
 
 namespace jet {
 
-void rc4Apply(std::span<const std::uint8_t> key, std::span<std::uint8_t> data) {
+void Rc4Apply(std::span<const std::uint8_t> key, std::span<std::uint8_t> data) {
     std::array<std::uint8_t, 256> state{};
     for (std::size_t i = 0; i < state.size(); ++i)
         state[i] = static_cast<std::uint8_t>(i);

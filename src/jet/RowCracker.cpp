@@ -7,7 +7,7 @@ namespace jet {
 namespace {
 
 [[noreturn]] void badRow(const char* what = "a row's layout does not fit its bytes") {
-    throwDamaged(QString::fromLatin1(what));
+    ThrowDamaged(QString::fromLatin1(what));
 }
 
 // Whether a row that carries columnCount columns has a variable section. A row of the
@@ -31,12 +31,12 @@ bool hasVariableSection(const TableLayout& table, unsigned columnCount) {
 
 } // namespace
 
-void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields) {
+void CrackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields) {
     const std::size_t size = row.size();
     if (size < 2)
         badRow();
     const std::uint8_t* data = row.data();
-    const unsigned columnCount = readU16(data);
+    const unsigned columnCount = ReadU16(data);
     if (table.rowColumnCount != 0 && columnCount > table.rowColumnCount)
         badRow("a row has more columns than its table");
     const std::size_t maskLength = (columnCount + 7) / 8;
@@ -48,13 +48,13 @@ void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fiel
     std::size_t offsetsStart = maskStart;
     unsigned varCount = 0;
     const auto varOffset = [&](unsigned index) -> std::size_t {
-        return readU16(data + maskStart - 2 - 2u * (index + 1));
+        return ReadU16(data + maskStart - 2 - 2u * (index + 1));
     };
     const bool variableSection = hasVariableSection(table, columnCount);
     if (variableSection) {
         if (maskStart < 2 + 2)
             badRow();
-        varCount = readU16(data + maskStart - 2);
+        varCount = ReadU16(data + maskStart - 2);
         if (varCount > table.varColumnCount)
             badRow("a row has more variable columns than its table");
         const std::size_t tableBytes = 2u * (varCount + 1);

@@ -16,6 +16,6 @@ struct FieldBytes {
 
 // Splits one row into its fields, one per column of the layout. Throws the
 // "damaged" DatabaseError when the row's own offsets point outside the row.
-void crackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields);
+void CrackRow(Bytes row, const TableLayout& table, std::vector<FieldBytes>& fields);
 
 } // namespace jet

@@ -39,7 +39,7 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
         firstRow[p + 1] = firstRow[p] + static_cast<std::uint32_t>(chunks[p].keys.size());
 
     std::vector<KeySpan> spans(parts);
-    runInParallel(parts, [&](std::size_t p) {
+    RunInParallel(parts, [&](std::size_t p) {
         forEachKey(chunks[p], 0, [&](std::int32_t key, std::uint32_t) {
             spans[p].lowest = std::min<std::int64_t>(spans[p].lowest, key);
             spans[p].highest = std::max<std::int64_t>(spans[p].highest, key);
@@ -65,7 +65,7 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
         // Ids of an inventory are dense and few: a counting sort, each chunk counting and
         // placing its own rows, which keeps the row order within each key.
         std::vector<std::vector<std::uint32_t>> next(parts);
-        runInParallel(parts, [&](std::size_t p) {
+        RunInParallel(parts, [&](std::size_t p) {
             next[p].assign(span, 0);
             forEachKey(chunks[p], 0, [&](std::int32_t key, std::uint32_t) {
                 ++next[p][static_cast<std::size_t>(key - all.lowest)];
@@ -82,7 +82,7 @@ RowIndex RowIndex::build(const std::vector<KeyChunk>& chunks) {
                 starts.push_back(position);
             }
         }
-        runInParallel(parts, [&](std::size_t p) {
+        RunInParallel(parts, [&](std::size_t p) {
             forEachKey(chunks[p], firstRow[p], [&](std::int32_t key, std::uint32_t row) {
                 rows[next[p][static_cast<std::size_t>(key - all.lowest)]++] = row;
             });
@@ -116,7 +116,7 @@ void RowIndex::encode(const std::vector<std::uint32_t>& rows,
     const std::size_t keyCount = starts.size() - 1;
     // The keys in runs of about equal rows, one per thread: each measures its bytes,
     // then writes them where the runs before it end.
-    const std::size_t parts = threadsFor(rows.size(), 1 << 16);
+    const std::size_t parts = ThreadsFor(rows.size(), 1 << 16);
     std::vector<std::size_t> firstKeys(parts + 1, keyCount);
     for (std::size_t p = 0, key = 0; p < parts; ++p) {
         firstKeys[p] = key;
@@ -141,7 +141,7 @@ void RowIndex::encode(const std::vector<std::uint32_t>& rows,
         return bytes;
     };
     std::vector<std::size_t> partBytes(parts + 1, 0);
-    runInParallel(parts, [&](std::size_t part) {
+    RunInParallel(parts, [&](std::size_t part) {
         forEachDistance(
             part, [&](std::size_t, std::uint32_t value) { partBytes[part] += length(value); });
     });
@@ -150,7 +150,7 @@ void RowIndex::encode(const std::vector<std::uint32_t>& rows,
         total += std::exchange(bytes, total);
     bytes_.resize(total);
     starts_.assign(keyCount + 1, static_cast<std::uint32_t>(total));
-    runInParallel(parts, [&](std::size_t part) {
+    RunInParallel(parts, [&](std::size_t part) {
         std::size_t at = partBytes[part];
         std::size_t lastKey = keyCount;
         forEachDistance(part, [&](std::size_t key, std::uint32_t value) {

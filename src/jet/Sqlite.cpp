@@ -4,7 +4,7 @@
 
 namespace jet {
 
-void throwSqliteError(sqlite3* db) {
+void ThrowSqliteError(sqlite3* db) {
     switch (sqlite3_errcode(db)) {
     case SQLITE_NOMEM:
         throw DatabaseError(QStringLiteral(
@@ -16,12 +16,12 @@ void throwSqliteError(sqlite3* db) {
     }
 }
 
-StatementPtr prepareOne(sqlite3* db, std::string_view utf8) {
+StatementPtr PrepareOne(sqlite3* db, std::string_view utf8) {
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(utf8.size()), &raw, &tail) !=
         SQLITE_OK)
-        throwSqliteError(db);
+        ThrowSqliteError(db);
     StatementPtr statement(raw);
     if (!statement)
         throw DatabaseError(QStringLiteral("The statement is empty."));
@@ -39,18 +39,18 @@ StatementPtr prepareOne(sqlite3* db, std::string_view utf8) {
     return statement;
 }
 
-void execute(sqlite3* db, std::string_view utf8) {
-    StatementPtr statement = prepareOne(db, utf8);
+void Execute(sqlite3* db, std::string_view utf8) {
+    StatementPtr statement = PrepareOne(db, utf8);
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
     }
     if (code != SQLITE_DONE)
-        throwSqliteError(db);
+        ThrowSqliteError(db);
 }
 
-void createTable(sqlite3* db, const QString& tableName, std::string_view utf8) {
+void CreateTable(sqlite3* db, const QString& tableName, std::string_view utf8) {
     if (!tableName.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) {
-        execute(db, utf8);
+        Execute(db, utf8);
         return;
     }
     // The names of the engine's own catalog cannot be given to another table.
@@ -73,10 +73,10 @@ void createTable(sqlite3* db, const QString& tableName, std::string_view utf8) {
             sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         }
     } lifted(db);
-    execute(db, utf8);
+    Execute(db, utf8);
 }
 
-QString quoteName(const QString& name) {
+QString QuoteName(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');

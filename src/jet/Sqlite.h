@@ -20,20 +20,20 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // Throws DatabaseError with the engine's message; running out of the engine's memory and
 // being stopped by interrupt() get messages of their own.
-[[noreturn]] void throwSqliteError(sqlite3* db);
+[[noreturn]] void ThrowSqliteError(sqlite3* db);
 
 // Prepares exactly one statement; text after it (other than blanks, comments and a
 // final ';') is refused.
-StatementPtr prepareOne(sqlite3* db, std::string_view utf8);
-void execute(sqlite3* db, std::string_view utf8);
+StatementPtr PrepareOne(sqlite3* db, std::string_view utf8);
+void Execute(sqlite3* db, std::string_view utf8);
 
 // Runs the CREATE statement of the table tableName. A Jet table may be named as the
 // engine names its own ("sqlite_..."), which the engine refuses to create: for such a
 // name the statement runs with the engine's schema checks lifted for its time only; the
 // names of the engine's own catalog (sqlite_master and its kin) are refused.
-void createTable(sqlite3* db, const QString& tableName, std::string_view utf8);
+void CreateTable(sqlite3* db, const QString& tableName, std::string_view utf8);
 
 // A table or column name as a quoted identifier: "na""me".
-QString quoteName(const QString& name);
+QString QuoteName(const QString& name);
 
 } // namespace jet

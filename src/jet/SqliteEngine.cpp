@@ -98,7 +98,7 @@ QVariant cellValue(sqlite3_stmt* statement, int column, DeclaredKind declared) {
 
 } // namespace
 
-SqlitePtr createJetDatabase() {
+SqlitePtr CreateJetDatabase() {
     sqlite3* raw = nullptr;
     const int code =
         sqlite3_open_v2(":memory:", &raw,
@@ -113,22 +113,22 @@ SqlitePtr createJetDatabase() {
           std::pair{SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0},
           std::pair{SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}})
         if (sqlite3_db_config(db.get(), option, value, nullptr) != SQLITE_OK)
-            throwSqliteError(db.get());
-    allowImportMemory();
+            ThrowSqliteError(db.get());
+    AllowImportMemory();
     // Building the indexes after the load sorts 5 million keys and more: let the sorter
     // use a few worker threads.
-    execute(db.get(), "PRAGMA threads = 4");
-    registerJetCollation(db.get());
-    registerJetRound(db.get());
+    Execute(db.get(), "PRAGMA threads = 4");
+    RegisterJetCollation(db.get());
+    RegisterJetRound(db.get());
     return db;
 }
 
 SqliteEngine::SqliteEngine(SqlitePtr db) : db_(std::move(db)) {}
 
 void SqliteEngine::makeReadOnly() {
-    execute(db_.get(), "PRAGMA query_only = 1");
+    Execute(db_.get(), "PRAGMA query_only = 1");
     sqlite3_set_authorizer(db_.get(), readOnlyAuthorizer, nullptr);
-    limitToStatementMemory();
+    LimitToStatementMemory();
 }
 
 void SqliteEngine::readsFrom(std::shared_ptr<const FileImage> file) {
@@ -137,14 +137,14 @@ void SqliteEngine::readsFrom(std::shared_ptr<const FileImage> file) {
 
 QStringList SqliteEngine::tableNames() const {
     StatementPtr statement =
-        prepareOne(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+        PrepareOne(db_.get(), "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
     QStringList names;
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW)
         names << QString::fromUtf8(
             reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
     if (code != SQLITE_DONE)
-        throwSqliteError(db_.get());
+        ThrowSqliteError(db_.get());
     return names;
 }
 
@@ -158,17 +158,17 @@ namespace {
 // would write.
 StatementPtr prepareQuery(sqlite3* db, const QString& statement,
                           const QueryParameters& parameters) {
-    const AdaptedStatement adapted = adaptStatement(statement);
+    const AdaptedStatement adapted = AdaptStatement(statement);
     QByteArray text = adapted.text.toUtf8();
     StatementPtr prepared =
-        prepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        PrepareOne(db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     if (adapted.needsUnionOrder) {
         // Sorted by every column, first to last, with the columns' own collations.
         QByteArray order = "\nORDER BY ";
         for (int i = 1; i <= sqlite3_column_count(prepared.get()); ++i)
             order += (i > 1 ? ", " : "") + QByteArray::number(i);
         text += order;
-        prepared = prepareOne(
+        prepared = PrepareOne(
             db, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     }
     if (!sqlite3_stmt_readonly(prepared.get()))
@@ -197,7 +197,7 @@ public:
         if (code == SQLITE_ROW)
             return true;
         if (code != SQLITE_DONE)
-            throwSqliteError(db_);
+            ThrowSqliteError(db_);
         return false;
     }
 
@@ -268,7 +268,7 @@ QueryResult SqliteEngine::query(const QString& statement, const QueryParameters&
     if (file_)
         file_->throwIfChanged();
     if (code != SQLITE_DONE)
-        throwSqliteError(db);
+        ThrowSqliteError(db);
     return result;
 }
 

@@ -37,6 +37,6 @@ private:
 // A fresh in-memory database with the Jet collation and functions registered, set up
 // for statements that come from outside: no trusted schema, the defensive mode on, the
 // two-argument fts3_tokenizer (which hands out native addresses) off.
-SqlitePtr createJetDatabase();
+SqlitePtr CreateJetDatabase();
 
 } // namespace jet

@@ -26,7 +26,7 @@ constexpr std::size_t realIndexSectionSize = 52;
 constexpr std::size_t logicalIndexSectionSize = 28;
 
 [[noreturn]] void badDefinition(std::uint32_t page, const QString& what) {
-    throwDamaged(QStringLiteral("the table definition on page %1 %2").arg(page).arg(what));
+    ThrowDamaged(QStringLiteral("the table definition on page %1 %2").arg(page).arg(what));
 }
 
 // The definition's bytes: the first page whole, each continuation page from offset 8.
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> definitionBytes(const PageFile& pages, std::uint32_t f
         if (page[0] != TableDefinitionPage)
             badDefinition(firstPage, QStringLiteral("continues on a page of another kind"));
         bytes.insert(bytes.end(), page.begin() + static_cast<std::ptrdiff_t>(from), page.end());
-        number = readU32(page.data() + 4);
+        number = ReadU32(page.data() + 4);
         from = 8;
     }
     return bytes;
@@ -52,45 +52,45 @@ std::vector<std::uint8_t> definitionBytes(const PageFile& pages, std::uint32_t f
 
 } // namespace
 
-void checkUsageMap(const PageFile& pages, std::uint32_t pointer) {
+void CheckUsageMap(const PageFile& pages, std::uint32_t pointer) {
     const Bytes map = pages.rowAt(pointer);
     if (map.empty())
-        throwDamaged(QStringLiteral("a usage map is empty"));
+        ThrowDamaged(QStringLiteral("a usage map is empty"));
     if (map[0] == 0) {
         if (map.size() < 5)
-            throwDamaged(QStringLiteral("a usage map is cut short"));
+            ThrowDamaged(QStringLiteral("a usage map is cut short"));
     } else if (map[0] == 1) {
         // Pages of bitmaps: each entry names one, or is 0.
         for (std::size_t at = 1; at + 4 <= map.size(); at += 4) {
-            const std::uint32_t bitmapPage = readU32(map.data() + at);
+            const std::uint32_t bitmapPage = ReadU32(map.data() + at);
             if (bitmapPage != 0 &&
                 (bitmapPage >= pages.pageCount() || pages.page(bitmapPage)[0] != UsageBitmapPage))
-                throwDamaged(QStringLiteral("a usage map names page %1, which holds no bitmap")
+                ThrowDamaged(QStringLiteral("a usage map names page %1, which holds no bitmap")
                                  .arg(bitmapPage));
         }
     } else {
-        throwDamaged(QStringLiteral("a usage map has the unknown kind %1").arg(map[0]));
+        ThrowDamaged(QStringLiteral("a usage map has the unknown kind %1").arg(map[0]));
     }
 }
 
-TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPage) {
+TableDefinition ReadTableDefinition(const PageFile& pages, std::uint32_t firstPage) {
     if (firstPage == 0 || firstPage >= pages.pageCount())
-        throwDamaged(QStringLiteral("a table's definition lies outside the file"));
+        ThrowDamaged(QStringLiteral("a table's definition lies outside the file"));
     if (pages.page(firstPage)[0] != TableDefinitionPage)
         badDefinition(firstPage, QStringLiteral("is not on a definition page"));
     const std::vector<std::uint8_t> bytes = definitionBytes(pages, firstPage);
     const std::uint8_t* d = bytes.data();
 
     TableDefinition definition;
-    const unsigned columnCount = readU16(d + 0x2D);
-    const std::uint32_t logicalIndexes = readU32(d + 0x2F);
-    const std::uint32_t realIndexes = readU32(d + 0x33);
-    definition.layout.varColumnCount = readU16(d + 0x2B);
-    definition.layout.rowColumnCount = readU16(d + 0x29);
-    definition.ownedPagesMap = readU32(d + 0x37);
-    definition.freePagesMap = readU32(d + 0x3B);
-    definition.rowCount = readU32(d + 0x10);
-    if (columnCount == 0 || columnCount > maxColumns || readU16(d + 0x29) > maxColumns + maxColumns)
+    const unsigned columnCount = ReadU16(d + 0x2D);
+    const std::uint32_t logicalIndexes = ReadU32(d + 0x2F);
+    const std::uint32_t realIndexes = ReadU32(d + 0x33);
+    definition.layout.varColumnCount = ReadU16(d + 0x2B);
+    definition.layout.rowColumnCount = ReadU16(d + 0x29);
+    definition.ownedPagesMap = ReadU32(d + 0x37);
+    definition.freePagesMap = ReadU32(d + 0x3B);
+    definition.rowCount = ReadU32(d + 0x10);
+    if (columnCount == 0 || columnCount > maxColumns || ReadU16(d + 0x29) > maxColumns + maxColumns)
         badDefinition(firstPage, QStringLiteral("has %1 columns").arg(columnCount));
     if (logicalIndexes > maxIndexes || realIndexes > maxIndexes)
         badDefinition(firstPage,
@@ -108,37 +108,37 @@ TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPa
         ColumnLayout column;
         column.type = c[0];
         column.number = c[5];
-        column.varIndex = readU16(c + 7);
+        column.varIndex = ReadU16(c + 7);
         column.fixed = (c[15] & 0x01) != 0;
         column.scale = c[12];
-        column.fixedOffset = readU16(c + 21);
-        column.size = readU16(c + 23);
+        column.fixedOffset = ReadU16(c + 21);
+        column.size = ReadU16(c + 23);
         definition.layout.columns.push_back(column);
     }
     at += columnDescriptorSize * columnCount;
     std::string name;
     for (ColumnLayout& column : definition.layout.columns) {
         need(2);
-        const std::size_t length = readU16(d + at);
+        const std::size_t length = ReadU16(d + at);
         at += 2;
         need(length);
-        decodeText(Bytes(d + at, length), name);
+        DecodeText(Bytes(d + at, length), name);
         column.name = QString::fromUtf8(name);
         at += length;
     }
-    if (const QString problem = columnsProblem(definition.layout, columnCount); !problem.isEmpty())
+    if (const QString problem = ColumnsProblem(definition.layout, columnCount); !problem.isEmpty())
         badDefinition(firstPage, problem);
     need(realIndexSectionSize * realIndexes + logicalIndexSectionSize * logicalIndexes);
     at += realIndexSectionSize * realIndexes + logicalIndexSectionSize * logicalIndexes;
     for (std::uint32_t i = 0; i < logicalIndexes; ++i) {
         need(2);
-        const std::size_t length = readU16(d + at);
+        const std::size_t length = ReadU16(d + at);
         at += 2 + length;
         need(0);
     }
 
-    checkUsageMap(pages, definition.ownedPagesMap);
-    checkUsageMap(pages, definition.freePagesMap);
+    CheckUsageMap(pages, definition.ownedPagesMap);
+    CheckUsageMap(pages, definition.freePagesMap);
     return definition;
 }
 

@@ -20,9 +20,9 @@ struct TableDefinition {
     std::uint32_t rowCount = 0; // live rows, as the file keeps the count
 };
 
-TableDefinition readTableDefinition(const PageFile& pages, std::uint32_t firstPage);
+TableDefinition ReadTableDefinition(const PageFile& pages, std::uint32_t firstPage);
 
 // Checks a usage map row the way libmdb will walk it; throws the "damaged" error.
-void checkUsageMap(const PageFile& pages, std::uint32_t pointer);
+void CheckUsageMap(const PageFile& pages, std::uint32_t pointer);
 
 } // namespace jet

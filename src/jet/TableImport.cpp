@@ -13,9 +13,9 @@
 
 namespace jet {
 
-void checkReadableTypes(const TableLayout& layout) {
+void CheckReadableTypes(const TableLayout& layout) {
     for (const ColumnLayout& column : layout.columns)
-        if (!isReadableType(column.type))
+        if (!IsReadableType(column.type))
             throw DatabaseError(
                 QStringLiteral(
                     "The column \"%1\" of table \"%2\" has a type (code %3) that cannot be read.")
@@ -26,9 +26,9 @@ void checkReadableTypes(const TableLayout& layout) {
 namespace {
 
 void createImportTable(sqlite3* db, const TableLayout& layout) {
-    createTable(db, layout.name,
+    CreateTable(db, layout.name,
                 QStringLiteral("CREATE TABLE %1 (%2)")
-                    .arg(quoteName(layout.name), columnDefinitions(layout))
+                    .arg(QuoteName(layout.name), ColumnDefinitions(layout))
                     .toUtf8()
                     .toStdString());
 }
@@ -37,8 +37,8 @@ StatementPtr prepareInsert(sqlite3* db, const TableLayout& layout) {
     QStringList placeholders;
     for (std::size_t i = 0; i < layout.columns.size(); ++i)
         placeholders << QStringLiteral("?");
-    return prepareOne(db, QStringLiteral("INSERT INTO %1 VALUES (%2)")
-                              .arg(quoteName(layout.name), placeholders.join(QLatin1Char(',')))
+    return PrepareOne(db, QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                              .arg(QuoteName(layout.name), placeholders.join(QLatin1Char(',')))
                               .toUtf8()
                               .toStdString());
 }
@@ -74,15 +74,15 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
     std::vector<FieldBytes> fields;
     std::vector<FieldValue> values(layout.columns.size());
     std::uint64_t copied = 0;
-    forEachLiveRow(pages, table.dataPages, table.definitionPage,
+    ForEachLiveRow(pages, table.dataPages, table.definitionPage,
                    progress != nullptr ? &progress->pagesRead : nullptr, [&](const LiveRow& live) {
-                       crackRow(live.bytes, layout, fields);
+                       CrackRow(live.bytes, layout, fields);
                        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
-                           decodeField(layout.columns[c], fields[c], pages, values[c]);
+                           DecodeField(layout.columns[c], fields[c], pages, values[c]);
                            bindValue(insert.get(), static_cast<int>(c + 1), values[c]);
                        }
                        if (sqlite3_step(insert.get()) != SQLITE_DONE)
-                           throwSqliteError(db);
+                           ThrowSqliteError(db);
                        sqlite3_reset(insert.get());
                        ++copied;
                    });
@@ -91,24 +91,24 @@ std::uint64_t copyRows(sqlite3* db, const UserTable& table, const PageFile& page
 
 } // namespace
 
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
+void ImportTable(sqlite3* db, const UserTable& table, const PageFile& pages,
                  OpenProgress* progress) {
-    checkReadableTypes(table.layout);
+    CheckReadableTypes(table.layout);
     createImportTable(db, table.layout);
     std::uint64_t copied = 0;
     try {
         copied = copyRows(db, table, pages, progress);
     } catch (const DamagedFileError& error) {
-        throwDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
+        ThrowDamaged(QStringLiteral("table \"%1\": %2").arg(table.layout.name, error.detail()));
     }
     // A page lost, zeroed, retyped or given to another owner shows here.
-    checkRowCount(QStringLiteral("table \"%1\"").arg(table.layout.name), copied, table.rowCount);
+    CheckRowCount(QStringLiteral("table \"%1\"").arg(table.layout.name), copied, table.rowCount);
 }
 
-QString columnDefinitions(const TableLayout& layout) {
+QString ColumnDefinitions(const TableLayout& layout) {
     QStringList columns;
     for (const ColumnLayout& column : layout.columns)
-        columns << quoteName(column.name) + QLatin1Char(' ') + declaredType(column);
+        columns << QuoteName(column.name) + QLatin1Char(' ') + DeclaredType(column);
     return columns.join(QStringLiteral(", "));
 }
 

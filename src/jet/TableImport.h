@@ -17,15 +17,15 @@ class PageFile;
 // cannot be read exactly, and the "damaged" error on broken rows and when the rows
 // copied are not as many as the table's definition counts. Adds each page read to
 // progress (may be null).
-void importTable(sqlite3* db, const UserTable& table, const PageFile& pages,
+void ImportTable(sqlite3* db, const UserTable& table, const PageFile& pages,
                  OpenProgress* progress);
 
 // Throws DatabaseError naming the table and column of a type that cannot be read
 // exactly.
-void checkReadableTypes(const TableLayout& layout);
+void CheckReadableTypes(const TableLayout& layout);
 
 // The column definitions of the table in the engine, as "name TYPE, ...": an imported
 // table and one read in place declare the same names and types.
-QString columnDefinitions(const TableLayout& layout);
+QString ColumnDefinitions(const TableLayout& layout);
 
 } // namespace jet

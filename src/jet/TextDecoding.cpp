@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-void decodeText(Bytes stored, std::string& out) {
+void DecodeText(Bytes stored, std::string& out) {
     out.clear();
     Utf16ToUtf8 sink(out);
     if (stored.size() >= 2 && stored[0] == 0xFF && stored[1] == 0xFE) {

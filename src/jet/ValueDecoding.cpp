@@ -16,7 +16,7 @@ __extension__ typedef unsigned __int128 UInt128;
 
 void needBytes(const FieldBytes& field, std::size_t count) {
     if (field.bytes.size() < count)
-        throwDamaged(QStringLiteral("a value is shorter than its type"));
+        ThrowDamaged(QStringLiteral("a value is shorter than its type"));
 }
 
 // The double nearest to a decimal text such as "-12.3456" (correctly rounded, in
@@ -25,7 +25,7 @@ double decimalToDouble(const std::string& text) {
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc())
-        throwDamaged(QStringLiteral("a decimal value cannot be read"));
+        ThrowDamaged(QStringLiteral("a decimal value cannot be read"));
     return value;
 }
 
@@ -59,7 +59,7 @@ void setReal(FieldValue& value, double real) {
 
 void decodeCurrency(const FieldBytes& field, FieldValue& value) {
     needBytes(field, 8);
-    const auto units = static_cast<std::int64_t>(readU64(field.bytes.data())); // ten-thousandths
+    const auto units = static_cast<std::int64_t>(ReadU64(field.bytes.data())); // ten-thousandths
     const bool negative = units < 0;
     const UInt128 magnitude =
         negative ? static_cast<UInt128>(-(units + 1)) + 1 : static_cast<UInt128>(units);
@@ -73,10 +73,10 @@ void decodeNumeric(const ColumnLayout& column, const FieldBytes& field, FieldVal
     // Four little-endian 32-bit words, the most significant first.
     UInt128 magnitude = 0;
     for (int word = 0; word < 4; ++word)
-        magnitude = (magnitude << 32) | readU32(p + 1 + 4 * word);
+        magnitude = (magnitude << 32) | ReadU32(p + 1 + 4 * word);
     const int scale = column.scale;
     if (scale < 0 || scale > 38)
-        throwDamaged(QStringLiteral("a Numeric column has scale %1").arg(scale));
+        ThrowDamaged(QStringLiteral("a Numeric column has scale %1").arg(scale));
     constexpr auto int64Max = static_cast<UInt128>(INT64_MAX);
     if (scale == 0 && magnitude <= int64Max + (negative ? 1 : 0)) {
         const auto whole = negative ? -static_cast<std::int64_t>(magnitude - 1) - 1
@@ -103,10 +103,10 @@ void civilFromDays(std::int64_t days, std::int64_t& year, unsigned& month, unsig
 
 void decodeDateTime(const FieldBytes& field, FieldValue& value) {
     needBytes(field, 8);
-    const double stored = readDouble(field.bytes.data());
+    const double stored = ReadDouble(field.bytes.data());
     // Jet's range: the years 100 to 9999.
     if (!std::isfinite(stored) || stored < -657435.0 || stored >= 2958466.0)
-        throwDamaged(QStringLiteral("a date lies outside the years 100 to 9999"));
+        ThrowDamaged(QStringLiteral("a date lies outside the years 100 to 9999"));
     // Days since 1899-12-30; the fraction is the time of day, also before that date.
     auto days = static_cast<std::int64_t>(std::trunc(stored));
     auto milliseconds = std::llround(std::fabs(stored - static_cast<double>(days)) * 86400000.0);
@@ -136,15 +136,15 @@ void decodeGuid(const FieldBytes& field, FieldValue& value) {
     const std::uint8_t* p = field.bytes.data();
     char text[40];
     const int length = std::snprintf(
-        text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", readU32(p),
-        readU16(p + 4), readU16(p + 6), p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15]);
+        text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", ReadU32(p),
+        ReadU16(p + 4), ReadU16(p + 6), p[8], p[9], p[10], p[11], p[12], p[13], p[14], p[15]);
     value.kind = FieldValue::Text;
     value.bytes.assign(text, static_cast<std::size_t>(length));
 }
 
 } // namespace
 
-bool isReadableType(int type) {
+bool IsReadableType(int type) {
     switch (type) {
     case BooleanType:
     case ByteType:
@@ -166,7 +166,7 @@ bool isReadableType(int type) {
     }
 }
 
-QString declaredType(const ColumnLayout& column) {
+QString DeclaredType(const ColumnLayout& column) {
     switch (column.type) {
     case BooleanType:
         return QStringLiteral("BOOLEAN");
@@ -192,7 +192,7 @@ QString declaredType(const ColumnLayout& column) {
     }
 }
 
-void decodeField(const ColumnLayout& column, const FieldBytes& field, const PageFile& pages,
+void DecodeField(const ColumnLayout& column, const FieldBytes& field, const PageFile& pages,
                  FieldValue& value) {
     if (column.type == BooleanType) {
         setInteger(value, field.present ? 1 : 0);
@@ -209,19 +209,19 @@ void decodeField(const ColumnLayout& column, const FieldBytes& field, const Page
         break;
     case IntegerType:
         needBytes(field, 2);
-        setInteger(value, static_cast<std::int16_t>(readU16(p)));
+        setInteger(value, static_cast<std::int16_t>(ReadU16(p)));
         break;
     case LongType:
         needBytes(field, 4);
-        setInteger(value, static_cast<std::int32_t>(readU32(p)));
+        setInteger(value, static_cast<std::int32_t>(ReadU32(p)));
         break;
     case SingleType:
         needBytes(field, 4);
-        setReal(value, static_cast<double>(readFloat(p)));
+        setReal(value, static_cast<double>(ReadFloat(p)));
         break;
     case DoubleType:
         needBytes(field, 8);
-        setReal(value, readDouble(p));
+        setReal(value, ReadDouble(p));
         break;
     case CurrencyType:
         decodeCurrency(field, value);
@@ -237,25 +237,25 @@ void decodeField(const ColumnLayout& column, const FieldBytes& field, const Page
         break;
     case TextType:
         value.kind = FieldValue::Text;
-        decodeText(field.bytes, value.bytes);
+        DecodeText(field.bytes, value.bytes);
         break;
     case BinaryType:
         value.kind = FieldValue::Blob;
         value.bytes.assign(reinterpret_cast<const char*>(p), field.bytes.size());
         break;
     case MemoType:
-        readLongValue(field.bytes, pages, value.stored);
+        ReadLongValue(field.bytes, pages, value.stored);
         value.kind = FieldValue::Text;
-        decodeText(
+        DecodeText(
             Bytes(reinterpret_cast<const std::uint8_t*>(value.stored.data()), value.stored.size()),
             value.bytes);
         break;
     case OleType:
         value.kind = FieldValue::Blob;
-        readLongValue(field.bytes, pages, value.bytes);
+        ReadLongValue(field.bytes, pages, value.bytes);
         break;
     default:
-        throwDamaged(QStringLiteral("a column has the unknown type %1").arg(column.type));
+        ThrowDamaged(QStringLiteral("a column has the unknown type %1").arg(column.type));
     }
 }
 

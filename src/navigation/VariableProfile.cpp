@@ -29,7 +29,7 @@ void Reopen(Dataset& search, const QStringList& lines) {
 
 void ProfileVariable(VariableProfile& profile, const Dataset& variables, Dataset& search,
                      bool convertGcvToNcvOption) {
-    profile.ValueKind = valueKindOfValueType(variables.asString(u"VALUE_TYPE"_s));
+    profile.ValueKind = ValueKindOfValueType(variables.asString(u"VALUE_TYPE"_s));
     profile.HasOwnUnit =
         !variables.isNull(u"UNIT_ID"_s) && variables.asString(u"UnitName"_s) != u"NO UNIT"_s;
     const std::optional<double> ncvFactor = IsMainFuelIef(variables.asInteger(u"ID"_s), search);

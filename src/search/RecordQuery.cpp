@@ -23,17 +23,17 @@ ComposedQuery RecordQuery(const RecordQueryChoices& choices) {
           << u"AND r.inv_year_id = y.[id]"_s << u"AND r.variable_id = v.[id]"_s
           << (choices.hasOwnUnit ? u"AND v.unit_id = u.[id]"_s : u"AND r.unit_id = u.[id]"_s);
 
-    if (choices.inventoryYear == baseYearEntry()) {
+    if (choices.inventoryYear == BaseYearEntry()) {
         lines << u"AND y.[year] = p.base_year_fccc"_s;
-    } else if (choices.inventoryYear != allEntry()) {
+    } else if (choices.inventoryYear != AllEntry()) {
         lines << u"AND y.[year] = :InvYear"_s;
         query.parameters.push_back({u"InvYear"_s, choices.inventoryYear});
     }
-    if (choices.submissionYear != allEntry()) {
+    if (choices.submissionYear != AllEntry()) {
         lines << u"AND i.submission_year = :SubmissionYear"_s;
         query.parameters.push_back({u"SubmissionYear"_s, choices.submissionYear});
     }
-    if (choices.party != allEntry()) {
+    if (choices.party != AllEntry()) {
         lines << u"AND p.[name] = :Party"_s;
         query.parameters.push_back({u"Party"_s, choices.party});
     }

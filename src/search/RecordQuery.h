@@ -14,9 +14,9 @@ struct RecordQueryChoices {
     ValueKind valueKind = ValueKind::String;
     bool hasOwnUnit = false; // every record shown in the variable's own unit
     DecimalPlaces decimalPlaces;
-    QString party = allEntry();          // "ALL" or a party name
-    QString inventoryYear = allEntry();  // "ALL", "Base year" or an inventory year
-    QString submissionYear = allEntry(); // "ALL" or a submission year
+    QString party = AllEntry();          // "ALL" or a party name
+    QString inventoryYear = AllEntry();  // "ALL", "Base year" or an inventory year
+    QString submissionYear = AllEntry(); // "ALL" or a submission year
 };
 
 // The record query: every record of the variable that passes the three choices, ordered

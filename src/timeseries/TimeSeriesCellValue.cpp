@@ -59,8 +59,8 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
         // Most values are doubles: their text is made at double precision, which gives
         // the same digits far faster than at the precision of the long double.
         const QString text = static_cast<long double>(number) == value
-                                 ? generalNumberText(number, cLocale())
-                                 : generalNumberText(value, cLocale());
+                                 ? GeneralNumberText(number, cLocale())
+                                 : GeneralNumberText(value, cLocale());
         return {inLocale(text, rules.locale), std::nullopt, false, number};
     }
     return {inLocale(floatFormatFor(*places).format(number, cLocale()), rules.locale), std::nullopt,
@@ -90,11 +90,11 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
         value.comment = u"Converted from GCV to NCV. Original value is: "_s +
-                        inLocale(generalNumberText(stored, cLocale()), rules.locale);
+                        inLocale(GeneralNumberText(stored, cLocale()), rules.locale);
         return value;
     }
     if (failed)
-        return {inLocale(generalNumberText(stored, cLocale()), rules.locale) + u" ("_s +
+        return {inLocale(GeneralNumberText(stored, cLocale()), rules.locale) + u" ("_s +
                     record.unitName + u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);

@@ -24,7 +24,7 @@ QStringList CompareWithChoices(const QStringList& submissionYears, const QString
                                const QStringList& typesOfChosenYear) {
     QStringList choices{NoComparisonEntry()};
     for (const QString& year : submissionYears)
-        if (year != allEntry() && year != chosenYear && !choices.contains(year))
+        if (year != AllEntry() && year != chosenYear && !choices.contains(year))
             choices << year;
     for (const QString& type : typesOfChosenYear)
         if (type != LatestSubmissionValue() && !type.isEmpty() && !choices.contains(type))

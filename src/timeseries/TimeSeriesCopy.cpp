@@ -34,7 +34,7 @@ QString TimeSeriesCellsWithContext(const StringGrid& grid) {
     }
     if (lines.empty())
         return {};
-    return tabSeparatedTable({u"Party"_s, u"Year"_s, u"Shown"_s, u"Number"_s},
+    return TabSeparatedTable({u"Party"_s, u"Year"_s, u"Shown"_s, u"Number"_s},
                              static_cast<qsizetype>(lines.size()),
                              [&lines](qsizetype row, int column) {
                                  return lines.at(static_cast<size_t>(row)).at(column);

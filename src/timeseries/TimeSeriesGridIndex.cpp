@@ -34,7 +34,7 @@ TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
         rows_.insert(partyColumn.at(row), row);
     for (int column = 1; column < headerRow.size(); ++column) {
         columns_.insert(headerRow.at(column), column);
-        if (headerRow.at(column) == baseYearEntry())
+        if (headerRow.at(column) == BaseYearEntry())
             baseYearColumn_ = column;
     }
 }

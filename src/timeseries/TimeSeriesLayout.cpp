@@ -38,7 +38,7 @@ TimeSeriesLayout LayoutTimeSeriesGrid(const QStringList& partyNames,
     for (const QString& name : partyNames)
         layout.cells.append({0, row++, name, {}});
     if (layout.columnCount > 1)
-        layout.cells.append({1, headerRow, baseYearEntry(), Qt::AlignHCenter});
+        layout.cells.append({1, headerRow, BaseYearEntry(), Qt::AlignHCenter});
     for (int y = firstYear; y + 2 <= year; ++y) // year - 2 could fall below the lowest int
         layout.cells.append({y - 1988, headerRow, QString::number(y), Qt::AlignHCenter});
     return layout;

@@ -33,7 +33,7 @@ void TimeSeriesSideCells::set(int column, int row, TimeSeriesSideCell cell) {
 QString StoredValueText(const TimeSeriesRecord& record, const TimeSeriesValueRules& rules) {
     if (!rules.numeric || !record.stringValue.isNull())
         return record.stringValue.toString();
-    return generalNumberText(record.numValue.toDouble(), rules.locale) + u' ' + record.unitName;
+    return GeneralNumberText(record.numValue.toDouble(), rules.locale) + u' ' + record.unitName;
 }
 
 TimeSeriesSummary PlaceTimeSeriesSide(const QueryResult& rows, const TimeSeriesGridIndex& index,

@@ -5,13 +5,13 @@
 
 #include <QDateTime>
 
-QString cellText(const QVariant& value, const QLocale& locale) {
+QString CellText(const QVariant& value, const QLocale& locale) {
     if (value.isNull())
         return {};
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return generalNumberText(value.toDouble(), locale);
+        return GeneralNumberText(value.toDouble(), locale);
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
@@ -33,7 +33,7 @@ QString cellText(const QVariant& value, const QLocale& locale) {
     }
 }
 
-bool isNumericValue(const QVariant& value) {
+bool IsNumericValue(const QVariant& value) {
     // A Bool shows as "True" or "False", a text, so it is no number here.
-    return isNumberCell(value) && value.typeId() != QMetaType::Bool;
+    return IsNumberCell(value) && value.typeId() != QMetaType::Bool;
 }

@@ -7,7 +7,7 @@
 // A field value as a grid shows it: null as nothing, whole numbers in decimal, other
 // numbers in the general number text form, texts as they are, dates and times in the
 // locale's short form.
-QString cellText(const QVariant& value, const QLocale& locale = QLocale());
+QString CellText(const QVariant& value, const QLocale& locale = QLocale());
 
 // Whether the value is a number (numbers are shown right-aligned).
-bool isNumericValue(const QVariant& value);
+bool IsNumericValue(const QVariant& value);

@@ -431,7 +431,7 @@ std::vector<qsizetype> DataGrid::selectedRows() const {
 
 QString DataGrid::selectedRowsText() const {
     const std::vector<qsizetype> rows = selectedRows();
-    return tabSeparatedTable(visibleCaptions(), static_cast<qsizetype>(rows.size()),
+    return TabSeparatedTable(visibleCaptions(), static_cast<qsizetype>(rows.size()),
                              [&](qsizetype row, int column) {
                                  return table_->displayText(rows[static_cast<size_t>(row)], column);
                              });
@@ -446,8 +446,8 @@ void DataGrid::copySelectedRows() const {
         return table_->displayText(rows[static_cast<size_t>(row)], column);
     };
     auto* mime = new QMimeData;
-    mime->setText(tabSeparatedTable(header, static_cast<qsizetype>(rows.size()), cell));
-    mime->setHtml(htmlTable(header, static_cast<qsizetype>(rows.size()), cell));
+    mime->setText(TabSeparatedTable(header, static_cast<qsizetype>(rows.size()), cell));
+    mime->setHtml(HtmlTable(header, static_cast<qsizetype>(rows.size()), cell));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 

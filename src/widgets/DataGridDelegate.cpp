@@ -39,5 +39,5 @@ void DataGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    paintViewItem(painter, cell);
+    PaintViewItem(painter, cell);
 }

@@ -91,7 +91,7 @@ void DataTreeModel::rebuild() {
     const auto byOrder = [&](qsizetype a, qsizetype b) {
         if (orderColumn < 0)
             return a < b;
-        const int order = compareFieldValues(rows->at(a, orderColumn), rows->at(b, orderColumn));
+        const int order = CompareFieldValues(rows->at(a, orderColumn), rows->at(b, orderColumn));
         return order != 0 ? order < 0 : a < b;
     };
     for (auto& children : linkedChildren)
@@ -210,7 +210,7 @@ QVariant DataTreeModel::data(const QModelIndex& index, int role) const {
         const qlonglong picture = state.toLongLong(&ok);
         if (!ok || picture < 0 || picture >= StatePictures::count)
             return {};
-        return StatePictures::icon(static_cast<int>(picture));
+        return StatePictures::Icon(static_cast<int>(picture));
     }
     case Qt::SizeHintRole:
         return QSize(-1, rowHeight);

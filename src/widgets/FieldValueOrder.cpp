@@ -17,7 +17,7 @@ bool isWhole(const QVariant& v) {
 int kindRank(const QVariant& v) {
     if (v.isNull())
         return 0;
-    if (isNumberCell(v))
+    if (IsNumberCell(v))
         return 1;
     if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
         return 2;
@@ -32,7 +32,7 @@ template <typename T> int threeWay(const T& a, const T& b) {
 
 } // namespace
 
-int compareFieldValues(const QVariant& a, const QVariant& b) {
+int CompareFieldValues(const QVariant& a, const QVariant& b) {
     const int rankA = kindRank(a);
     const int rankB = kindRank(b);
     if (rankA != rankB)
@@ -57,7 +57,7 @@ int compareFieldValues(const QVariant& a, const QVariant& b) {
         // Read in place, without a copy per comparison; equal texts need no collation.
         const auto& x = *static_cast<const QString*>(a.constData());
         const auto& y = *static_cast<const QString*>(b.constData());
-        return x == y ? 0 : jet::compareJetText(x, y);
+        return x == y ? 0 : jet::CompareJetText(x, y);
     }
     default:
         return threeWay(a.toByteArray(), b.toByteArray());

@@ -9,14 +9,14 @@ QString formatOf(GridDragData::Kind kind) {
 
 } // namespace
 
-QMimeData* GridDragData::make(Kind kind, const void* grid, const QString& field) {
+QMimeData* GridDragData::Make(Kind kind, const void* grid, const QString& field) {
     auto* data = new QMimeData;
     const QString payload = QString::number(reinterpret_cast<quintptr>(grid)) + u'\n' + field;
     data->setData(formatOf(kind), payload.toUtf8());
     return data;
 }
 
-std::optional<GridDragData::Item> GridDragData::read(const QMimeData* data, const void* grid) {
+std::optional<GridDragData::Item> GridDragData::Read(const QMimeData* data, const void* grid) {
     if (!data)
         return std::nullopt;
     for (Kind kind : {Kind::Column, Kind::Group}) {

@@ -18,7 +18,7 @@ struct Item {
     QString field;
 };
 
-QMimeData* make(Kind kind, const void* grid, const QString& field);
-std::optional<Item> read(const QMimeData* data, const void* grid); // nullopt: not ours
+QMimeData* Make(Kind kind, const void* grid, const QString& field);
+std::optional<Item> Read(const QMimeData* data, const void* grid); // nullopt: not ours
 
 } // namespace GridDragData

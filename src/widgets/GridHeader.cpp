@@ -92,7 +92,7 @@ void GridHeader::mouseMoveEvent(QMouseEvent* event) {
         dragged_ = true;
         auto* drag = new QDrag(this);
         drag->setMimeData(
-            GridDragData::make(GridDragData::Kind::Column, grid_, fieldOfSection_(section)));
+            GridDragData::Make(GridDragData::Kind::Column, grid_, fieldOfSection_(section)));
         const QRect rect(sectionViewportPosition(section), 0, sectionSize(section), height());
         drag->setPixmap(viewport()->grab(rect));
         drag->exec(Qt::MoveAction);
@@ -114,7 +114,7 @@ void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GridHeader::dragEnterEvent(QDragEnterEvent* event) {
-    const auto item = GridDragData::read(event->mimeData(), grid_);
+    const auto item = GridDragData::Read(event->mimeData(), grid_);
     if (item && item->kind == GridDragData::Kind::Group)
         event->acceptProposedAction();
     else
@@ -122,7 +122,7 @@ void GridHeader::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void GridHeader::dragMoveEvent(QDragMoveEvent* event) {
-    const auto item = GridDragData::read(event->mimeData(), grid_);
+    const auto item = GridDragData::Read(event->mimeData(), grid_);
     if (item && item->kind == GridDragData::Kind::Group)
         event->acceptProposedAction();
     else
@@ -130,7 +130,7 @@ void GridHeader::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void GridHeader::dropEvent(QDropEvent* event) {
-    const auto item = GridDragData::read(event->mimeData(), grid_);
+    const auto item = GridDragData::Read(event->mimeData(), grid_);
     if (!item || item->kind != GridDragData::Kind::Group) {
         event->ignore();
         return;

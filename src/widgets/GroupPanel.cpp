@@ -62,21 +62,21 @@ int GroupPanel::levelAt(const QPoint& position) const {
 }
 
 void GroupPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (GridDragData::read(event->mimeData(), grid_))
+    if (GridDragData::Read(event->mimeData(), grid_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void GroupPanel::dragMoveEvent(QDragMoveEvent* event) {
-    if (GridDragData::read(event->mimeData(), grid_))
+    if (GridDragData::Read(event->mimeData(), grid_))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void GroupPanel::dropEvent(QDropEvent* event) {
-    const auto item = GridDragData::read(event->mimeData(), grid_);
+    const auto item = GridDragData::Read(event->mimeData(), grid_);
     if (!item) {
         event->ignore();
         return;
@@ -104,7 +104,7 @@ bool GroupPanel::eventFilter(QObject* watched, QEvent* event) {
             (move->position().toPoint() - pressPosition_).manhattanLength() >=
                 QApplication::startDragDistance()) {
             auto* drag = new QDrag(button);
-            drag->setMimeData(GridDragData::make(GridDragData::Kind::Group, grid_, field));
+            drag->setMimeData(GridDragData::Make(GridDragData::Kind::Group, grid_, field));
             drag->setPixmap(button->grab());
             button->setDown(false);
             drag->exec(Qt::MoveAction);

@@ -84,13 +84,13 @@ void GroupingModel::rebuild() {
     if (rowFilter_)
         std::erase_if(order_, [this](qsizetype row) { return !rowFilter_(row); });
 
-    // Each level compares the ranks of its column's values (see rankFieldValues).
+    // Each level compares the ranks of its column's values (see RankFieldValues).
     struct Level {
         std::vector<int> ranks;
         bool ascending;
     };
     const auto ranksOf = [&](int column) {
-        return rankFieldValues(count, [&](qsizetype row) -> const QVariant& {
+        return RankFieldValues(count, [&](qsizetype row) -> const QVariant& {
             return source_->rawValue(row, column);
         });
     };
@@ -157,7 +157,7 @@ void GroupingModel::rebuild() {
             child->position = static_cast<int>(group.groups.size());
             fill(*child, level + 1, start, end);
             child->text = QStringLiteral("%1: %2 (%3)")
-                              .arg(caption, cellText(value), QString::number(child->rowCount));
+                              .arg(caption, CellText(value), QString::number(child->rowCount));
             group.groups.push_back(std::move(child));
             start = end;
         }

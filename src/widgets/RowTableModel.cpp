@@ -124,7 +124,7 @@ int RowTableModel::rowsColumn(int column) const {
 }
 
 QString RowTableModel::displayText(qsizetype row, int column) const {
-    return cellText(rawValue(row, column));
+    return CellText(rawValue(row, column));
 }
 
 int RowTableModel::rowCount(const QModelIndex& parent) const {
@@ -147,7 +147,7 @@ QVariant RowTableModel::data(const QModelIndex& index, int role) const {
     case RawValueRole:
         return rawValue(index.row(), index.column());
     case Qt::TextAlignmentRole:
-        return isNumericValue(rawValue(index.row(), index.column()))
+        return IsNumericValue(rawValue(index.row(), index.column()))
                    ? int(Qt::AlignRight | Qt::AlignVCenter)
                    : int(Qt::AlignLeft | Qt::AlignVCenter);
     default:

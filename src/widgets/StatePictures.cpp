@@ -48,13 +48,13 @@ QImage draw(int index, int scale) {
 
 } // namespace
 
-QImage StatePictures::picture(int index, int scale) {
+QImage StatePictures::Picture(int index, int scale) {
     if (index < 0 || index >= count || scale < 1)
         return {};
     return draw(index, scale);
 }
 
-QIcon StatePictures::icon(int index) {
+QIcon StatePictures::Icon(int index) {
     if (index < 0 || index >= count)
         return {};
     static const std::array<QIcon, count> icons = [] {

@@ -10,8 +10,8 @@ namespace StatePictures {
 constexpr int count = 3;
 constexpr int size = 16;
 // The picture drawn for a screen of scale times the pixels, at that device pixel ratio.
-QImage picture(int index, int scale = 1);
+QImage Picture(int index, int scale = 1);
 // The picture drawn at 1, 2 and 3 times, so that a high-density screen shows it sharp
 // instead of enlarged.
-QIcon icon(int index);
+QIcon Icon(int index);
 } // namespace StatePictures

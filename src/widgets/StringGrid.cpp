@@ -289,7 +289,7 @@ QString StringGrid::selectedRangeText() const {
     const Range range = selectedRange(selectionModel());
     if (range.isEmpty())
         return {};
-    return tabSeparatedText(range.rowCount(), range.columnCount(),
+    return TabSeparatedText(range.rowCount(), range.columnCount(),
                             cellsOf(*model_, range, selectionModel()));
 }
 
@@ -299,8 +299,8 @@ void StringGrid::copySelection() const {
         return;
     const CellTextFunction cells = cellsOf(*model_, range, selectionModel());
     auto* mime = new QMimeData;
-    mime->setText(tabSeparatedText(range.rowCount(), range.columnCount(), cells));
-    mime->setHtml(htmlTableText(range.rowCount(), range.columnCount(), cells));
+    mime->setText(TabSeparatedText(range.rowCount(), range.columnCount(), cells));
+    mime->setHtml(HtmlTableText(range.rowCount(), range.columnCount(), cells));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -317,7 +317,7 @@ void StringGrid::cutSelection() {
 
 void StringGrid::pasteAtSelection() {
     const Range range = selectedRange(selectionModel());
-    const QList<QStringList> rows = parseTabSeparatedText(QGuiApplication::clipboard()->text());
+    const QList<QStringList> rows = ParseTabSeparatedText(QGuiApplication::clipboard()->text());
     if (rows.isEmpty())
         return;
     const int left = range.isEmpty() ? 0 : range.left;

@@ -22,7 +22,7 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     QStyleOptionViewItem plain = option;
     plain.state &= ~QStyle::State_HasFocus;
     initStyleOption(&plain, index);
-    paintViewItem(painter, plain);
+    PaintViewItem(painter, plain);
 
     if (index.data(StringGridModel::CommentRole).toString().isEmpty())
         return;

@@ -1,6 +1,6 @@
 #include "widgets/TabSeparatedText.h"
 
-QString tabSeparatedField(const QString& value) {
+QString TabSeparatedField(const QString& value) {
     const bool needsQuotes = value.contains(u'\t') || value.contains(u'\n') ||
                              value.contains(u'\r') || value.contains(u'"');
     if (!needsQuotes)
@@ -10,20 +10,20 @@ QString tabSeparatedField(const QString& value) {
     return u'"' + quoted + u'"';
 }
 
-QString tabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
+QString TabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
     QString out;
     for (qsizetype row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             if (column > 0)
                 out += u'\t';
-            out += tabSeparatedField(cellText(row, column));
+            out += TabSeparatedField(cellText(row, column));
         }
         out += u'\n';
     }
     return out;
 }
 
-QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
+QString HtmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText) {
     QString out = QStringLiteral("<table>");
     for (qsizetype row = 0; row < rowCount; ++row) {
         out += QStringLiteral("<tr>");
@@ -38,7 +38,7 @@ QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunctio
     return out;
 }
 
-QList<QStringList> parseTabSeparatedText(const QString& text) {
+QList<QStringList> ParseTabSeparatedText(const QString& text) {
     QList<QStringList> rows;
     QStringList row;
     QString field;
@@ -94,13 +94,13 @@ CellTextFunction withHeader(const QStringList& header, const CellTextFunction& c
 
 } // namespace
 
-QString tabSeparatedTable(const QStringList& header, qsizetype rowCount,
+QString TabSeparatedTable(const QStringList& header, qsizetype rowCount,
                           const CellTextFunction& cellText) {
-    return tabSeparatedText(rowCount + 1, static_cast<int>(header.size()),
+    return TabSeparatedText(rowCount + 1, static_cast<int>(header.size()),
                             withHeader(header, cellText));
 }
 
-QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText) {
-    return htmlTableText(rowCount + 1, static_cast<int>(header.size()),
+QString HtmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText) {
+    return HtmlTableText(rowCount + 1, static_cast<int>(header.size()),
                          withHeader(header, cellText));
 }

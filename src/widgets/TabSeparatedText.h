@@ -10,20 +10,20 @@
 // a field holding a tab, a line break or a double quote put in double quotes with its
 // quotes doubled.
 
-QString tabSeparatedField(const QString& value);
+QString TabSeparatedField(const QString& value);
 
 // One line per row, each ended by a line break. cellText(row, column) gives the
 // texts; the cost is linear in the number of cells.
 using CellTextFunction = std::function<QString(qsizetype row, int column)>;
-QString tabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText);
+QString TabSeparatedText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText);
 
 // The same rows as an HTML table, for programs that take formatted text.
-QString htmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText);
+QString HtmlTableText(qsizetype rowCount, int columnCount, const CellTextFunction& cellText);
 
 // Reads text in the form above back into rows of fields (a last empty line is dropped).
-QList<QStringList> parseTabSeparatedText(const QString& text);
+QList<QStringList> ParseTabSeparatedText(const QString& text);
 
 // A header line, then the rows: the grid's copy of its selected rows.
-QString tabSeparatedTable(const QStringList& header, qsizetype rowCount,
+QString TabSeparatedTable(const QStringList& header, qsizetype rowCount,
                           const CellTextFunction& cellText);
-QString htmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText);
+QString HtmlTable(const QStringList& header, qsizetype rowCount, const CellTextFunction& cellText);

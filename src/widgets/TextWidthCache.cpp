@@ -110,8 +110,8 @@ int TextWidthCache::widestCell(int widest, const QVariant& value) {
             return std::max(widest, *summed);
         // Made with the point, which the C locale finds without asking the system, and
         // measured as if the locale's separator stood in its place.
-        const QString text = cellText(value, QLocale::c());
+        const QString text = CellText(value, QLocale::c());
         return widerOf(text, text.contains(u'.') ? separatorExtra_ : 0);
     }
-    return widerOf(cellText(value, locale_), 0);
+    return widerOf(CellText(value, locale_), 0);
 }

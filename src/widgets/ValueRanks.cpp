@@ -15,7 +15,7 @@ std::optional<std::vector<int>> ranksInOrder(qsizetype count, const ValueAt& val
     std::vector<int> ranks(static_cast<size_t>(count));
     int rank = 0;
     for (qsizetype row = 1; row < count; ++row) {
-        const int order = compareFieldValues(valueAt(row - 1), valueAt(row));
+        const int order = CompareFieldValues(valueAt(row - 1), valueAt(row));
         if (order > 0)
             return std::nullopt;
         rank += order < 0 ? 1 : 0;
@@ -26,7 +26,7 @@ std::optional<std::vector<int>> ranksInOrder(qsizetype count, const ValueAt& val
 
 } // namespace
 
-std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt) {
+std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt) {
     if (std::optional<std::vector<int>> ranks = ranksInOrder(count, valueAt))
         return std::move(*ranks);
     std::vector<const QVariant*> distinct;
@@ -73,13 +73,13 @@ std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt) {
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return compareFieldValues(*distinct[static_cast<size_t>(a)],
+        return CompareFieldValues(*distinct[static_cast<size_t>(a)],
                                   *distinct[static_cast<size_t>(b)]) < 0;
     });
     std::vector<int> rankOf(distinct.size());
     int rank = 0;
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && compareFieldValues(*distinct[static_cast<size_t>(order[i - 1])],
+        if (i > 0 && CompareFieldValues(*distinct[static_cast<size_t>(order[i - 1])],
                                         *distinct[static_cast<size_t>(order[i])]) != 0)
             ++rank;
         rankOf[static_cast<size_t>(order[i])] = rank;

@@ -9,4 +9,4 @@
 // rank, so that many rows sort and group by comparing whole numbers: each distinct
 // value is compared only with other distinct values.
 using ValueAt = std::function<const QVariant&(qsizetype)>;
-std::vector<int> rankFieldValues(qsizetype count, const ValueAt& valueAt);
+std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt);

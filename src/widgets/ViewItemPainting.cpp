@@ -38,7 +38,7 @@ void drawText(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle*
 
 } // namespace
 
-void paintViewItem(QPainter* painter, const QStyleOptionViewItem& cell) {
+void PaintViewItem(QPainter* painter, const QStyleOptionViewItem& cell) {
     const QWidget* widget = cell.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const auto others =

@@ -10,4 +10,4 @@ class QPainter;
 // time a grid takes to paint. A cell with an icon, a check box, a text of several lines
 // or an editor is left to the style. The option is one that the delegate has filled in
 // for the cell (initStyleOption).
-void paintViewItem(QPainter* painter, const QStyleOptionViewItem& cell);
+void PaintViewItem(QPainter* painter, const QStyleOptionViewItem& cell);

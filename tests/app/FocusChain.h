@@ -5,7 +5,7 @@
 
 // The given widgets in the order that Tab visits them, starting at the first one.
 // A widget's focus proxy and its own children count as the widget itself.
-inline QList<QWidget*> tabOrderOf(const QList<QWidget*>& widgets) {
+inline QList<QWidget*> TabOrderOf(const QList<QWidget*>& widgets) {
     auto owner = [&](QWidget* w) -> QWidget* {
         for (QWidget* candidate : widgets) {
             if (w == candidate || candidate->isAncestorOf(w))

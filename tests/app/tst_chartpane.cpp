@@ -86,7 +86,7 @@ void ChartPaneTest::init() {
     dialogs_ = {};
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
-        program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"chart"_s));
+        program_ = std::make_unique<ProgramWindow>(ReadFixtureSql(u"chart"_s));
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
@@ -99,7 +99,7 @@ void ChartPaneTest::cleanup() {
 
 void ChartPaneTest::searchTimeSeries(qint64 variable) {
     if (program_->timeSeriesGrid() == nullptr)
-        chooseSearchMode(program_->window(), SearchMode::TimeSeries);
+        ChooseSearchMode(program_->window(), SearchMode::TimeSeries);
     program_->clickVariable(variable);
     program_->search();
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -195,8 +195,8 @@ void ChartPaneTest::aNewGridHasNothingToChart() {
     auto* empty = pane().findChild<QLabel*>(u"lblChartEmpty"_s);
     QVERIFY(!empty->isVisible());
     // To the normal mode and back: the new grid is laid out, not searched.
-    chooseSearchMode(program_->window(), SearchMode::Normal);
-    chooseSearchMode(program_->window(), SearchMode::TimeSeries);
+    ChooseSearchMode(program_->window(), SearchMode::Normal);
+    ChooseSearchMode(program_->window(), SearchMode::TimeSeries);
     QVERIFY(empty->isVisible());
     QCOMPARE(empty->text(), u"Run a search to chart it"_s);
     QVERIFY(!pane().chartView()->isVisible());
@@ -252,7 +252,7 @@ void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
     file.write(SavedSearchJson(indexed));
     file.close();
     program_->control<QAction>("Chart1")->trigger(); // hidden
-    chooseSearchMode(program_->window(), SearchMode::Normal);
+    ChooseSearchMode(program_->window(), SearchMode::Normal);
     dialogs_.fileAnswers = {path};
     program_->control<QAction>("OpenSearch1")->trigger();
     QVERIFY2(dialogs_.boxes.size() == 1, qPrintable(dialogs_.boxes.last().text));

@@ -61,7 +61,7 @@ void ComparisonWindowTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
-        program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-compare"_s));
+        program_ = std::make_unique<ProgramWindow>(ReadFixtureSql(u"timeseries-compare"_s));
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
@@ -73,15 +73,15 @@ void ComparisonWindowTest::cleanup() {
 }
 
 void ComparisonWindowTest::enterTimeSeries(const QString& submissionYear) {
-    choose(*program_->control<QComboBox>("cbSubmYear"), submissionYear);
-    chooseSearchMode(program_->window(), SearchMode::TimeSeries);
+    Choose(*program_->control<QComboBox>("cbSubmYear"), submissionYear);
+    ChooseSearchMode(program_->window(), SearchMode::TimeSeries);
     QVERIFY(program_->timeSeriesGrid() != nullptr);
     program_->clickVariable(ch4Emissions);
-    choose(*program_->control<QComboBox>("cbUnit"), u"kt"_s);
+    Choose(*program_->control<QComboBox>("cbUnit"), u"kt"_s);
 }
 
 void ComparisonWindowTest::searchComparedWith(const QString& choice) {
-    choose(*program_->control<QComboBox>("cbCompareWith"), choice);
+    Choose(*program_->control<QComboBox>("cbCompareWith"), choice);
     program_->search();
     QVERIFY2(dialogs_.boxes.isEmpty(),
              qPrintable(dialogs_.boxes.isEmpty() ? QString() : dialogs_.boxes.first().text));
@@ -98,17 +98,17 @@ void ComparisonWindowTest::compareWithChoicesFollowTheSubmissionYear() {
     QCOMPARE(items, (QStringList{u"(none)"_s, u"2012"_s, u"Previous submission value"_s}));
     QCOMPARE(compareWith->currentText(), u"(none)"_s);
     QVERIFY(!program_->control<QComboBox>("cbShow")->isEnabled());
-    choose(*compareWith, u"2012"_s);
+    Choose(*compareWith, u"2012"_s);
     QVERIFY(program_->control<QComboBox>("cbShow")->isEnabled());
 
     // Another submission year: its own choices; a choice it does not offer falls back
     // to "(none)".
-    choose(*program_->control<QComboBox>("cbSubmYear"), u"2012"_s);
+    Choose(*program_->control<QComboBox>("cbSubmYear"), u"2012"_s);
     QCOMPARE(compareWith->count(), 2);
     QCOMPARE(compareWith->itemText(1), u"2013"_s);
     QCOMPARE(compareWith->currentText(), u"(none)"_s);
 
-    chooseSearchMode(program_->window(), SearchMode::Normal);
+    ChooseSearchMode(program_->window(), SearchMode::Normal);
     QVERIFY(compareWith->isHidden());
     QVERIFY(program_->control<QComboBox>("cbShow")->isHidden());
 }
@@ -139,7 +139,7 @@ void ComparisonWindowTest::showSwitchesTheViewAndCopyTakesItAsShown() {
     searchComparedWith(u"2012"_s);
     QCOMPARE(grid.cellText(3, bulgaria), u"12.5"_s);
 
-    choose(*program_->control<QComboBox>("cbShow"), u"Difference"_s);
+    Choose(*program_->control<QComboBox>("cbShow"), u"Difference"_s);
     QCOMPARE(grid.cellText(3, bulgaria), u"NO → 12.5"_s);
     QCOMPARE(grid.cellText(0, 1), u"Unit: kt; difference 2013 − 2012"_s);
 
@@ -155,7 +155,7 @@ void ComparisonWindowTest::showSwitchesTheViewAndCopyTakesItAsShown() {
     const SavedSearch saved = program_->window().currentSearch();
     QCOMPARE(saved.compareWith, u"2012"_s);
     QCOMPARE(saved.show, ComparisonView::Difference);
-    choose(*program_->control<QComboBox>("cbCompareWith"), u"(none)"_s);
+    Choose(*program_->control<QComboBox>("cbCompareWith"), u"(none)"_s);
     QCOMPARE(program_->window().currentSearch().compareWith, QString());
 }
 
@@ -179,7 +179,7 @@ void ComparisonWindowTest::laterComparedYearLaysTheGridOutForIt() {
     QCOMPARE(grid.colCount(), 2013 - 1989);
     // 2012 chosen: Austria's 2011 value is there, its 2010 value is gone.
     QCOMPARE(grid.cellText(2011 - 1988, 3), u"3.2"_s);
-    choose(*program_->control<QComboBox>("cbShow"), u"Difference"_s);
+    Choose(*program_->control<QComboBox>("cbShow"), u"Difference"_s);
     QCOMPARE(grid.cellText(2010 - 1988, 3), u"3.2 → —"_s);
 }
 

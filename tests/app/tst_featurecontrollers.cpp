@@ -159,8 +159,8 @@ public:
 
     QComboBox& submissionYears() { return *submissionYears_; }
 
-    template <class Control> Control* control(const char* name) {
-        return ::control<Control>(window, name);
+    template <class Widget> Widget* control(const char* name) {
+        return ::Control<Widget>(window, name);
     }
 
 private:

@@ -14,8 +14,8 @@ private slots:
 };
 
 void FilterDropDownsTest::longListOpensBelowWithAScrollBar() {
-    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s));
-    QComboBox& parties = *control<QComboBox>(program.window(), "cbParty");
+    ProgramWindow program(ReadFixtureSql(u"timeseries-layout"_s));
+    QComboBox& parties = *Control<QComboBox>(program.window(), "cbParty");
     QCOMPARE(parties.count(), 41); // "ALL" and the 40 parties
 
     QTest::mouseClick(&parties, Qt::LeftButton);

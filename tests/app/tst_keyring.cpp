@@ -66,7 +66,7 @@ void KeyringTest::cleanup() {
 }
 
 QString KeyringTest::writeInventory(const QString& name) {
-    return makeMdbFromSql(home_.path(), name, readFixtureSql(u"startup_catalogue"_s), password);
+    return MakeMdbFromSql(home_.path(), name, ReadFixtureSql(u"startup_catalogue"_s), password);
 }
 
 void KeyringTest::rememberedForOneFile() {

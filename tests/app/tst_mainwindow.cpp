@@ -48,36 +48,36 @@ void setClientSize(TForm1& window, QSize size) {
 
 // Where a panel stands in the area between the menu and the status bar.
 QRect panelPlace(TForm1& window, const char* name) {
-    const QFrame* panel = control<QFrame>(window, name);
+    const QFrame* panel = Control<QFrame>(window, name);
     return {panel->mapTo(window.centralWidget(), QPoint(0, 0)), panel->size()};
 }
 
 // Every control of the filter panel gets at least the room its text needs.
 void verifyNothingClipped(TForm1& window) {
     const QList<QWidget*> controls{
-        control<QLabel>(window, "Label7"),        control<QComboBox>(window, "cbParty"),
-        control<QLabel>(window, "lblInvYear"),    control<QComboBox>(window, "cbInvYear"),
-        control<QLabel>(window, "Label18"),       control<QComboBox>(window, "cbSubmYear"),
-        control<QLabel>(window, "lblUnit"),       control<QComboBox>(window, "cbUnit"),
-        control<QPushButton>(window, "btSearch"), control<QCheckBox>(window, "chkCO2eq")};
+        Control<QLabel>(window, "Label7"),        Control<QComboBox>(window, "cbParty"),
+        Control<QLabel>(window, "lblInvYear"),    Control<QComboBox>(window, "cbInvYear"),
+        Control<QLabel>(window, "Label18"),       Control<QComboBox>(window, "cbSubmYear"),
+        Control<QLabel>(window, "lblUnit"),       Control<QComboBox>(window, "cbUnit"),
+        Control<QPushButton>(window, "btSearch"), Control<QCheckBox>(window, "chkCO2eq")};
     for (QWidget* widget : controls) {
         const QSize needed = widget->sizeHint();
         QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
                  qPrintable(widget->objectName()));
         // Inside the panel, and the controls of one row do not overlap.
-        QVERIFY2(control<QFrame>(window, "Panel4")->contentsRect().contains(widget->geometry()),
+        QVERIFY2(Control<QFrame>(window, "Panel4")->contentsRect().contains(widget->geometry()),
                  qPrintable(widget->objectName()));
     }
-    QVERIFY(control<QComboBox>(window, "cbParty")->geometry().right() <
-            control<QComboBox>(window, "cbInvYear")->geometry().left());
-    QVERIFY(control<QComboBox>(window, "cbInvYear")->geometry().right() <
-            control<QPushButton>(window, "btSearch")->geometry().left());
-    QVERIFY(control<QLabel>(window, "Label7")->geometry().bottom() <
-            control<QComboBox>(window, "cbParty")->geometry().top());
-    QVERIFY(control<QComboBox>(window, "cbParty")->geometry().bottom() <
-            control<QLabel>(window, "Label18")->geometry().top());
-    QVERIFY(control<QLabel>(window, "Label18")->geometry().bottom() <
-            control<QComboBox>(window, "cbSubmYear")->geometry().top());
+    QVERIFY(Control<QComboBox>(window, "cbParty")->geometry().right() <
+            Control<QComboBox>(window, "cbInvYear")->geometry().left());
+    QVERIFY(Control<QComboBox>(window, "cbInvYear")->geometry().right() <
+            Control<QPushButton>(window, "btSearch")->geometry().left());
+    QVERIFY(Control<QLabel>(window, "Label7")->geometry().bottom() <
+            Control<QComboBox>(window, "cbParty")->geometry().top());
+    QVERIFY(Control<QComboBox>(window, "cbParty")->geometry().bottom() <
+            Control<QLabel>(window, "Label18")->geometry().top());
+    QVERIFY(Control<QLabel>(window, "Label18")->geometry().bottom() <
+            Control<QComboBox>(window, "cbSubmYear")->geometry().top());
 }
 
 } // namespace
@@ -164,7 +164,7 @@ void MainWindowTest::panelsFollowTheWindow() {
     const QRect variables = panelPlace(window, "Panel2");
     const QRect filter = panelPlace(window, "Panel4");
     const QRect result = panelPlace(window, "Panel3");
-    const QRect search = control<QPushButton>(window, "btSearch")->geometry();
+    const QRect search = Control<QPushButton>(window, "btSearch")->geometry();
 
     setClientSize(window, QSize(1220, 855));
     // The tree keeps its place and size.
@@ -175,7 +175,7 @@ void MainWindowTest::panelsFollowTheWindow() {
     // The result area widens and grows downwards.
     QCOMPARE(panelPlace(window, "Panel3"), result.adjusted(0, 0, 400, 300));
     // The filter controls stay where they are in their panel.
-    QCOMPARE(control<QPushButton>(window, "btSearch")->geometry(), search);
+    QCOMPARE(Control<QPushButton>(window, "btSearch")->geometry(), search);
 }
 
 void MainWindowTest::splittersGiveTheTreeAndTheListMoreRoom() {
@@ -185,14 +185,14 @@ void MainWindowTest::splittersGiveTheTreeAndTheListMoreRoom() {
     setClientSize(window, QSize(1220, 855));
     const QRect filter = panelPlace(window, "Panel4");
 
-    auto* treeSplitter = control<QSplitter>(window, "treeSplitter");
+    auto* treeSplitter = Control<QSplitter>(window, "treeSplitter");
     const int handle = treeSplitter->handleWidth();
     treeSplitter->setSizes({600, 1220 - 600 - handle});
     QCOMPARE(panelPlace(window, "Panel1").width(), 600);
     QCOMPARE(panelPlace(window, "Panel2").left(), 600 + handle);
 
     // A taller upper part goes to the variable list; the filter panel keeps its height.
-    auto* resultSplitter = control<QSplitter>(window, "resultSplitter");
+    auto* resultSplitter = Control<QSplitter>(window, "resultSplitter");
     const QList<int> heights = resultSplitter->sizes();
     resultSplitter->setSizes({heights[0] + 100, heights[1] - 100});
     QCOMPARE(panelPlace(window, "Panel4").height(), filter.height());
@@ -228,7 +228,7 @@ void MainWindowTest::filterPanelControls() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto* widget = control<QFrame>(window, "Panel4")->findChild<QWidget*>(name);
+    auto* widget = Control<QFrame>(window, "Panel4")->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
     QCOMPARE(widget->isVisible(), shown);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -244,17 +244,17 @@ void MainWindowTest::filterPanelControls() {
     }
     if (auto* check = qobject_cast<QCheckBox*>(widget))
         QVERIFY(!check->isChecked());
-    QVERIFY(control<QPushButton>(window, "btSearch")->font().bold());
-    QCOMPARE(control<QComboBox>(window, "cbUnit")->count(), 0);
+    QVERIFY(Control<QPushButton>(window, "btSearch")->font().bold());
+    QCOMPARE(Control<QComboBox>(window, "cbUnit")->count(), 0);
 }
 
 void MainWindowTest::filterPanelTabOrder() {
     TForm1 window(nullptr);
     const QList<QWidget*> expected{
-        control<QComboBox>(window, "cbParty"),    control<QComboBox>(window, "cbInvYear"),
-        control<QComboBox>(window, "cbSubmYear"), control<QComboBox>(window, "cbUnit"),
-        control<QCheckBox>(window, "chkCO2eq"),   control<QPushButton>(window, "btSearch")};
-    QCOMPARE(tabOrderOf(expected), expected);
+        Control<QComboBox>(window, "cbParty"),    Control<QComboBox>(window, "cbInvYear"),
+        Control<QComboBox>(window, "cbSubmYear"), Control<QComboBox>(window, "cbUnit"),
+        Control<QCheckBox>(window, "chkCO2eq"),   Control<QPushButton>(window, "btSearch")};
+    QCOMPARE(TabOrderOf(expected), expected);
 }
 
 void MainWindowTest::filterListFill_data() {
@@ -273,10 +273,10 @@ void MainWindowTest::filterListFill() {
     QFETCH(int, selected);
     QFETCH(QString, current);
     TForm1 window(nullptr);
-    FillFilterList(*control<QComboBox>(window, "cbSubmYear"), {QStringLiteral("old")}, 0);
-    FillFilterList(*control<QComboBox>(window, "cbSubmYear"), items, selected);
-    QCOMPARE(control<QComboBox>(window, "cbSubmYear")->count(), items.size());
-    QCOMPARE(control<QComboBox>(window, "cbSubmYear")->currentText(), current);
+    FillFilterList(*Control<QComboBox>(window, "cbSubmYear"), {QStringLiteral("old")}, 0);
+    FillFilterList(*Control<QComboBox>(window, "cbSubmYear"), items, selected);
+    QCOMPARE(Control<QComboBox>(window, "cbSubmYear")->count(), items.size());
+    QCOMPARE(Control<QComboBox>(window, "cbSubmYear")->currentText(), current);
 }
 
 void MainWindowTest::longItemsShowWholeInTheDropDown() {
@@ -284,14 +284,14 @@ void MainWindowTest::longItemsShowWholeInTheDropDown() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     setClientSize(window, QSize(820, 555));
-    const int width = control<QComboBox>(window, "cbParty")->width();
+    const int width = Control<QComboBox>(window, "cbParty")->width();
     const QString longName = QStringLiteral("United Kingdom of Great Britain and Northern Ireland");
-    FillFilterList(*control<QComboBox>(window, "cbParty"), {QStringLiteral("ALL"), longName}, 0);
+    FillFilterList(*Control<QComboBox>(window, "cbParty"), {QStringLiteral("ALL"), longName}, 0);
     QCoreApplication::processEvents();
-    QCOMPARE(control<QComboBox>(window, "cbParty")->width(), width);
+    QCOMPARE(Control<QComboBox>(window, "cbParty")->width(), width);
     QVERIFY(
-        control<QComboBox>(window, "cbParty")->view()->minimumWidth() >
-        control<QComboBox>(window, "cbParty")->view()->fontMetrics().horizontalAdvance(longName));
+        Control<QComboBox>(window, "cbParty")->view()->minimumWidth() >
+        Control<QComboBox>(window, "cbParty")->view()->fontMetrics().horizontalAdvance(longName));
 }
 
 void MainWindowTest::nothingClipsUnderALargerFont() {
@@ -311,12 +311,12 @@ void MainWindowTest::nothingClipsUnderALargerFont() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Also with the hidden controls of the other search mode shown.
-        control<QLabel>(window, "lblUnit")->show();
-        control<QComboBox>(window, "cbUnit")->show();
-        control<QCheckBox>(window, "chkCO2eq")->show();
+        Control<QLabel>(window, "lblUnit")->show();
+        Control<QComboBox>(window, "cbUnit")->show();
+        Control<QCheckBox>(window, "chkCO2eq")->show();
         QCoreApplication::processEvents();
         verifyNothingClipped(window);
-        QVERIFY(control<QFrame>(window, "Panel3")->height() > 0);
+        QVERIFY(Control<QFrame>(window, "Panel3")->height() > 0);
     }
     QApplication::setFont(before);
 }
@@ -329,52 +329,52 @@ void MainWindowTest::menu() {
     QCOMPARE(withoutMnemonic(menus[1]->text()), QStringLiteral("Search mode"));
     QCOMPARE(withoutMnemonic(menus[2]->text()), QStringLiteral("View"));
     QCOMPARE(withoutMnemonic(menus[3]->text()), QStringLiteral("Tools"));
-    QCOMPARE(menus[0]->menu(), control<QMenu>(window, "File1"));
-    QCOMPARE(menus[1]->menu(), control<QMenu>(window, "Searchmode1"));
-    QCOMPARE(menus[2]->menu(), control<QMenu>(window, "View1"));
-    QCOMPARE(menus[3]->menu(), control<QMenu>(window, "ools1"));
+    QCOMPARE(menus[0]->menu(), Control<QMenu>(window, "File1"));
+    QCOMPARE(menus[1]->menu(), Control<QMenu>(window, "Searchmode1"));
+    QCOMPARE(menus[2]->menu(), Control<QMenu>(window, "View1"));
+    QCOMPARE(menus[3]->menu(), Control<QMenu>(window, "ools1"));
     QCOMPARE(
-        control<QMenu>(window, "View1")->actions(),
-        (QList<QAction*>{control<QAction>(window, "Chart1"), control<QAction>(window, "SaveChart1"),
-                         control<QAction>(window, "CopyChart1")}));
+        Control<QMenu>(window, "View1")->actions(),
+        (QList<QAction*>{Control<QAction>(window, "Chart1"), Control<QAction>(window, "SaveChart1"),
+                         Control<QAction>(window, "CopyChart1")}));
     QCOMPARE(withoutMnemonic(menus[4]->text()), QStringLiteral("Help"));
-    QCOMPARE(menus[4]->menu(), control<QMenu>(window, "Help1"));
-    QCOMPARE(control<QMenu>(window, "Help1")->actions(),
-             QList<QAction*>{control<QAction>(window, "About1")});
+    QCOMPARE(menus[4]->menu(), Control<QMenu>(window, "Help1"));
+    QCOMPARE(Control<QMenu>(window, "Help1")->actions(),
+             QList<QAction*>{Control<QAction>(window, "About1")});
     // Open..., Open Recent, a separator, Repeat last search, Export, the saved searches and
     // Copy with context, a separator, then Exit.
-    const QList<QAction*> fileItems = control<QMenu>(window, "File1")->actions();
+    const QList<QAction*> fileItems = Control<QMenu>(window, "File1")->actions();
     QCOMPARE(fileItems.size(), 10);
-    QCOMPARE(fileItems[0], control<QAction>(window, "OpenDatabase1"));
-    QCOMPARE(fileItems[1]->menu(), control<QMenu>(window, "OpenRecent1"));
+    QCOMPARE(fileItems[0], Control<QAction>(window, "OpenDatabase1"));
+    QCOMPARE(fileItems[1]->menu(), Control<QMenu>(window, "OpenRecent1"));
     QVERIFY(fileItems[2]->isSeparator());
-    QCOMPARE(fileItems.mid(3, 5), (QList<QAction*>{control<QAction>(window, "RepeatLastSearch1"),
-                                                   control<QAction>(window, "Export1"),
-                                                   control<QAction>(window, "SaveSearch1"),
-                                                   control<QAction>(window, "OpenSearch1"),
-                                                   control<QAction>(window, "CopyWithContext1")}));
+    QCOMPARE(fileItems.mid(3, 5), (QList<QAction*>{Control<QAction>(window, "RepeatLastSearch1"),
+                                                   Control<QAction>(window, "Export1"),
+                                                   Control<QAction>(window, "SaveSearch1"),
+                                                   Control<QAction>(window, "OpenSearch1"),
+                                                   Control<QAction>(window, "CopyWithContext1")}));
     QVERIFY(fileItems[8]->isSeparator());
-    QCOMPARE(fileItems[9], control<QAction>(window, "Exit1"));
-    QCOMPARE(control<QMenu>(window, "Searchmode1")->actions(),
-             (QList<QAction*>{control<QAction>(window, "Normal1"),
-                              control<QAction>(window, "Timeseries1")}));
-    QCOMPARE(control<QMenu>(window, "ools1")->actions(),
-             QList<QAction*>{control<QAction>(window, "Options1")});
-    QCOMPARE(withoutMnemonic(control<QAction>(window, "Exit1")->text()), QStringLiteral("Exit"));
-    QCOMPARE(withoutMnemonic(control<QAction>(window, "Normal1")->text()),
+    QCOMPARE(fileItems[9], Control<QAction>(window, "Exit1"));
+    QCOMPARE(Control<QMenu>(window, "Searchmode1")->actions(),
+             (QList<QAction*>{Control<QAction>(window, "Normal1"),
+                              Control<QAction>(window, "Timeseries1")}));
+    QCOMPARE(Control<QMenu>(window, "ools1")->actions(),
+             QList<QAction*>{Control<QAction>(window, "Options1")});
+    QCOMPARE(withoutMnemonic(Control<QAction>(window, "Exit1")->text()), QStringLiteral("Exit"));
+    QCOMPARE(withoutMnemonic(Control<QAction>(window, "Normal1")->text()),
              QStringLiteral("Normal"));
-    QCOMPARE(withoutMnemonic(control<QAction>(window, "Timeseries1")->text()),
+    QCOMPARE(withoutMnemonic(Control<QAction>(window, "Timeseries1")->text()),
              QStringLiteral("Time series"));
-    QCOMPARE(withoutMnemonic(control<QAction>(window, "Options1")->text()),
+    QCOMPARE(withoutMnemonic(Control<QAction>(window, "Options1")->text()),
              QStringLiteral("Options"));
 }
 
 void MainWindowTest::aboutTellsProgramDatabaseAndLibraries() {
     // Three records, one of them with a text value.
     ProgramWindow program(
-        readFixtureSql(u"startup_catalogue"_s) +
+        ReadFixtureSql(u"startup_catalogue"_s) +
         u"\nINSERT INTO Record (id, variable_id) VALUES (1, 1), (2, 1), (3, 2);\n"_s);
-    control<QAction>(program.window(), "About1")->trigger();
+    Control<QAction>(program.window(), "About1")->trigger();
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Message);
     const QString text = dialogs_.boxes[0].text;
@@ -388,24 +388,24 @@ void MainWindowTest::aboutTellsProgramDatabaseAndLibraries() {
 
 void MainWindowTest::searchModeItemsFormARadioGroup() {
     TForm1 window(nullptr);
-    QVERIFY(control<QAction>(window, "Normal1")->isChecked());
-    QVERIFY(!control<QAction>(window, "Timeseries1")->isChecked());
-    control<QAction>(window, "Timeseries1")->trigger();
-    QVERIFY(control<QAction>(window, "Timeseries1")->isChecked());
-    QVERIFY(!control<QAction>(window, "Normal1")->isChecked());
-    control<QAction>(window, "Normal1")->trigger();
-    QVERIFY(control<QAction>(window, "Normal1")->isChecked());
+    QVERIFY(Control<QAction>(window, "Normal1")->isChecked());
+    QVERIFY(!Control<QAction>(window, "Timeseries1")->isChecked());
+    Control<QAction>(window, "Timeseries1")->trigger();
+    QVERIFY(Control<QAction>(window, "Timeseries1")->isChecked());
+    QVERIFY(!Control<QAction>(window, "Normal1")->isChecked());
+    Control<QAction>(window, "Normal1")->trigger();
+    QVERIFY(Control<QAction>(window, "Normal1")->isChecked());
     // Choosing the item that is checked leaves it checked.
-    control<QAction>(window, "Normal1")->trigger();
-    QVERIFY(control<QAction>(window, "Normal1")->isChecked());
-    QVERIFY(!control<QAction>(window, "Timeseries1")->isChecked());
+    Control<QAction>(window, "Normal1")->trigger();
+    QVERIFY(Control<QAction>(window, "Normal1")->isChecked());
+    QVERIFY(!Control<QAction>(window, "Timeseries1")->isChecked());
 }
 
 void MainWindowTest::exitClosesTheWindow() {
     TForm1 window(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    control<QAction>(window, "Exit1")->trigger();
+    Control<QAction>(window, "Exit1")->trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(dialogs_.boxes.isEmpty());
 }
@@ -414,13 +414,13 @@ void MainWindowTest::optionsShowsTheDialogWithoutBlocking() {
     TForm1 window(nullptr);
     TfrmOptions dialog(nullptr, &window);
     window.show();
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(!dialog.isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // The main window still takes input.
-    control<QAction>(window, "Timeseries1")->trigger();
-    QVERIFY(control<QAction>(window, "Timeseries1")->isChecked());
+    Control<QAction>(window, "Timeseries1")->trigger();
+    QVERIFY(Control<QAction>(window, "Timeseries1")->isChecked());
 }
 
 void MainWindowTest::stateAtStart() {
@@ -444,28 +444,28 @@ void MainWindowTest::resultViewIsReplaced() {
     auto* first = new QFrame;
     window.setResultView(first);
     QPointer<QFrame> firstAlive(first);
-    QCOMPARE(first->parentWidget(), control<QFrame>(window, "Panel3"));
+    QCOMPARE(first->parentWidget(), Control<QFrame>(window, "Panel3"));
     auto* second = new QFrame;
     window.setResultView(second);
     QVERIFY(firstAlive.isNull());
     QCOMPARE(window.ResultView(), second);
     QCoreApplication::processEvents();
-    QCOMPARE(second->geometry(), control<QFrame>(window, "Panel3")->contentsRect());
+    QCOMPARE(second->geometry(), Control<QFrame>(window, "Panel3")->contentsRect());
 }
 
 // A screen reader says what a view or a button without a text of its own is.
 void MainWindowTest::viewsWithoutTextHaveAccessibleNames() {
-    ProgramWindow program(readFixtureSql(QStringLiteral("search-window")));
+    ProgramWindow program(ReadFixtureSql(QStringLiteral("search-window")));
     TForm1& window = program.window();
     QList<QWidget*> named{
-        control<QWidget>(window, "dxDBTreeList1"), control<DataGrid>(window, "grVars")->view(),
-        control<QWidget>(window, "edVariableFilter"), control<QWidget>(window, "lstAllVariables"),
-        control<QWidget>(window, "chartView")};
+        Control<QWidget>(window, "dxDBTreeList1"), Control<DataGrid>(window, "grVars")->view(),
+        Control<QWidget>(window, "edVariableFilter"), Control<QWidget>(window, "lstAllVariables"),
+        Control<QWidget>(window, "chartView")};
     for (QWidget* widget : named)
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     // The result view of each mode, which a switch replaces.
     for (const char* mode : {"Normal1", "Timeseries1"}) {
-        control<QAction>(window, mode)->trigger();
+        Control<QAction>(window, mode)->trigger();
         QList<QWidget*> views;
         for (QAbstractItemView* view :
              window.ResultView()->findChildren<QAbstractItemView*>(Qt::FindDirectChildrenOnly))
@@ -490,21 +490,21 @@ void MainWindowTest::errorInAHandlerReachesTheErrorBox() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A handler whose work fails, wired the way every handler of the window is.
-    connect(control<QPushButton>(window, "btSearch"), &QPushButton::clicked, &window,
+    connect(Control<QPushButton>(window, "btSearch"), &QPushButton::clicked, &window,
             Guarded([] { throw DatabaseError(QStringLiteral("no such column: v.NAME2")); }));
 
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
     QCOMPARE(dialogs_.boxes[0].text, QStringLiteral("no such column: v.NAME2"));
 
     // The window is still there and answers.
     QVERIFY(window.isVisible());
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QCOMPARE(dialogs_.boxes.size(), 2);
-    control<QAction>(window, "Exit1")->trigger();
+    Control<QAction>(window, "Exit1")->trigger();
     QVERIFY(!window.isVisible());
 }
 

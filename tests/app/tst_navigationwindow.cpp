@@ -42,14 +42,14 @@ qsizetype rowWithKey(const Dataset& dataset, const QString& field, qint64 key) {
 }
 
 QModelIndex nodeIndex(TForm1& window, qint64 key) {
-    return control<DataTree>(window, "dxDBTreeList1")
+    return Control<DataTree>(window, "dxDBTreeList1")
         ->treeModel()
         ->indexOfRow(rowWithKey(dm->qrNavigationTree, u"TreenodeID"_s, key));
 }
 
 // Opens the way to the node and clicks it with the mouse.
 void clickNode(TForm1& window, qint64 key) {
-    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    DataTree* tree = Control<DataTree>(window, "dxDBTreeList1");
     const QModelIndex index = nodeIndex(window, key);
     QVERIFY(index.isValid());
     for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
@@ -60,7 +60,7 @@ void clickNode(TForm1& window, qint64 key) {
 
 // The names the list shows, top to bottom.
 QStringList shownVariables(TForm1& window) {
-    QAbstractItemModel* model = control<DataGrid>(window, "grVars")->view()->model();
+    QAbstractItemModel* model = Control<DataGrid>(window, "grVars")->view()->model();
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, 0).data().toString();
@@ -68,7 +68,7 @@ QStringList shownVariables(TForm1& window) {
 }
 
 QModelIndex variableIndex(TForm1& window, const QString& name) {
-    QAbstractItemModel* model = control<DataGrid>(window, "grVars")->view()->model();
+    QAbstractItemModel* model = Control<DataGrid>(window, "grVars")->view()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         if (model->index(row, 0).data().toString() == name)
             return model->index(row, 0);
@@ -77,13 +77,13 @@ QModelIndex variableIndex(TForm1& window, const QString& name) {
 
 // A point of the variable list below its last row (or anywhere on an empty list).
 QPoint belowTheRows(TForm1& window) {
-    DataGridView* view = control<DataGrid>(window, "grVars")->view();
+    DataGridView* view = Control<DataGrid>(window, "grVars")->view();
     const QPoint point(10, view->viewport()->height() - 4);
     return view->indexAt(point).isValid() ? QPoint() : point;
 }
 
 void clickVariable(TForm1& window, const QString& name) {
-    DataGridView* view = control<DataGrid>(window, "grVars")->view();
+    DataGridView* view = Control<DataGrid>(window, "grVars")->view();
     const QModelIndex index = variableIndex(window, name);
     QVERIFY2(index.isValid(), qPrintable(name));
     view->scrollTo(index);
@@ -157,7 +157,7 @@ void NavigationWindowTest::cleanup() {
 }
 
 std::unique_ptr<ProgramWindow> NavigationWindowTest::open() {
-    return std::make_unique<ProgramWindow>(readFixtureSql(u"navigation"_s));
+    return std::make_unique<ProgramWindow>(ReadFixtureSql(u"navigation"_s));
 }
 
 void NavigationWindowTest::treeAndListAsBuilt() {
@@ -166,9 +166,9 @@ void NavigationWindowTest::treeAndListAsBuilt() {
     TForm1& window = session->window();
     QCoreApplication::processEvents();
 
-    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
-    QCOMPARE(tree->parentWidget(), control<QFrame>(window, "Panel1"));
-    QCOMPARE(tree->geometry(), control<QFrame>(window, "Panel1")->contentsRect());
+    DataTree* tree = Control<DataTree>(window, "dxDBTreeList1");
+    QCOMPARE(tree->parentWidget(), Control<QFrame>(window, "Panel1"));
+    QCOMPARE(tree->geometry(), Control<QFrame>(window, "Panel1")->contentsRect());
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->model()->columnCount(), 1);
     QVERIFY(tree->editTriggers() == QAbstractItemView::NoEditTriggers);
@@ -184,15 +184,15 @@ void NavigationWindowTest::treeAndListAsBuilt() {
     QVERIFY(!nodeIndex(window, 6).parent().isValid());
     QVERIFY(!(tree->model()->flags(c) & Qt::ItemIsEditable));
 
-    DataGrid* list = control<DataGrid>(window, "grVars");
-    QCOMPARE(list->parentWidget(), control<QFrame>(window, "Panel2"));
+    DataGrid* list = Control<DataGrid>(window, "grVars");
+    QCOMPARE(list->parentWidget(), Control<QFrame>(window, "Panel2"));
     // Below the filter box, the rest of the panel.
-    const QRect panel = control<QFrame>(window, "Panel2")->contentsRect();
+    const QRect panel = Control<QFrame>(window, "Panel2")->contentsRect();
     QCOMPARE(list->geometry().left(), panel.left());
     QCOMPARE(list->geometry().right(), panel.right());
     QCOMPARE(list->geometry().bottom(), panel.bottom());
     QVERIFY(list->geometry().top() >
-            control<QLineEdit>(window, "edVariableFilter")->geometry().bottom());
+            Control<QLineEdit>(window, "edVariableFilter")->geometry().bottom());
     QCOMPARE(list->keyField(), u"ID"_s);
     const QList<DataGridColumn> columns{{u"ID"_s, QString(), false},
                                         {u"Name"_s, u"Variable Name"_s, true},
@@ -215,7 +215,7 @@ void NavigationWindowTest::startUpListsTheFirstNode() {
     TForm1& window = session->window();
 
     // The dataset's first node, category 11, before any click.
-    QCOMPARE(control<DataTree>(window, "dxDBTreeList1")->focusedRow(), 0);
+    QCOMPARE(Control<DataTree>(window, "dxDBTreeList1")->focusedRow(), 0);
     QCOMPARE(dm->qrNavigationTree.asInteger(u"TreenodeID"_s), 1);
     QCOMPARE(window.dimensionFilter().CAT_ID, 11);
     QCOMPARE(window.dimensionFilter().CLS_ID, -1);
@@ -227,7 +227,7 @@ void NavigationWindowTest::startUpListsTheFirstNode() {
     QVERIFY(!window.variableProfile().CanShowCo2Eq);
     QCOMPARE(window.variableProfile().Gwp, 1.0);
     // Creation fills no unit choices.
-    QCOMPARE(control<QComboBox>(window, "cbUnit")->count(), 0);
+    QCOMPARE(Control<QComboBox>(window, "cbUnit")->count(), 0);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
@@ -280,15 +280,15 @@ void NavigationWindowTest::treeClickShowsTheNodesVariables() {
     QCOMPARE(window.dimensionFilter().MEASURE_ID, measure);
     QCOMPARE(shownVariables(window), variables);
     // The first variable is the selected one, and the unit box holds its units.
-    QCOMPARE(control<DataGrid>(window, "grVars")->view()->currentIndex().data().toString(),
+    QCOMPARE(Control<DataGrid>(window, "grVars")->view()->currentIndex().data().toString(),
              variables.first());
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
-    QCOMPARE(::unitIds(*control<QComboBox>(window, "cbUnit")), unitIds);
-    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), units.isEmpty() ? -1 : 0);
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), units);
+    QCOMPARE(::unitIds(*Control<QComboBox>(window, "cbUnit")), unitIds);
+    QCOMPARE(Control<QComboBox>(window, "cbUnit")->currentIndex(), units.isEmpty() ? -1 : 0);
     // Clicking the node again gives the same.
     clickNode(window, node);
     QCOMPARE(shownVariables(window), variables);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), units);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
@@ -322,7 +322,7 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
     QVERIFY(session);
     TForm1& window = session->window();
     clickNode(window, 3);
-    chooseSearchMode(window, mode);
+    ChooseSearchMode(window, mode);
 
     clickVariable(window, u"CH4 emissions"_s);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
@@ -331,8 +331,8 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
     QVERIFY(!window.variableProfile().ConvertGcvToNcv);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
     QCOMPARE(window.variableProfile().Gwp, 21.0);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
-    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), units);
+    QCOMPARE(Control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
 
     // A variable with records in two units and no unit of its own.
     clickVariable(window, u"Country notes"_s);
@@ -340,11 +340,11 @@ void NavigationWindowTest::listClickProfilesTheVariable() {
     QVERIFY(!window.variableProfile().HasOwnUnit);
     QVERIFY(!window.variableProfile().CanShowCo2Eq);
     if (mode == SearchMode::TimeSeries) {
-        QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
-        QCOMPARE(unitIds(*control<QComboBox>(window, "cbUnit")), (QList<qint64>{2, 3}));
-        QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
+        QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
+        QCOMPARE(unitIds(*Control<QComboBox>(window, "cbUnit")), (QList<qint64>{2, 3}));
+        QCOMPARE(Control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
     } else {
-        QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), units);
+        QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), units);
     }
     QVERIFY(dialogs_.boxes.isEmpty());
 }
@@ -382,27 +382,27 @@ void NavigationWindowTest::co2EqBoxInEachMode() {
 
     // The box as the search modes leave it, then the fill that a mode switch or a
     // click makes.
-    chooseSearchMode(window, mode);
-    control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
-    control<QCheckBox>(window, "chkCO2eq")->setVisible(mode == SearchMode::TimeSeries);
+    ChooseSearchMode(window, mode);
+    Control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
+    Control<QCheckBox>(window, "chkCO2eq")->setVisible(mode == SearchMode::TimeSeries);
     window.FillUnitChoices();
-    QCOMPARE(!control<QCheckBox>(window, "chkCO2eq")->isHidden(), visible);
-    QCOMPARE(control<QCheckBox>(window, "chkCO2eq")->isChecked(), checked);
+    QCOMPARE(!Control<QCheckBox>(window, "chkCO2eq")->isHidden(), visible);
+    QCOMPARE(Control<QCheckBox>(window, "chkCO2eq")->isChecked(), checked);
 
     // A tree click fills it by the same rule, for the first variable of the new list.
-    control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
+    Control<QCheckBox>(window, "chkCO2eq")->setChecked(checkedBefore);
     clickNode(window, 3);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
-    QVERIFY(control<QCheckBox>(window, "chkCO2eq")->isHidden());
-    QVERIFY(!control<QCheckBox>(window, "chkCO2eq")->isChecked());
+    QVERIFY(Control<QCheckBox>(window, "chkCO2eq")->isHidden());
+    QVERIFY(!Control<QCheckBox>(window, "chkCO2eq")->isChecked());
 }
 
 void NavigationWindowTest::keysActAsClicks() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window();
-    chooseSearchMode(window, SearchMode::TimeSeries);
-    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    ChooseSearchMode(window, SearchMode::TimeSeries);
+    DataTree* tree = Control<DataTree>(window, "dxDBTreeList1");
 
     // Moving the focus alone does not rebuild the list.
     const QModelIndex c = nodeIndex(window, 3);
@@ -415,25 +415,25 @@ void NavigationWindowTest::keysActAsClicks() {
 
     QTest::keyClick(tree, Qt::Key_Return);
     QCOMPARE(shownVariables(window).first(), u"Activity data"_s);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
 
     tree->setCurrentIndex(nodeIndex(window, 10));
     QTest::keyClick(tree, Qt::Key_Space);
     QCOMPARE(shownVariables(window).first(), u"IEF liquid fuels"_s);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")),
              (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
 
     // Space on a variable: its profile and, in time-series mode, its units.
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     list->setCurrentIndex(variableIndex(window, u"IEF mass of liquid"_s));
-    control<QComboBox>(window, "cbUnit")->setCurrentIndex(1);
+    Control<QComboBox>(window, "cbUnit")->setCurrentIndex(1);
     QTest::keyClick(list, Qt::Key_Space);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(118));
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"t"_s});
-    QCOMPARE(control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), QStringList{u"t"_s});
+    QCOMPARE(Control<QComboBox>(window, "cbUnit")->currentIndex(), 0);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
-    QVERIFY(!control<QCheckBox>(window, "chkCO2eq")->isHidden());
+    QVERIFY(!Control<QCheckBox>(window, "chkCO2eq")->isHidden());
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
@@ -441,7 +441,7 @@ void NavigationWindowTest::arrowKeysRefreshTheListOnceAfterAPause() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window();
-    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
+    DataTree* tree = Control<DataTree>(window, "dxDBTreeList1");
     tree->expandAll();
     tree->setFocus();
     tree->setCurrentIndex(nodeIndex(window, 3));
@@ -466,12 +466,12 @@ void NavigationWindowTest::enterInTheListAndF5Search() {
     QVERIFY(session);
     TForm1& window = session->window();
     clickNode(window, 3);
-    QVERIFY(control<QPushButton>(window, "btSearch")->toolTip().contains(u"F5"_s));
+    QVERIFY(Control<QPushButton>(window, "btSearch")->toolTip().contains(u"F5"_s));
     int searches = 0;
     connect(&dm->qSearch, &Dataset::opened, this, [&searches] { ++searches; });
     const auto resultRows = [&] { return window.ResultView()->findChild<DataGrid*>(); };
 
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     list->setCurrentIndex(variableIndex(window, u"Activity data"_s));
     QTest::keyClick(list, Qt::Key_Return);
@@ -482,7 +482,7 @@ void NavigationWindowTest::enterInTheListAndF5Search() {
 
     // F5 from the party list, far from the button.
     window.activateWindow();
-    QComboBox* party = control<QComboBox>(window, "cbParty");
+    QComboBox* party = Control<QComboBox>(window, "cbParty");
     party->setFocus();
     QTest::keyClick(party, Qt::Key_F5);
     QVERIFY(searches > afterEnter);
@@ -493,13 +493,13 @@ void NavigationWindowTest::treeAndListTakeTabFocus() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window();
-    QWidget* tree = control<DataTree>(window, "dxDBTreeList1");
-    QWidget* list = control<DataGrid>(window, "grVars")->view();
+    QWidget* tree = Control<DataTree>(window, "dxDBTreeList1");
+    QWidget* list = Control<DataGrid>(window, "grVars")->view();
     const QList<QWidget*> order =
-        tabOrderOf({control<QComboBox>(window, "cbParty"), control<QComboBox>(window, "cbInvYear"),
-                    control<QComboBox>(window, "cbSubmYear"), control<QComboBox>(window, "cbUnit"),
-                    control<QPushButton>(window, "btSearch"),
-                    control<QCheckBox>(window, "chkCO2eq"), tree, list});
+        TabOrderOf({Control<QComboBox>(window, "cbParty"), Control<QComboBox>(window, "cbInvYear"),
+                    Control<QComboBox>(window, "cbSubmYear"), Control<QComboBox>(window, "cbUnit"),
+                    Control<QPushButton>(window, "btSearch"),
+                    Control<QCheckBox>(window, "chkCO2eq"), tree, list});
     QVERIFY(order.contains(tree));
     QVERIFY(order.contains(list));
     QVERIFY(tree->focusPolicy() & Qt::TabFocus);
@@ -514,27 +514,27 @@ void NavigationWindowTest::keyboardMoveInTheListProfilesTheNewVariable() {
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(103));
     QVERIFY(!window.variableProfile().CanShowCo2Eq);
 
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
     QVERIFY(window.variableProfile().CanShowCo2Eq);
     QCOMPARE(window.variableProfile().Gwp, 21.0);
     // In normal mode the unit box stays as the tree click filled it.
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
 
-    chooseSearchMode(window, SearchMode::TimeSeries);
+    ChooseSearchMode(window, SearchMode::TimeSeries);
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(104));
     QCOMPARE(window.variableProfile().ValueKind, ValueKind::String);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), (QStringList{u"t"_s, u"kt"_s}));
 }
 
 void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window();
-    chooseSearchMode(window, SearchMode::TimeSeries);
+    ChooseSearchMode(window, SearchMode::TimeSeries);
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
@@ -552,20 +552,20 @@ void NavigationWindowTest::searchAfterTreeClickUsesTheSearchedVariablesProfile()
     QCOMPARE(profile.NcvFactor, 0.9);
     QVERIFY(!profile.CanShowCo2Eq);
     QCOMPARE(profile.Gwp, 1.0);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")),
              (QStringList{u"t/TJ"_s, u"kg/TJ"_s}));
-    QVERIFY(control<QCheckBox>(window, "chkCO2eq")->isHidden());
+    QVERIFY(Control<QCheckBox>(window, "chkCO2eq")->isHidden());
 
     // The option counts as it stands when the search runs, without another click.
     TfrmOptions& options = session->options();
-    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
+    Control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
     QVERIFY(!window.profileForSearch().ConvertGcvToNcv);
     QCOMPARE(window.profileForSearch().NcvFactor, 0.9);
-    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(true);
+    Control<QCheckBox>(options, "chkGCV2NCV")->setChecked(true);
     QVERIFY(window.profileForSearch().ConvertGcvToNcv);
 
     // A list click with the option off profiles with it off.
-    control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
+    Control<QCheckBox>(options, "chkGCV2NCV")->setChecked(false);
     clickVariable(window, u"IEF liquid fuels"_s);
     QVERIFY(window.variableProfile().MainFuelIef);
     QVERIFY(!window.variableProfile().ConvertGcvToNcv);
@@ -576,7 +576,7 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     const auto session = open();
     QVERIFY(session);
     TForm1& window = session->window();
-    chooseSearchMode(window, SearchMode::TimeSeries);
+    ChooseSearchMode(window, SearchMode::TimeSeries);
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     // A search result on the working dataset.
@@ -591,24 +591,24 @@ void NavigationWindowTest::emptyListLeavesProfileAndWorkingDatasetAlone() {
     QVERIFY(dm->qSearch.isOpen());
     QCOMPARE(dm->qSearch.recordCount(), 8);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")),
              (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void NavigationWindowTest::clickOnAnEmptyListProfilesItsEmptyRow() {
-    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    const auto session = std::make_unique<ProgramWindow>(ReadFixtureSql(u"navigation-finding"_s));
     TForm1& window = session->window();
-    chooseSearchMode(window, SearchMode::TimeSeries);
+    ChooseSearchMode(window, SearchMode::TimeSeries);
     clickNode(window, 3);
     clickVariable(window, u"CH4 emissions"_s);
     QVERIFY(window.variableProfile().CanShowCo2Eq);
-    auto* co2Eq = control<QCheckBox>(window, "chkCO2eq");
+    auto* co2Eq = Control<QCheckBox>(window, "chkCO2eq");
     co2Eq->setChecked(true);
 
     clickNode(window, 12);
     QCOMPARE(window.selectedVariableId(), std::nullopt);
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     const QPoint blank = belowTheRows(window);
     QVERIFY(!blank.isNull());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
@@ -622,7 +622,7 @@ void NavigationWindowTest::clickOnAnEmptyListProfilesItsEmptyRow() {
     QCOMPARE(profile.Gwp, 1.0);
     QVERIFY(!dm->qSearch.isOpen());
     // The unit choices need a variable: the box and the check box stay as they were.
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")),
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")),
              (QStringList{u"Gg"_s, u"t"_s, u"kt"_s}));
     QVERIFY(co2Eq->isVisible() && co2Eq->isChecked());
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -639,7 +639,7 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     TForm1& window = session->window();
     clickNode(window, 3);
     clickVariable(window, u"Country notes"_s);
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     auto* result = ShownResult(window.ResultView()).table();
     QVERIFY(result != nullptr);
     QAbstractItemModel* shown = result->dxDBGrid1->view()->model();
@@ -648,19 +648,19 @@ void NavigationWindowTest::clicksBelowTheRowsActOnTheCurrentVariable() {
     // A click below the rows profiles the current variable anew; its look-ups take the
     // shared dataset, so the result table empties.
     clickVariable(window, u"CH4 emissions"_s);
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QCOMPARE(shown->rowCount(), 2);
-    QCOMPARE(control<QLabel>(window, "searchStatus")->text(),
+    QCOMPARE(Control<QLabel>(window, "searchStatus")->text(),
              u"2 rows of CH4 emissions. Party: ALL, inventory year: ALL, "
              u"submission year: 2005."_s);
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     const QPoint blank = belowTheRows(window);
     QVERIFY(!blank.isNull());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, blank);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
     QCOMPARE(window.variableProfile().Gwp, 21.0);
     QCOMPARE(shown->rowCount(), 0);
-    QCOMPARE(control<QLabel>(window, "searchStatus")->text(), QString());
+    QCOMPARE(Control<QLabel>(window, "searchStatus")->text(), QString());
 
     // A double click there searches for the current variable.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, blank);
@@ -691,10 +691,10 @@ void NavigationWindowTest::filterBoxNarrowsTheList_data() {
 void NavigationWindowTest::filterBoxNarrowsTheList() {
     QFETCH(QString, typed);
     QFETCH(QStringList, shown);
-    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    const auto session = std::make_unique<ProgramWindow>(ReadFixtureSql(u"navigation-finding"_s));
     TForm1& window = session->window();
     clickNode(window, 3);
-    auto* box = control<QLineEdit>(window, "edVariableFilter");
+    auto* box = Control<QLineEdit>(window, "edVariableFilter");
     box->insert(typed); // as typed; the test keyboard knows no accented keys
     QCOMPARE(shownVariables(window), shown);
     // The selected variable is one the list shows; with no match none is selected, so a
@@ -711,12 +711,12 @@ void NavigationWindowTest::filterBoxNarrowsTheList() {
 }
 
 void NavigationWindowTest::filterBoxKeys() {
-    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    const auto session = std::make_unique<ProgramWindow>(ReadFixtureSql(u"navigation-finding"_s));
     TForm1& window = session->window();
     clickNode(window, 3);
     const QStringList all = shownVariables(window);
-    DataTree* tree = control<DataTree>(window, "dxDBTreeList1");
-    auto* box = control<QLineEdit>(window, "edVariableFilter");
+    DataTree* tree = Control<DataTree>(window, "dxDBTreeList1");
+    auto* box = Control<QLineEdit>(window, "edVariableFilter");
     window.activateWindow();
     tree->setFocus();
     QTest::keyClick(tree, Qt::Key_F, Qt::ControlModifier);
@@ -725,7 +725,7 @@ void NavigationWindowTest::filterBoxKeys() {
     QCOMPARE(shownVariables(window), QStringList{u"Côte d'Ivoire CO2"_s});
     // Down goes to the list, where Enter searches the match.
     QTest::keyClick(box, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), control<DataGrid>(window, "grVars")->view());
+    QCOMPARE(QApplication::focusWidget(), Control<DataGrid>(window, "grVars")->view());
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(123));
     QTest::keyClick(box, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(box->selectedText(), u"cote"_s);
@@ -735,15 +735,15 @@ void NavigationWindowTest::filterBoxKeys() {
 }
 
 void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
-    const auto session = std::make_unique<ProgramWindow>(readFixtureSql(u"navigation-finding"_s));
+    const auto session = std::make_unique<ProgramWindow>(ReadFixtureSql(u"navigation-finding"_s));
     TForm1& window = session->window();
     clickNode(window, 3);
-    auto* box = control<QLineEdit>(window, "edVariableFilter");
-    auto* all = control<QCheckBox>(window, "chkAllVariables");
-    auto* matches = control<QListView>(window, "lstAllVariables");
+    auto* box = Control<QLineEdit>(window, "edVariableFilter");
+    auto* all = Control<QCheckBox>(window, "chkAllVariables");
+    auto* matches = Control<QListView>(window, "lstAllVariables");
     all->setChecked(true);
     QVERIFY(matches->isVisible());
-    QVERIFY(!control<DataGrid>(window, "grVars")->isVisible());
+    QVERIFY(!Control<DataGrid>(window, "grVars")->isVisible());
     window.activateWindow();
     box->setFocus();
     QTest::keyClicks(box, u"DIESEL"_s);
@@ -760,7 +760,7 @@ void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
     };
     QTest::mouseClick(matches->viewport(), Qt::LeftButton, {}, matchAt(0));
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(121));
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QVERIFY2(dialogs_.boxes.isEmpty(), qPrintable(dialogs_.boxes.value(0).text));
     QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 121"_s));
     QVERIFY(all->isChecked() && matches->isVisible());
@@ -776,7 +776,7 @@ void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
     QTest::keyClick(matches, Qt::Key_Return);
     QVERIFY(dialogs_.boxes.isEmpty());
     QVERIFY(dm->qSearch.sqlText().contains(u"AND r.variable_id = 124"_s));
-    QCOMPARE(control<DataTree>(window, "dxDBTreeList1")->currentIndex(), nodeIndex(window, 2));
+    QCOMPARE(Control<DataTree>(window, "dxDBTreeList1")->currentIndex(), nodeIndex(window, 2));
     QCOMPARE(window.dimensionFilter().CAT_ID, 11);
     QCOMPARE(window.dimensionFilter().CLS_ID, 12);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(124));
@@ -795,7 +795,7 @@ void NavigationWindowTest::allVariablesGoesToTheMatchsNode() {
     QVERIFY(shownVariables(window).contains(u"Energy total"_s));
     QVERIFY(!all->isChecked());
     QCOMPARE(box->text(), QString());
-    QVERIFY(control<DataGrid>(window, "grVars")->isVisible());
+    QVERIFY(Control<DataGrid>(window, "grVars")->isVisible());
 }
 
 void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
@@ -808,7 +808,7 @@ void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
     // After the tree click the search reads texts of "Empty notes", which has no unit
     // of its own, not numbers through the unit of the variable clicked before.
     clickNode(window, 1);
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QVERIFY(dialogs_.boxes.isEmpty());
     const QString text = dm->qSearch.sqlText();
     QVERIFY2(text.contains(u"AND r.variable_id = 107"_s), qPrintable(text));
@@ -818,10 +818,10 @@ void NavigationWindowTest::normalSearchAfterTreeClickAndKeyMove() {
     // A key move from a text variable to a number variable: numbers in its own unit.
     clickNode(window, 3);
     clickVariable(window, u"Country notes"_s);
-    control<DataGrid>(window, "grVars")->view()->setFocus();
-    QTest::keyClick(control<DataGrid>(window, "grVars")->view(), Qt::Key_Up);
+    Control<DataGrid>(window, "grVars")->view()->setFocus();
+    QTest::keyClick(Control<DataGrid>(window, "grVars")->view(), Qt::Key_Up);
     QCOMPARE(window.selectedVariableId(), std::optional<qint64>(101));
-    QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     QVERIFY(dialogs_.boxes.isEmpty());
     const Dataset& result = dm->qSearch;
     QCOMPARE(result.recordCount(), 2);
@@ -838,7 +838,7 @@ void NavigationWindowTest::countrySpecificVariablesInItalics() {
     QVERIFY(session);
     TForm1& window = session->window();
     clickNode(window, 3);
-    DataGridView* list = control<DataGrid>(window, "grVars")->view();
+    DataGridView* list = Control<DataGrid>(window, "grVars")->view();
     auto* delegate = qobject_cast<DataGridDelegate*>(list->itemDelegate());
     QVERIFY(delegate != nullptr);
     const QFont base = list->font();
@@ -877,7 +877,7 @@ void NavigationWindowTest::treeClickErrorReachesTheErrorReport() {
     QVERIFY(!dialogs_.boxes[0].text.isEmpty());
     // The list, the unit box and the profile stay; the cursor is back.
     QCOMPARE(shownVariables(window), before);
-    QCOMPARE(unitNames(*control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
+    QCOMPARE(unitNames(*Control<QComboBox>(window, "cbUnit")), QStringList{u"TJ"_s});
     QCOMPARE(window.variableProfile().ValueKind, profile.ValueKind);
     QCOMPARE(window.variableProfile().HasOwnUnit, profile.HasOwnUnit);
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);

@@ -57,7 +57,7 @@ const QStringList firstFileOnly{u"Austria"_s,    u"New Zealand"_s, u"Türkiye"_s
                                 u"1 - Energy"_s, u"2019"_s,        u"2021"_s};
 
 QString secondFileSql() {
-    QString sql = readFixtureSql(u"startup_catalogue"_s);
+    QString sql = ReadFixtureSql(u"startup_catalogue"_s);
     const QList<std::pair<QString, QString>> renamed{{u"'New Zealand'"_s, u"'Second NZL'"_s},
                                                      {u"'Austria'"_s, u"'Second AUT'"_s},
                                                      {u"'Türkiye'"_s, u"'Second TUR'"_s},
@@ -114,7 +114,7 @@ void OpenAnotherTest::openFromMenu(ProgramWindow& program, const QString& file) 
 
 void OpenAnotherTest::nothingOfTheOldFileStays() {
     // A record of New Zealand for 1990, a row of the search's result.
-    ProgramWindow program(readFixtureSql(u"startup_catalogue"_s) +
+    ProgramWindow program(ReadFixtureSql(u"startup_catalogue"_s) +
                           u"INSERT INTO Record VALUES (1, 1, 3, 10, 1, 4321.5, NULL, NULL, "
                           u"NULL, NULL);"_s);
     program.clickVariable(10);
@@ -124,7 +124,7 @@ void OpenAnotherTest::nothingOfTheOldFileStays() {
     for (const QString& text : firstFileOnly)
         QVERIFY2(before.contains(text), qPrintable(text));
 
-    const QString second = makeMdbFromSql(elsewhere_->path(), u"second inventory.mdb"_s,
+    const QString second = MakeMdbFromSql(elsewhere_->path(), u"second inventory.mdb"_s,
                                           secondFileSql(), ProgramFolder::password());
     openFromMenu(program, second);
 
@@ -144,7 +144,7 @@ void OpenAnotherTest::nothingOfTheOldFileStays() {
 }
 
 void OpenAnotherTest::fileThatFailsLeavesTheWindowWithItsDatabase() {
-    ProgramWindow program(readFixtureSql(u"startup_catalogue"_s));
+    ProgramWindow program(ReadFixtureSql(u"startup_catalogue"_s));
     TForm1* window = &program.window();
     Tdm* database = &program.dm();
     QFile garbage(elsewhere_->filePath(u"not a database.mdb"_s));
@@ -170,9 +170,9 @@ void OpenAnotherTest::fileThatFailsLeavesTheWindowWithItsDatabase() {
 }
 
 void OpenAnotherTest::openRecentAndClear() {
-    ProgramWindow program(readFixtureSql(u"startup_catalogue"_s));
+    ProgramWindow program(ReadFixtureSql(u"startup_catalogue"_s));
     const QString first = program.folder().databaseFile();
-    const QString second = makeMdbFromSql(elsewhere_->path(), u"second.mdb"_s, secondFileSql(),
+    const QString second = MakeMdbFromSql(elsewhere_->path(), u"second.mdb"_s, secondFileSql(),
                                           ProgramFolder::password());
     openFromMenu(program, second);
 
@@ -200,8 +200,8 @@ void OpenAnotherTest::openRecentAndClear() {
 }
 
 void OpenAnotherTest::droppedDatabaseFileOpens() {
-    ProgramWindow program(readFixtureSql(u"startup_catalogue"_s));
-    const QString second = makeMdbFromSql(elsewhere_->path(), u"second.mdb"_s, secondFileSql(),
+    ProgramWindow program(ReadFixtureSql(u"startup_catalogue"_s));
+    const QString second = MakeMdbFromSql(elsewhere_->path(), u"second.mdb"_s, secondFileSql(),
                                           ProgramFolder::password());
     const QString text = elsewhere_->filePath(u"notes.txt"_s);
     QFile(text).open(QIODevice::WriteOnly);
@@ -223,7 +223,7 @@ void OpenAnotherTest::droppedDatabaseFileOpens() {
 }
 
 void OpenAnotherTest::openShortcuts() {
-    ProgramWindow program(readFixtureSql(u"startup_catalogue"_s));
+    ProgramWindow program(ReadFixtureSql(u"startup_catalogue"_s));
     QCOMPARE(program.control<QAction>("OpenDatabase1")->shortcut(),
              QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(program.control<QAction>("OpenSearch1")->shortcut(),

@@ -129,8 +129,8 @@ void OpenDatabaseTest::cleanup() {
 QString OpenDatabaseTest::writeInventory(const QString& withPassword) {
     const QString folder = home_->filePath(u"inventories"_s);
     QDir().mkpath(folder);
-    return makeMdbFromSql(folder, u"My inventory 2013.mdb"_s,
-                          readFixtureSql(u"startup_catalogue"_s), withPassword);
+    return MakeMdbFromSql(folder, u"My inventory 2013.mdb"_s,
+                          ReadFixtureSql(u"startup_catalogue"_s), withPassword);
 }
 
 void OpenDatabaseTest::writeSetting(const QString& folder, const QString& value) {

@@ -20,14 +20,14 @@ namespace {
 
 // Types an entry into the decimal-places box, as a user would, without finishing it.
 void typeEntry(TfrmOptions& dialog, const QString& entry) {
-    QLineEdit* edit = control<QComboBox>(dialog, "cbDecimal")->lineEdit();
+    QLineEdit* edit = Control<QComboBox>(dialog, "cbDecimal")->lineEdit();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, entry);
 }
 
 void finishEntry(TfrmOptions& dialog) {
-    QTest::keyClick(control<QComboBox>(dialog, "cbDecimal")->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(Control<QComboBox>(dialog, "cbDecimal")->lineEdit(), Qt::Key_Return);
 }
 
 } // namespace
@@ -73,35 +73,35 @@ void OptionsTest::controlsAndDefaults() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
     QVERIFY(!dialog.isModal());
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(control<QGroupBox>(dialog, "GroupBox2")->title(), QStringLiteral("General options"));
-    QCOMPARE(control<QLabel>(dialog, "Label10")->text(), QStringLiteral("Decimal places:"));
+    QCOMPARE(Control<QGroupBox>(dialog, "GroupBox2")->title(), QStringLiteral("General options"));
+    QCOMPARE(Control<QLabel>(dialog, "Label10")->text(), QStringLiteral("Decimal places:"));
 
-    QVERIFY(control<QComboBox>(dialog, "cbDecimal")->isEditable());
+    QVERIFY(Control<QComboBox>(dialog, "cbDecimal")->isEditable());
     QStringList items;
-    for (int i = 0; i < control<QComboBox>(dialog, "cbDecimal")->count(); ++i)
-        items.append(control<QComboBox>(dialog, "cbDecimal")->itemText(i));
+    for (int i = 0; i < Control<QComboBox>(dialog, "cbDecimal")->count(); ++i)
+        items.append(Control<QComboBox>(dialog, "cbDecimal")->itemText(i));
     QCOMPARE(items, (QStringList{QStringLiteral("As is"), QStringLiteral("0"), QStringLiteral("1"),
                                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
                                  QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")}));
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("As is"));
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentIndex(), -1);
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("As is"));
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentIndex(), -1);
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
     QCOMPARE(
-        control<QComboBox>(dialog, "cbDecimal")->toolTip(),
+        Control<QComboBox>(dialog, "cbDecimal")->toolTip(),
         QStringLiteral("Number of digits for numerical values to be shown after decimal point"));
 
-    QCOMPARE(control<QCheckBox>(dialog, "chkGCV2NCV")->text(),
+    QCOMPARE(Control<QCheckBox>(dialog, "chkGCV2NCV")->text(),
              QStringLiteral("Convert IEF values from GCV to NCV"));
-    QVERIFY(control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
+    QVERIFY(Control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
     QVERIFY(dialog.convertGcvToNcv());
-    QVERIFY(control<QCheckBox>(dialog, "chkGCV2NCV")->toolTip().isEmpty());
+    QVERIFY(Control<QCheckBox>(dialog, "chkGCV2NCV")->toolTip().isEmpty());
 
-    QCOMPARE(control<QCheckBox>(dialog, "chkOpenXLfile")->text(),
+    QCOMPARE(Control<QCheckBox>(dialog, "chkOpenXLfile")->text(),
              QStringLiteral("Open Excel file on double click"));
-    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
-    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isEnabled());
-    QCOMPARE(control<QPushButton>(dialog, "btClose")->text(), QStringLiteral("Close"));
+    QVERIFY(!Control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
+    QVERIFY(!Control<QCheckBox>(dialog, "chkOpenXLfile")->isEnabled());
+    QCOMPARE(Control<QPushButton>(dialog, "btClose")->text(), QStringLiteral("Close"));
 
     // Not resizable: the smallest and the largest size are the same.
     dialog.show();
@@ -111,9 +111,9 @@ void OptionsTest::controlsAndDefaults() {
 void OptionsTest::tabOrder() {
     TfrmOptions dialog;
     const QList<QWidget*> expected{
-        control<QPushButton>(dialog, "btClose"), control<QComboBox>(dialog, "cbDecimal"),
-        control<QCheckBox>(dialog, "chkOpenXLfile"), control<QCheckBox>(dialog, "chkGCV2NCV")};
-    QCOMPARE(tabOrderOf(expected), expected);
+        Control<QPushButton>(dialog, "btClose"), Control<QComboBox>(dialog, "cbDecimal"),
+        Control<QCheckBox>(dialog, "chkOpenXLfile"), Control<QCheckBox>(dialog, "chkGCV2NCV")};
+    QCOMPARE(TabOrderOf(expected), expected);
 }
 
 void OptionsTest::entryRules_data() {
@@ -180,7 +180,7 @@ void OptionsTest::typedEntryAcceptedOrRefused() {
     typeEntry(dialog, entry);
     finishEntry(dialog);
     QCOMPARE(dialog.decimalPlaces().text(), after);
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), after);
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentText(), after);
     QVERIFY(dialog.isVisible());
 }
 
@@ -195,8 +195,8 @@ void OptionsTest::halfTypedEntryIsNotRead() {
     // gets the value accepted last, whatever the box shows.
     typeEntry(dialog, QStringLiteral("1"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
-    QTest::keyClicks(control<QComboBox>(dialog, "cbDecimal")->lineEdit(), QStringLiteral("5"));
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("15"));
+    QTest::keyClicks(Control<QComboBox>(dialog, "cbDecimal")->lineEdit(), QStringLiteral("5"));
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("15"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
     typeEntry(dialog, QStringLiteral("A"));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("4"));
@@ -207,13 +207,13 @@ void OptionsTest::choiceFromTheList() {
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // A choice in the list raises the same signal as a click on an item.
-    control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(1);
-    emit control<QComboBox>(dialog, "cbDecimal")
-        ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(1));
+    Control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(1);
+    emit Control<QComboBox>(dialog, "cbDecimal")
+        ->textActivated(Control<QComboBox>(dialog, "cbDecimal")->itemText(1));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("0"));
-    control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(0);
-    emit control<QComboBox>(dialog, "cbDecimal")
-        ->textActivated(control<QComboBox>(dialog, "cbDecimal")->itemText(0));
+    Control<QComboBox>(dialog, "cbDecimal")->setCurrentIndex(0);
+    emit Control<QComboBox>(dialog, "cbDecimal")
+        ->textActivated(Control<QComboBox>(dialog, "cbDecimal")->itemText(0));
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("As is"));
 }
 
@@ -222,7 +222,7 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     typeEntry(dialog, QStringLiteral("8"));
-    QTest::mouseClick(control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
 
@@ -230,16 +230,16 @@ void OptionsTest::halfTypedEntrySettledWhenTheDialogCloses() {
     typeEntry(dialog, QStringLiteral("88"));
     dialog.close();
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("8"));
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("8"));
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("8"));
 }
 
 void OptionsTest::excelOptionCannotBeChecked() {
     TfrmOptions dialog;
     dialog.showOptions();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::LeftButton);
-    QTest::keyClick(control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::Key_Space);
-    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
+    QTest::mouseClick(Control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::LeftButton);
+    QTest::keyClick(Control<QCheckBox>(dialog, "chkOpenXLfile"), Qt::Key_Space);
+    QVERIFY(!Control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
     QVERIFY(!dialog.openExcelFileOnDoubleClick());
 }
 
@@ -249,37 +249,37 @@ void OptionsTest::valuesSurviveCloseAndReopen() {
     window.show();
     QVERIFY(!dialog.isVisible());
 
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(window.isVisible());
     typeEntry(dialog, QStringLiteral("2"));
     finishEntry(dialog);
-    QTest::mouseClick(control<QCheckBox>(dialog, "chkGCV2NCV"), Qt::LeftButton);
-    QVERIFY(!control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
-    QTest::mouseClick(control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(dialog, "chkGCV2NCV"), Qt::LeftButton);
+    QVERIFY(!Control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
+    QTest::mouseClick(Control<QPushButton>(dialog, "btClose"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
 
     // Hidden, the values are still there for the searches to read.
     QCOMPARE(dialog.decimalPlaces().text(), QStringLiteral("2"));
     QVERIFY(!dialog.convertGcvToNcv());
 
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
-    QCOMPARE(control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("2"));
-    QVERIFY(!control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
-    QVERIFY(!control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
+    QCOMPARE(Control<QComboBox>(dialog, "cbDecimal")->currentText(), QStringLiteral("2"));
+    QVERIFY(!Control<QCheckBox>(dialog, "chkGCV2NCV")->isChecked());
+    QVERIFY(!Control<QCheckBox>(dialog, "chkOpenXLfile")->isChecked());
 }
 
 void OptionsTest::showingAgainBringsItToTheFront() {
     TForm1 window(nullptr);
     TfrmOptions dialog(nullptr, &window);
     window.show();
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    control<QAction>(window, "Options1")->trigger();
+    Control<QAction>(window, "Options1")->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 }

@@ -24,13 +24,13 @@ constexpr qint64 ch4Emissions = 10;
 // or once round the program.
 QList<QWidget*> tabsFromSearch(TForm1& form, QWidget* target) {
     form.activateWindow();
-    control<QPushButton>(form, "btSearch")->setFocus(Qt::TabFocusReason);
+    Control<QPushButton>(form, "btSearch")->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited;
     for (int press = 0; press < 30; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
         visited << focused;
-        if (focused == target || focused == control<QPushButton>(form, "btSearch"))
+        if (focused == target || focused == Control<QPushButton>(form, "btSearch"))
             break;
     }
     return visited;
@@ -54,7 +54,7 @@ private:
 };
 
 void ResultFocusTest::tabReachesTheResultTable() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     program.clickVariable(ch4Emissions);
     program.search();
@@ -65,15 +65,15 @@ void ResultFocusTest::tabReachesTheResultTable() {
     const QList<QWidget*> visited = tabsFromSearch(form, table);
     QCOMPARE(visited.last(), table);
     // The result comes before the tree, not after a round of the whole program.
-    QVERIFY(!visited.contains(static_cast<QWidget*>(control<DataTree>(form, "dxDBTreeList1"))));
+    QVERIFY(!visited.contains(static_cast<QWidget*>(Control<DataTree>(form, "dxDBTreeList1"))));
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
-    choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
-    control<QAction>(form, "Timeseries1")->trigger();
+    Choose(*Control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+    Control<QAction>(form, "Timeseries1")->trigger();
     program.clickVariable(ch4Emissions);
     program.search();
     StringGrid* grid = program.timeSeriesGrid();
@@ -81,10 +81,10 @@ void ResultFocusTest::tabReachesTheTimeSeriesGrid() {
 
     const QList<QWidget*> visited = tabsFromSearch(form, grid);
     QCOMPARE(visited.last(), grid);
-    QVERIFY(!visited.contains(static_cast<QWidget*>(control<DataTree>(form, "dxDBTreeList1"))));
+    QVERIFY(!visited.contains(static_cast<QWidget*>(Control<DataTree>(form, "dxDBTreeList1"))));
 
     // Back in normal mode the new, empty table is in reach too.
-    control<QAction>(form, "Normal1")->trigger();
+    Control<QAction>(form, "Normal1")->trigger();
     auto* frame = ShownResult(form.ResultView()).table();
     QVERIFY(frame != nullptr);
     QCOMPARE(tabsFromSearch(form, frame->dxDBGrid1->view()).last(), frame->dxDBGrid1->view());
@@ -102,38 +102,38 @@ void ResultFocusTest::oneCycleBothWays_data() {
 void ResultFocusTest::oneCycleBothWays() {
     QFETCH(bool, timeSeries);
     QFETCH(bool, chart);
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     if (timeSeries) {
-        choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
-        control<QAction>(form, "Timeseries1")->trigger();
+        Choose(*Control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+        Control<QAction>(form, "Timeseries1")->trigger();
     }
     if (chart)
-        control<QAction>(form, "Chart1")->trigger();
+        Control<QAction>(form, "Chart1")->trigger();
     const auto focusTarget = [](QWidget* widget) {
         while (widget->focusProxy() != nullptr)
             widget = widget->focusProxy();
         return widget;
     };
-    QWidget* tree = focusTarget(control<DataTree>(form, "dxDBTreeList1"));
+    QWidget* tree = focusTarget(Control<DataTree>(form, "dxDBTreeList1"));
     QWidget* result = focusTarget(form.ResultView());
     // The party and inventory-year lists are disabled in time-series mode, the unit box
     // hidden in normal mode, and the comparison's boxes hidden in normal mode ("Show"
     // disabled while there is no comparison), and "Hide parties without values" in normal
     // mode; the CO2-eq box is hidden for this variable.
-    QList<QWidget*> expected{tree, control<QLineEdit>(form, "edVariableFilter"),
-                             control<QCheckBox>(form, "chkAllVariables"),
-                             control<DataGrid>(form, "grVars")->view()};
+    QList<QWidget*> expected{tree, Control<QLineEdit>(form, "edVariableFilter"),
+                             Control<QCheckBox>(form, "chkAllVariables"),
+                             Control<DataGrid>(form, "grVars")->view()};
     if (timeSeries)
-        expected << control<QComboBox>(form, "cbSubmYear") << control<QComboBox>(form, "cbUnit")
-                 << control<QComboBox>(form, "cbCompareWith")
-                 << control<QCheckBox>(form, "chkHideEmptyParties");
+        expected << Control<QComboBox>(form, "cbSubmYear") << Control<QComboBox>(form, "cbUnit")
+                 << Control<QComboBox>(form, "cbCompareWith")
+                 << Control<QCheckBox>(form, "chkHideEmptyParties");
     else
-        expected << control<QComboBox>(form, "cbParty") << control<QComboBox>(form, "cbInvYear")
-                 << control<QComboBox>(form, "cbSubmYear");
-    expected << control<QPushButton>(form, "btSearch") << result;
+        expected << Control<QComboBox>(form, "cbParty") << Control<QComboBox>(form, "cbInvYear")
+                 << Control<QComboBox>(form, "cbSubmYear");
+    expected << Control<QPushButton>(form, "btSearch") << result;
     if (chart) // its buttons are disabled while the chart has no values
-        expected << control<QComboBox>(form, "cbChartShow");
+        expected << Control<QComboBox>(form, "cbChartShow");
     expected << tree;
 
     const auto walk = [&](Qt::Key key) {

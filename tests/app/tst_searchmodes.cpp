@@ -83,10 +83,10 @@ void SearchModesTest::layout() {
     QFETCH(QString, submissionYear);
     QFETCH(int, columns);
     QFETCH(QStringList, headers);
-    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-layout"_s));
     TForm1& form = program.window();
-    choose(*control<QComboBox>(form, "cbSubmYear"), submissionYear);
-    control<QAction>(form, "Timeseries1")->trigger();
+    Choose(*Control<QComboBox>(form, "cbSubmYear"), submissionYear);
+    Control<QAction>(form, "Timeseries1")->trigger();
 
     StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
@@ -118,9 +118,9 @@ void SearchModesTest::layout() {
 }
 
 void SearchModesTest::layoutWithoutParties() {
-    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
-    choose(*control<QComboBox>(program.window(), "cbSubmYear"), u"2012"_s);
-    control<QAction>(program.window(), "Timeseries1")->trigger();
+    ProgramWindow program(ReadFixtureSql(u"timeseries-layout"_s) + u"\nDELETE FROM Party;\n"_s);
+    Choose(*Control<QComboBox>(program.window(), "cbSubmYear"), u"2012"_s);
+    Control<QAction>(program.window(), "Timeseries1")->trigger();
     StringGrid* grid = program.timeSeriesGrid();
     QVERIFY(grid != nullptr);
     QCOMPARE(program.window().PartyCount(), 0);
@@ -132,11 +132,11 @@ void SearchModesTest::layoutWithoutParties() {
 
 void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport() {
     // Without submissions the list holds nothing but "ALL".
-    ProgramWindow program(readFixtureSql(u"timeseries-layout"_s) +
+    ProgramWindow program(ReadFixtureSql(u"timeseries-layout"_s) +
                           u"\nDELETE FROM Infosource;\n"_s);
     TForm1& form = program.window();
-    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->count(), 1);
-    control<QAction>(form, "Timeseries1")->trigger();
+    QCOMPARE(Control<QComboBox>(form, "cbSubmYear")->count(), 1);
+    Control<QAction>(form, "Timeseries1")->trigger();
 
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Error);
@@ -148,97 +148,97 @@ void SearchModesTest::submissionYearThatIsNoNumberGoesToTheErrorReport() {
     QCOMPARE(grid->rowCountValue(), 45);
     QCOMPARE(grid->colCount(), 15);
     QCOMPARE(grid->cellText(0, 3), QString());
-    QCOMPARE(searchModeText(form.SearchMode()), u"TimeSeries"_s);
-    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
+    QCOMPARE(SearchModeText(form.SearchMode()), u"TimeSeries"_s);
+    QVERIFY(Control<QAction>(form, "Timeseries1")->isChecked());
 }
 
 void SearchModesTest::laterSubmissionYearKeepsTheLayoutANewSwitchRelaysIt() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
-    choose(*control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
-    control<QAction>(form, "Timeseries1")->trigger();
+    Choose(*Control<QComboBox>(form, "cbSubmYear"), u"2012"_s);
+    Control<QAction>(form, "Timeseries1")->trigger();
     QPointer<StringGrid> first = program.timeSeriesGrid();
     QCOMPARE(first->colCount(), 23);
 
-    choose(*control<QComboBox>(form, "cbSubmYear"), u"2013"_s);
+    Choose(*Control<QComboBox>(form, "cbSubmYear"), u"2013"_s);
     QCOMPARE(program.timeSeriesGrid(), first.data());
     QCOMPARE(first->colCount(), 23);
     QCOMPARE(first->cellText(22, 2), u"2010"_s);
 
     // The item already checked, chosen again: a new frame laid out for 2013.
-    control<QAction>(form, "Timeseries1")->trigger();
+    Control<QAction>(form, "Timeseries1")->trigger();
     QVERIFY(first.isNull());
     StringGrid* second = program.timeSeriesGrid();
     QVERIFY(second != nullptr);
     QCOMPARE(second->colCount(), 24);
     QCOMPARE(second->cellText(23, 2), u"2011"_s);
-    QCOMPARE(second->parentWidget()->parentWidget(), control<QFrame>(form, "Panel3"));
-    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
-    QVERIFY(!control<QAction>(form, "Normal1")->isChecked());
+    QCOMPARE(second->parentWidget()->parentWidget(), Control<QFrame>(form, "Panel3"));
+    QVERIFY(Control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!Control<QAction>(form, "Normal1")->isChecked());
 }
 
 void SearchModesTest::enteringTimeSeriesReplacesAll() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
-    choose(*control<QComboBox>(form, "cbSubmYear"), u"ALL"_s);
-    control<QAction>(form, "Timeseries1")->trigger();
-    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
+    Choose(*Control<QComboBox>(form, "cbSubmYear"), u"ALL"_s);
+    Control<QAction>(form, "Timeseries1")->trigger();
+    QCOMPARE(Control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
     QCOMPARE(program.timeSeriesGrid()->colCount(), 24);
     // Going back keeps the year chosen for the grid.
-    control<QAction>(form, "Normal1")->trigger();
-    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
+    Control<QAction>(form, "Normal1")->trigger();
+    QCOMPARE(Control<QComboBox>(form, "cbSubmYear")->currentText(), u"2013"_s);
 }
 
 void SearchModesTest::controlsOfEachMode() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    choose(*control<QComboBox>(form, "cbParty"), u"Bulgaria"_s);
-    choose(*control<QComboBox>(form, "cbInvYear"), u"1990"_s);
-    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
+    Choose(*Control<QComboBox>(form, "cbParty"), u"Bulgaria"_s);
+    Choose(*Control<QComboBox>(form, "cbInvYear"), u"1990"_s);
+    QCOMPARE(SearchModeText(form.SearchMode()), u"Normal"_s);
 
-    control<QAction>(form, "Timeseries1")->trigger();
-    QCOMPARE(searchModeText(form.SearchMode()), u"TimeSeries"_s);
-    QVERIFY(control<QAction>(form, "Timeseries1")->isChecked());
-    QVERIFY(!control<QAction>(form, "Normal1")->isChecked());
-    QVERIFY(control<QComboBox>(form, "cbUnit")->isVisible());
-    QVERIFY(control<QLabel>(form, "lblUnit")->isVisible());
-    QVERIFY(control<QComboBox>(form, "cbSubmYear")->isEnabled());
-    QVERIFY(!control<QComboBox>(form, "cbParty")->isEnabled());
-    QVERIFY(!control<QComboBox>(form, "cbInvYear")->isEnabled());
-    QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
-    QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
+    Control<QAction>(form, "Timeseries1")->trigger();
+    QCOMPARE(SearchModeText(form.SearchMode()), u"TimeSeries"_s);
+    QVERIFY(Control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!Control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(Control<QComboBox>(form, "cbUnit")->isVisible());
+    QVERIFY(Control<QLabel>(form, "lblUnit")->isVisible());
+    QVERIFY(Control<QComboBox>(form, "cbSubmYear")->isEnabled());
+    QVERIFY(!Control<QComboBox>(form, "cbParty")->isEnabled());
+    QVERIFY(!Control<QComboBox>(form, "cbInvYear")->isEnabled());
+    QCOMPARE(Control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
+    QCOMPARE(Control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
     auto* frame = ShownResult(form.ResultView()).timeSeries();
     QVERIFY(frame != nullptr);
-    QCOMPARE(frame->parentWidget(), control<QFrame>(form, "Panel3"));
+    QCOMPARE(frame->parentWidget(), Control<QFrame>(form, "Panel3"));
     QVERIFY(frame->isVisible());
     QCoreApplication::processEvents();
-    QCOMPARE(frame->geometry(), control<QFrame>(form, "Panel3")->contentsRect());
+    QCOMPARE(frame->geometry(), Control<QFrame>(form, "Panel3")->contentsRect());
     QCOMPARE(frame->AdvStringGrid1->geometry(), frame->contentsRect());
     QCOMPARE(frame->AdvStringGrid1->objectName(), u"AdvStringGrid1"_s);
 
-    control<QAction>(form, "Normal1")->trigger();
-    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
-    QVERIFY(control<QAction>(form, "Normal1")->isChecked());
-    QVERIFY(!control<QAction>(form, "Timeseries1")->isChecked());
-    QVERIFY(!control<QComboBox>(form, "cbUnit")->isVisible());
-    QVERIFY(!control<QLabel>(form, "lblUnit")->isVisible());
-    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isVisible());
-    QVERIFY(control<QComboBox>(form, "cbParty")->isEnabled());
-    QVERIFY(control<QComboBox>(form, "cbInvYear")->isEnabled());
-    QVERIFY(control<QComboBox>(form, "cbSubmYear")->isEnabled());
-    QCOMPARE(control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
-    QCOMPARE(control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
-    QCOMPARE(control<QComboBox>(form, "cbParty")->count(), 5);
+    Control<QAction>(form, "Normal1")->trigger();
+    QCOMPARE(SearchModeText(form.SearchMode()), u"Normal"_s);
+    QVERIFY(Control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(!Control<QAction>(form, "Timeseries1")->isChecked());
+    QVERIFY(!Control<QComboBox>(form, "cbUnit")->isVisible());
+    QVERIFY(!Control<QLabel>(form, "lblUnit")->isVisible());
+    QVERIFY(!Control<QCheckBox>(form, "chkCO2eq")->isVisible());
+    QVERIFY(Control<QComboBox>(form, "cbParty")->isEnabled());
+    QVERIFY(Control<QComboBox>(form, "cbInvYear")->isEnabled());
+    QVERIFY(Control<QComboBox>(form, "cbSubmYear")->isEnabled());
+    QCOMPARE(Control<QComboBox>(form, "cbParty")->currentText(), u"Bulgaria"_s);
+    QCOMPARE(Control<QComboBox>(form, "cbInvYear")->currentText(), u"1990"_s);
+    QCOMPARE(Control<QComboBox>(form, "cbParty")->count(), 5);
     QVERIFY(ShownResult(form.ResultView()).table() != nullptr);
-    QCOMPARE(form.ResultView()->parentWidget(), control<QFrame>(form, "Panel3"));
+    QCOMPARE(form.ResultView()->parentWidget(), Control<QFrame>(form, "Panel3"));
     QVERIFY(program.timeSeriesGrid() == nullptr);
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 
 void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     program.clickVariable(ch4Emissions);
     program.search();
@@ -247,43 +247,43 @@ void SearchModesTest::normalWhileNormalMakesANewEmptyView() {
     QVERIFY(before->isSetUp());
     QVERIFY(before->dxDBGrid1->view()->model()->rowCount() > 0);
 
-    control<QAction>(form, "Normal1")->trigger();
+    Control<QAction>(form, "Normal1")->trigger();
     QVERIFY(before.isNull());
     auto* after = ShownResult(form.ResultView()).table();
     QVERIFY(after != nullptr);
     QVERIFY(!after->isSetUp());
     QCOMPARE(after->dxDBGrid1->view()->model()->rowCount(), 0);
-    QVERIFY(control<QAction>(form, "Normal1")->isChecked());
-    QVERIFY(!control<QAction>(form, "Timeseries1")->isChecked());
-    QCOMPARE(searchModeText(form.SearchMode()), u"Normal"_s);
+    QVERIFY(Control<QAction>(form, "Normal1")->isChecked());
+    QVERIFY(!Control<QAction>(form, "Timeseries1")->isChecked());
+    QCOMPARE(SearchModeText(form.SearchMode()), u"Normal"_s);
     QCOMPARE(
-        control<QFrame>(form, "Panel3")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(),
+        Control<QFrame>(form, "Panel3")->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).size(),
         1);
 }
 
 void SearchModesTest::co2BoxKeepsItsCheckedStateWhileHidden() {
-    ProgramWindow program(readFixtureSql(u"timeseries-window"_s));
+    ProgramWindow program(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program.window();
     program.clickVariable(ch4Emissions);
-    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden()); // normal mode never offers it
+    QVERIFY(Control<QCheckBox>(form, "chkCO2eq")->isHidden()); // normal mode never offers it
 
-    control<QAction>(form, "Timeseries1")->trigger();
-    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
-    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
-    control<QCheckBox>(form, "chkCO2eq")->setChecked(true);
+    Control<QAction>(form, "Timeseries1")->trigger();
+    QVERIFY(!Control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QCOMPARE(Control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
+    Control<QCheckBox>(form, "chkCO2eq")->setChecked(true);
 
-    control<QAction>(form, "Normal1")->trigger();
-    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden());
-    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isChecked());
+    Control<QAction>(form, "Normal1")->trigger();
+    QVERIFY(Control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(Control<QCheckBox>(form, "chkCO2eq")->isChecked());
 
-    control<QAction>(form, "Timeseries1")->trigger();
-    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
-    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isChecked());
+    Control<QAction>(form, "Timeseries1")->trigger();
+    QVERIFY(!Control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(Control<QCheckBox>(form, "chkCO2eq")->isChecked());
 
     // A gas without a GWP: hidden and unchecked.
     program.clickVariable(n2oEmissions);
-    QVERIFY(control<QCheckBox>(form, "chkCO2eq")->isHidden());
-    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isChecked());
+    QVERIFY(Control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    QVERIFY(!Control<QCheckBox>(form, "chkCO2eq")->isChecked());
     QVERIFY(dialogs_.boxes.isEmpty());
 }
 

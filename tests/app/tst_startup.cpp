@@ -160,11 +160,11 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
     QVERIFY(Form1->windowState().testFlag(Qt::WindowMaximized));
     // With no window manager to maximise it, the window still fills the screen.
     QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size());
-    QCOMPARE(searchModeText(Form1->SearchMode()), QStringLiteral("Normal"));
+    QCOMPARE(SearchModeText(Form1->SearchMode()), QStringLiteral("Normal"));
     QCOMPARE(Form1->PartyCount(), 0);
     auto* view = ShownResult(Form1->ResultView()).table();
     QVERIFY(view != nullptr);
-    QCOMPARE(view->parentWidget(), control<QFrame>(*Form1, "Panel3"));
+    QCOMPARE(view->parentWidget(), Control<QFrame>(*Form1, "Panel3"));
     QVERIFY(frmOptions == nullptr);
 
     startup.createOptionsDialog();
@@ -174,7 +174,7 @@ void StartupTest::objectsAreMadeInOrderAndTheWindowIsMaximised() {
 
     // The result view fills the result area.
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    QCOMPARE(view->geometry(), control<QFrame>(*Form1, "Panel3")->contentsRect());
+    QCOMPARE(view->geometry(), Control<QFrame>(*Form1, "Panel3")->contentsRect());
 }
 
 void StartupTest::titleIsEmptyUntilTheMainWindowIsMade() {
@@ -246,13 +246,13 @@ void StartupTest::filterLists() {
     QCOMPARE(startup.create(), std::nullopt);
     QVERIFY(dialogs_.boxes.isEmpty());
 
-    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbParty")), parties);
-    QCOMPARE(control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("ALL"));
-    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbInvYear")), inventoryYears);
-    QCOMPARE(control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("ALL"));
-    QCOMPARE(itemsOf(*control<QComboBox>(*Form1, "cbSubmYear")), submissionYears);
-    QCOMPARE(control<QComboBox>(*Form1, "cbSubmYear")->currentText(), submissionYear);
-    QVERIFY(!control<QComboBox>(*Form1, "cbParty")->isEditable());
+    QCOMPARE(itemsOf(*Control<QComboBox>(*Form1, "cbParty")), parties);
+    QCOMPARE(Control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*Control<QComboBox>(*Form1, "cbInvYear")), inventoryYears);
+    QCOMPARE(Control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("ALL"));
+    QCOMPARE(itemsOf(*Control<QComboBox>(*Form1, "cbSubmYear")), submissionYears);
+    QCOMPARE(Control<QComboBox>(*Form1, "cbSubmYear")->currentText(), submissionYear);
+    QVERIFY(!Control<QComboBox>(*Form1, "cbParty")->isEditable());
     // Filling the lists leaves the datasets on their first rows.
     QCOMPARE(dm->qrParty.currentRow(), dm->qrParty.recordCount() > 0 ? 0 : -1);
 }
@@ -358,10 +358,10 @@ void StartupTest::messageLoopEndsWhenTheMainWindowCloses() {
     closer.setSingleShot(true);
     connect(&closer, &QTimer::timeout, this, [&] {
         if (optionsShown)
-            control<QAction>(*Form1, "Options1")->trigger();
+            Control<QAction>(*Form1, "Options1")->trigger();
         closedByUs = true;
         if (byExit)
-            control<QAction>(*Form1, "Exit1")->trigger();
+            Control<QAction>(*Form1, "Exit1")->trigger();
         else
             Form1->close();
     });
@@ -389,7 +389,7 @@ void StartupTest::windowLayoutAndOptionsAreKeptForTheNextStart() {
     QTimer::singleShot(0, this, [&treeSizes] {
         Form1->showNormal();
         Form1->setGeometry(40, 50, 700, 500);
-        auto* splitter = control<QSplitter>(*Form1, "treeSplitter");
+        auto* splitter = Control<QSplitter>(*Form1, "treeSplitter");
         splitter->setSizes({splitter->sizes().value(0) + 90, splitter->sizes().value(1) - 90});
         treeSizes = splitter->sizes();
         frmOptions->setOptions(DecimalPlaces::digits(3), false);
@@ -402,7 +402,7 @@ void StartupTest::windowLayoutAndOptionsAreKeptForTheNextStart() {
     Startup startup(program.path());
     QCOMPARE(startup.create(), std::nullopt);
     QCOMPARE(Form1->geometry(), QRect(40, 50, 700, 500));
-    QCOMPARE(control<QSplitter>(*Form1, "treeSplitter")->sizes(), treeSizes);
+    QCOMPARE(Control<QSplitter>(*Form1, "treeSplitter")->sizes(), treeSizes);
     QCOMPARE(frmOptions->decimalPlaces(), DecimalPlaces::digits(3));
     QVERIFY(!frmOptions->convertGcvToNcv());
     // Nothing of it lies beside the program.
@@ -421,9 +421,9 @@ void StartupTest::lastSearchFiltersAreChosenAtTheNextStart() {
     KeepLastSearch(*UserChoices(), last);
     Startup startup(program.path());
     QCOMPARE(startup.create(), std::nullopt);
-    QCOMPARE(control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("New Zealand"));
-    QCOMPARE(control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("Base year"));
-    QCOMPARE(control<QComboBox>(*Form1, "cbSubmYear")->currentText(), QStringLiteral("2021"));
+    QCOMPARE(Control<QComboBox>(*Form1, "cbParty")->currentText(), QStringLiteral("New Zealand"));
+    QCOMPARE(Control<QComboBox>(*Form1, "cbInvYear")->currentText(), QStringLiteral("Base year"));
+    QCOMPARE(Control<QComboBox>(*Form1, "cbSubmYear")->currentText(), QStringLiteral("2021"));
 }
 
 QTEST_MAIN(StartupTest)

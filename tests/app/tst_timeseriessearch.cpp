@@ -93,7 +93,7 @@ void TimeSeriesSearchTest::init() {
     dialogs_.boxes.clear();
     installed_ = std::make_unique<ScopedDialogs>(dialogs_);
     try {
-        program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s));
+        program_ = std::make_unique<ProgramWindow>(ReadFixtureSql(u"timeseries-window"_s));
     } catch (const std::exception& error) {
         QFAIL(error.what());
     }
@@ -105,8 +105,8 @@ void TimeSeriesSearchTest::cleanup() {
 }
 
 void TimeSeriesSearchTest::enterTimeSeries(const QString& submissionYear) {
-    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), submissionYear);
-    control<QAction>(program_->window(), "Timeseries1")->trigger();
+    Choose(*Control<QComboBox>(program_->window(), "cbSubmYear"), submissionYear);
+    Control<QAction>(program_->window(), "Timeseries1")->trigger();
     QVERIFY(program_->timeSeriesGrid() != nullptr);
 }
 
@@ -225,11 +225,11 @@ void TimeSeriesSearchTest::values() {
     // The box is offered for CH4; checked there, it keeps its state for the next variable
     // that may show CO2 equivalents.
     program_->clickVariable(ch4Emissions);
-    QVERIFY(!control<QCheckBox>(form, "chkCO2eq")->isHidden());
-    control<QCheckBox>(form, "chkCO2eq")->setChecked(co2);
+    QVERIFY(!Control<QCheckBox>(form, "chkCO2eq")->isHidden());
+    Control<QCheckBox>(form, "chkCO2eq")->setChecked(co2);
     program_->clickVariable(variable);
     if (variable != methodDescription)
-        choose(*control<QComboBox>(form, "cbUnit"), unit);
+        Choose(*Control<QComboBox>(form, "cbUnit"), unit);
     program_->search();
 
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -245,13 +245,13 @@ void TimeSeriesSearchTest::doubleClickOnAVariableSearches() {
     program_->clickVariable(gasolineIef);
     // A double click on another variable profiles it, refills its units and searches.
     QVERIFY(program_->dm().qrVars.locate(u"ID"_s, {ch4Emissions}));
-    QTreeView& list = *control<DataGrid>(program_->window(), "grVars")->view();
+    QTreeView& list = *Control<DataGrid>(program_->window(), "grVars")->view();
     const QRect row = list.visualRect(list.currentIndex());
     // As the platform delivers it: a click, then the double click.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row.center());
     QVERIFY(dialogs_.boxes.isEmpty());
-    QCOMPARE(control<QComboBox>(program_->window(), "cbUnit")->currentText(), u"kt"_s);
+    QCOMPARE(Control<QComboBox>(program_->window(), "cbUnit")->currentText(), u"kt"_s);
     QCOMPARE(program_->timeSeriesGrid()->cellText(0, 0), u"CH4 emissions"_s);
     QCOMPARE(program_->timeSeriesGrid()->cellText(column(1990), hungary), u"5.00"_s);
 }
@@ -259,7 +259,7 @@ void TimeSeriesSearchTest::doubleClickOnAVariableSearches() {
 void TimeSeriesSearchTest::grossToNetNeedsTheOption() {
     enterTimeSeries();
     program_->typeDecimalPlaces(u"2"_s);
-    control<QCheckBox>(program_->options(), "chkGCV2NCV")->setChecked(false);
+    Control<QCheckBox>(program_->options(), "chkGCV2NCV")->setChecked(false);
     program_->clickVariable(gasolineIef);
     program_->search();
     QCOMPARE(program_->timeSeriesGrid()->cellText(column(1990), bulgaria), u"95.00"_s);
@@ -290,7 +290,7 @@ void TimeSeriesSearchTest::allIsRefused() {
     const QStringList before = dataCells(grid);
     QVERIFY(!before.isEmpty());
 
-    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), u"ALL"_s);
+    Choose(*Control<QComboBox>(program_->window(), "cbSubmYear"), u"ALL"_s);
     program_->search();
     QCOMPARE(dialogs_.boxes.size(), 1);
     QCOMPARE(dialogs_.boxes[0].kind, RecordingDialogs::Kind::Information);
@@ -302,12 +302,12 @@ void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
     enterTimeSeries(u"2012"_s);
     program_->typeDecimalPlaces(u"2"_s);
     program_->clickVariable(ch4Emissions);
-    choose(*control<QComboBox>(program_->window(), "cbSubmYear"), u"2013"_s);
+    Choose(*Control<QComboBox>(program_->window(), "cbSubmYear"), u"2013"_s);
     program_->search();
     // Laid out for 2012: Austria's 2011 of the 2013 submission has no column.
     QCOMPARE(dataCells(*program_->timeSeriesGrid()), (QStringList{u"(2,3) 1.25"_s}));
 
-    control<QAction>(program_->window(), "Timeseries1")->trigger();
+    Control<QAction>(program_->window(), "Timeseries1")->trigger();
     StringGrid& grid = *program_->timeSeriesGrid();
     QCOMPARE(grid.colCount(), 24);
     QVERIFY(dataCells(grid).isEmpty());
@@ -320,20 +320,20 @@ void TimeSeriesSearchTest::laterSubmissionYearThenANewSwitch() {
 void TimeSeriesSearchTest::statusBarAccountsForEveryRecord() {
     enterTimeSeries();
     TForm1& form = program_->window();
-    auto* offer = control<QPushButton>(form, "relayoutButton");
-    QCOMPARE(control<QLabel>(form, "searchStatus")->text(), QString());
+    auto* offer = Control<QPushButton>(form, "relayoutButton");
+    QCOMPARE(Control<QLabel>(form, "searchStatus")->text(), QString());
     program_->clickVariable(ch4Emissions);
     program_->search();
     // Bulgaria's 1989 and Hungary's 1988 are neither a column nor their party's base year.
-    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
+    QCOMPARE(Control<QLabel>(form, "searchStatus")->text(),
              u"6 records placed. Not shown: 2 before 1990 outside the base-year rule."_s);
     QVERIFY(offer->isHidden());
 
     // Gg has no conversion to t: Bulgaria's 12.5 keeps its stored unit.
     program_->clickVariable(activity);
-    choose(*control<QComboBox>(form, "cbUnit"), u"t"_s);
+    Choose(*Control<QComboBox>(form, "cbUnit"), u"t"_s);
     program_->search();
-    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
+    QCOMPARE(Control<QLabel>(form, "searchStatus")->text(),
              u"6 records placed. 1 value could not be converted to t and "
              u"shows its stored unit."_s);
     QVERIFY(offer->isHidden());
@@ -344,19 +344,19 @@ void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
     TForm1& form = program_->window();
     program_->typeDecimalPlaces(u"2"_s);
     program_->clickVariable(ch4Emissions);
-    auto* submissionYear = control<QComboBox>(form, "cbSubmYear");
-    choose(*submissionYear, u"2013"_s);
+    auto* submissionYear = Control<QComboBox>(form, "cbSubmYear");
+    Choose(*submissionYear, u"2013"_s);
     program_->search();
-    QCOMPARE(control<QLabel>(form, "searchStatus")->text(),
+    QCOMPARE(Control<QLabel>(form, "searchStatus")->text(),
              u"1 record placed. Not shown: 1 of inventory years without a column."_s);
-    auto* offer = control<QPushButton>(form, "relayoutButton");
+    auto* offer = Control<QPushButton>(form, "relayoutButton");
     QVERIFY(!offer->isHidden());
     QCOMPARE(offer->text(), u"Lay out for 2013"_s);
 
     // The offer holds for the year searched, even after the list moved on; the chart
     // shows the search laid out again.
-    control<QAction>(form, "Chart1")->trigger();
-    choose(*submissionYear, u"2012"_s);
+    Control<QAction>(form, "Chart1")->trigger();
+    Choose(*submissionYear, u"2012"_s);
     QTest::mouseClick(offer, Qt::LeftButton);
     QVERIFY(form.findChild<TrendPane*>()->plot().hasValues());
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -365,8 +365,8 @@ void TimeSeriesSearchTest::statusBarOffersTheLaterLayout() {
     QCOMPARE(grid.colCount(), 24);
     QCOMPARE(dataCells(grid), (QStringList{u"(2,3) 1.25"_s, u"(23,3) 9.00"_s}));
     QCOMPARE(grid.cellText(0, 0), u"CH4 emissions"_s);
-    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
-    QCOMPARE(control<QLabel>(form, "searchStatus")->text(), u"2 records placed."_s);
+    QCOMPARE(Control<QComboBox>(form, "cbUnit")->currentText(), u"kt"_s);
+    QCOMPARE(Control<QLabel>(form, "searchStatus")->text(), u"2 records placed."_s);
     QVERIFY(offer->isHidden());
 }
 
@@ -375,7 +375,7 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
     program_->clickVariable(ch4Emissions);
     program_->search();
     program_->clickVariable(brokenConversion);
-    choose(*control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
+    Choose(*Control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
     program_->search();
 
     QCOMPARE(dialogs_.boxes.size(), 1);
@@ -390,7 +390,7 @@ void TimeSeriesSearchTest::failingConversionReachesTheErrorReport() {
 void TimeSeriesSearchTest::failingQueryReachesTheErrorReport() {
     // Without the text-value column the query of a text variable fails in the database.
     program_ = std::make_unique<ProgramWindow>(
-        readFixtureSql(u"timeseries-window"_s) +
+        ReadFixtureSql(u"timeseries-window"_s) +
         u"\nDROP TABLE Record;\n"
         u"CREATE TABLE Record (id INTEGER, infosource_id INTEGER, inv_year_id INTEGER, "
         u"variable_id INTEGER, unit_id INTEGER, num_value DOUBLE, NK VARCHAR(20), "
@@ -441,7 +441,7 @@ void TimeSeriesSearchTest::rangeCopiedWithCtrlC() {
 }
 
 void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
-    auto* repeat = control<QAction>(program_->window(), "RepeatLastSearch1");
+    auto* repeat = Control<QAction>(program_->window(), "RepeatLastSearch1");
     QCOMPARE(repeat->shortcut(), QKeySequence(u"Ctrl+Shift+R"_s));
     repeat->trigger();
     QCOMPARE(dialogs_.boxes.size(), 1);
@@ -451,13 +451,13 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     enterTimeSeries(u"2012"_s);
     program_->typeDecimalPlaces(u"4"_s);
     program_->clickVariable(activity);
-    choose(*control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
+    Choose(*Control<QComboBox>(program_->window(), "cbUnit"), u"t"_s);
     program_->search();
     const QStringList searched = dataCells(*program_->timeSeriesGrid());
     QVERIFY(!searched.isEmpty());
 
     // The next session starts as every session does; the command brings the search back.
-    program_ = std::make_unique<ProgramWindow>(readFixtureSql(u"timeseries-window"_s));
+    program_ = std::make_unique<ProgramWindow>(ReadFixtureSql(u"timeseries-window"_s));
     TForm1& form = program_->window();
     QCOMPARE(form.SearchMode(), SearchMode::Normal);
     form.activateWindow();
@@ -465,8 +465,8 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     QVERIFY(dialogs_.boxes.isEmpty());
     QCOMPARE(form.SearchMode(), SearchMode::TimeSeries);
     QCOMPARE(form.selectedVariableId(), std::optional<qint64>(activity));
-    QCOMPARE(control<QComboBox>(form, "cbSubmYear")->currentText(), u"2012"_s);
-    QCOMPARE(control<QComboBox>(form, "cbUnit")->currentText(), u"t"_s);
+    QCOMPARE(Control<QComboBox>(form, "cbSubmYear")->currentText(), u"2012"_s);
+    QCOMPARE(Control<QComboBox>(form, "cbUnit")->currentText(), u"t"_s);
     QCOMPARE(program_->options().decimalPlaces().text(), u"4"_s);
     QCOMPARE(dataCells(*program_->timeSeriesGrid()), searched);
 
@@ -544,7 +544,7 @@ void TimeSeriesSearchTest::partyColumnAndHeaderRowsStayInSight() {
 
     // Copy with context gives the cell's party and year and the number it holds.
     grid.selectCell(2, 3);
-    control<QAction>(form, "CopyWithContext1")->trigger();
+    Control<QAction>(form, "CopyWithContext1")->trigger();
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.contains(u"Party\tYear\tShown\tNumber\nAustria\t1990\t1.25\t1.25\n"_s),
              qPrintable(copied));

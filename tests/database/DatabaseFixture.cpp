@@ -9,27 +9,27 @@
 
 #include <stdexcept>
 
-void openFixture(Connection& connection, const QString& directory, const QString& sqlText,
+void OpenFixture(Connection& connection, const QString& directory, const QString& sqlText,
                  const QString& password) {
     const QString path =
-        makeMdbFromSql(directory, QStringLiteral("fixture.mdb"), sqlText, password);
-    connection.setConnectionString(dataModuleConnectionString(path, password));
+        MakeMdbFromSql(directory, QStringLiteral("fixture.mdb"), sqlText, password);
+    connection.setConnectionString(DataModuleConnectionString(path, password));
     connection.open();
 }
 
-void openNamedFixture(Connection& connection, const QString& directory, const QString& fixtureName,
+void OpenNamedFixture(Connection& connection, const QString& directory, const QString& fixtureName,
                       const QString& password) {
-    openFixture(connection, directory, readFixtureSql(fixtureName), password);
+    OpenFixture(connection, directory, ReadFixtureSql(fixtureName), password);
 }
 
-void writeSettings(const QString& folder, const QString& iniText) {
+void WriteSettings(const QString& folder, const QString& iniText) {
     QFile file(QDir(folder).filePath(QStringLiteral("Talvenor.ini")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw std::runtime_error("cannot write the settings file");
     file.write(iniText.toUtf8());
 }
 
-void placeProgramDatabase(const QString& folder, const QString& fixtureName,
+void PlaceProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword) {
-    writeProgramDatabase(folder, readFixtureSql(fixtureName), databasePassword, settingPassword);
+    WriteProgramDatabase(folder, ReadFixtureSql(fixtureName), databasePassword, settingPassword);
 }

@@ -8,13 +8,13 @@
 
 // Writes a fixture database from SQL with our writer and opens a connection on it the
 // way the data module does.
-void openFixture(Connection& connection, const QString& directory, const QString& sqlText,
+void OpenFixture(Connection& connection, const QString& directory, const QString& sqlText,
                  const QString& password = {});
-void openNamedFixture(Connection& connection, const QString& directory, const QString& fixtureName,
+void OpenNamedFixture(Connection& connection, const QString& directory, const QString& fixtureName,
                       const QString& password = {});
 
 // The same, as the program's data module finds it: Talvenor.mdb, and Talvenor.ini with
 // the setting, in the folder.
-void placeProgramDatabase(const QString& folder, const QString& fixtureName,
+void PlaceProgramDatabase(const QString& folder, const QString& fixtureName,
                           const QString& databasePassword, const QString& settingPassword);
-void writeSettings(const QString& folder, const QString& iniText);
+void WriteSettings(const QString& folder, const QString& iniText);

@@ -42,7 +42,7 @@ private slots:
     void parsesPairs() {
         QFETCH(QString, text);
         QFETCH(QString, pairs);
-        QCOMPARE(pairsText(parseConnectionString(text)), pairs);
+        QCOMPARE(pairsText(ParseConnectionString(text)), pairs);
     }
 
     void refusesMalformedText_data() {
@@ -54,7 +54,7 @@ private slots:
     }
     void refusesMalformedText() {
         QFETCH(QString, text);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, parseConnectionString(text));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, ParseConnectionString(text));
     }
 
     void quotesValuesThatNeedIt_data() {
@@ -70,7 +70,7 @@ private slots:
     void quotesValuesThatNeedIt() {
         QFETCH(QString, value);
         QFETCH(QString, written);
-        QCOMPARE(quoteConnectionStringValue(value), written);
+        QCOMPARE(QuoteConnectionStringValue(value), written);
     }
 
     void valuesReadBackAsWritten_data() {
@@ -84,39 +84,39 @@ private slots:
     }
     void valuesReadBackAsWritten() {
         QFETCH(QString, value);
-        const QString text = buildConnectionString(
+        const QString text = BuildConnectionString(
             {{u"Data Source"_s, value}, {u"Jet OLEDB:Database Password"_s, value}});
-        const ConnectionStringPairs pairs = parseConnectionString(text);
+        const ConnectionStringPairs pairs = ParseConnectionString(text);
         QCOMPARE(pairs.size(), size_t(2));
-        QCOMPARE(connectionStringValue(pairs, u"data source"_s), value);
-        QCOMPARE(connectionStringValue(pairs, u"Jet OLEDB:Database Password"_s), value);
+        QCOMPARE(ConnectionStringValue(pairs, u"data source"_s), value);
+        QCOMPARE(ConnectionStringValue(pairs, u"Jet OLEDB:Database Password"_s), value);
     }
 
     void dataModuleStringHasFivePairsInOrder() {
-        QCOMPARE(dataModuleConnectionString(u"/opt/talvenor/Talvenor.mdb"_s, u"KWZ7Tre"_s),
+        QCOMPARE(DataModuleConnectionString(u"/opt/talvenor/Talvenor.mdb"_s, u"KWZ7Tre"_s),
                  u"Provider=Microsoft.Jet.OLEDB.4.0;Password=\"\";User ID=Admin;"
                  "Data Source=/opt/talvenor/Talvenor.mdb;Jet OLEDB:Database Password=KWZ7Tre"_s);
     }
 
     void providerFormPutsModeAfterDataSourceAndMasksPasswords() {
-        const QString reported = providerConnectionString(parseConnectionString(
-            dataModuleConnectionString(u"/opt/t/Talvenor.mdb"_s, u"KWZ7Tre"_s)));
+        const QString reported = ProviderConnectionString(ParseConnectionString(
+            DataModuleConnectionString(u"/opt/t/Talvenor.mdb"_s, u"KWZ7Tre"_s)));
         QVERIFY(reported.startsWith(u"Provider=Microsoft.Jet.OLEDB.4.0;Password=\"\";User ID=Admin;"
                                     "Data Source=/opt/t/Talvenor.mdb;Mode=Share Deny None;"_s));
         QVERIFY(!reported.contains(u"KWZ7Tre"_s));
-        const ConnectionStringPairs pairs = parseConnectionString(reported);
-        QCOMPARE(connectionStringValue(pairs, u"Jet OLEDB:Database Password"_s),
+        const ConnectionStringPairs pairs = ParseConnectionString(reported);
+        QCOMPARE(ConnectionStringValue(pairs, u"Jet OLEDB:Database Password"_s),
                  QString::fromUtf16(MaskedPassword));
-        QCOMPARE(connectionStringValue(pairs, u"Jet OLEDB:Engine Type"_s), u"5"_s);
+        QCOMPARE(ConnectionStringValue(pairs, u"Jet OLEDB:Engine Type"_s), u"5"_s);
     }
 
     void providerFormIgnoresAskedModeAndUnknownKeys() {
-        const QString reported = providerConnectionString(
-            parseConnectionString(u"Data Source=/a.mdb;Mode=Read;Secret Key=abc;Password=pw"_s));
-        const ConnectionStringPairs pairs = parseConnectionString(reported);
-        QCOMPARE(connectionStringValue(pairs, u"Mode"_s), u"Share Deny None"_s);
-        QCOMPARE(connectionStringValue(pairs, u"Secret Key"_s), QString());
-        QCOMPARE(connectionStringValue(pairs, u"Password"_s), QString::fromUtf16(MaskedPassword));
+        const QString reported = ProviderConnectionString(
+            ParseConnectionString(u"Data Source=/a.mdb;Mode=Read;Secret Key=abc;Password=pw"_s));
+        const ConnectionStringPairs pairs = ParseConnectionString(reported);
+        QCOMPARE(ConnectionStringValue(pairs, u"Mode"_s), u"Share Deny None"_s);
+        QCOMPARE(ConnectionStringValue(pairs, u"Secret Key"_s), QString());
+        QCOMPARE(ConnectionStringValue(pairs, u"Password"_s), QString::fromUtf16(MaskedPassword));
         QVERIFY(!reported.contains(u"abc"_s));
     }
 
@@ -128,13 +128,13 @@ private slots:
     }
     void dataSourceTextIsTheParsedPath() {
         QFETCH(QString, path);
-        const QString reported = providerConnectionString(
-            parseConnectionString(dataModuleConnectionString(path, u"pw"_s)));
-        QCOMPARE(dataSourceText(reported), path);
+        const QString reported = ProviderConnectionString(
+            ParseConnectionString(DataModuleConnectionString(path, u"pw"_s)));
+        QCOMPARE(DataSourceText(reported), path);
     }
 
     void dataSourceTextIsEmptyWithoutMode() {
-        QCOMPARE(dataSourceText(dataModuleConnectionString(u"/a/Talvenor.mdb"_s, u"pw"_s)),
+        QCOMPARE(DataSourceText(DataModuleConnectionString(u"/a/Talvenor.mdb"_s, u"pw"_s)),
                  QString());
     }
 };

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(dir_.isValid());
         try {
             folder_ = makeFolder(dir_, u"program"_s);
-            placeProgramDatabase(folder_, u"datamodule"_s, Password, Password);
+            PlaceProgramDatabase(folder_, u"datamodule"_s, Password, Password);
         } catch (const std::exception& error) {
             QFAIL(error.what());
         }
@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("text");
         QTest::newRow("qrNavigationTree")
-            << navigationTreeQuery()
+            << NavigationTreeQuery()
             << u"SELECT  NT.TreenodeID, NT.prefix + ' - ' + DI.name as TreeNode, NT.parentID,\n"
                "NT.[Order],  DI.ID as DimensionInstanceID, DI.Dimension_ID as DimensionID,  \n"
                "D.Name, NT.TYPE\n"
@@ -79,17 +79,17 @@ private slots:
                "WHERE NT.DIMENSIONINSTANCEUID = DI.DIM_INST_UID\n"
                "AND DI.Dimension_ID = D.ID\n"
                "AND NT.prefix IS NULL"_s;
-        QTest::newRow("qrParty") << partyQuery()
+        QTest::newRow("qrParty") << PartyQuery()
                                  << u"select [id], isocode, [name] from party\norder by [name]"_s;
         QTest::newRow("qrInvYear")
-            << inventoryYearQuery() << u"select distinct [year] from inv_year\norder by [year]"_s;
+            << InventoryYearQuery() << u"select distinct [year] from inv_year\norder by [year]"_s;
         QTest::newRow("qrSubmYear")
-            << submissionYearQuery()
+            << SubmissionYearQuery()
             << u"select distinct submission_year \nfrom infosource\norder by submission_year "_s;
         QTest::newRow("qrVars")
-            << startupVariableQuery()
+            << StartupVariableQuery()
             << u"select *\nfrom variable \nwhere cat_id  = 38353\norder by [name]"_s;
-        QTest::newRow("qryghgunit") << unitConversionQuery() << u"SELECT * FROM UNIT_CONVERSION"_s;
+        QTest::newRow("qryghgunit") << UnitConversionQuery() << u"SELECT * FROM UNIT_CONVERSION"_s;
     }
     void fixedTextsAreExact() {
         QFETCH(QStringList, lines);
@@ -100,9 +100,9 @@ private slots:
 
     void givesTheFixedTextsAndDataSources() {
         Tdm module(folder_);
-        QCOMPARE(module.qrNavigationTree.sqlText(), navigationTreeQuery().join(u'\n'));
+        QCOMPARE(module.qrNavigationTree.sqlText(), NavigationTreeQuery().join(u'\n'));
         QCOMPARE(module.qrNavigationTree.sql().size(), 17);
-        QCOMPARE(module.qrVars.sql(), startupVariableQuery());
+        QCOMPARE(module.qrVars.sql(), StartupVariableQuery());
         QVERIFY(module.qSearch.sql().isEmpty());
         QVERIFY(module.qUnits.sql().isEmpty());
         QCOMPARE(module.dsNavigationTree.dataSet(), &module.qrNavigationTree);
@@ -126,18 +126,18 @@ private slots:
     void fixedQueriesGiveTheirRows() {
         Tdm module(folder_);
         module.DataModuleCreate();
-        QCOMPARE(columnTexts(module.qrInvYear, u"year"_s),
+        QCOMPARE(ColumnTexts(module.qrInvYear, u"year"_s),
                  QStringList({u"1985-87"_s, u"1990"_s, u"1991"_s, u"2000"_s, u"Base year"_s}));
-        QCOMPARE(columnTexts(module.qrSubmYear, u"submission_year"_s),
+        QCOMPARE(ColumnTexts(module.qrSubmYear, u"submission_year"_s),
                  QStringList({u"2004"_s, u"2005"_s, u"2006"_s}));
-        QCOMPARE(columnTexts(module.qrParty, u"name"_s),
+        QCOMPARE(ColumnTexts(module.qrParty, u"name"_s),
                  QStringList(
                      {u"Austria"_s, u"Czechia"_s, u"Türkiye"_s, u"Turkmenistan"_s, u"Zambia"_s}));
-        QCOMPARE(columnTexts(module.qrParty, u"ID"_s),
+        QCOMPARE(ColumnTexts(module.qrParty, u"ID"_s),
                  QStringList({u"3"_s, u"5"_s, u"2"_s, u"4"_s, u"1"_s}));
-        QCOMPARE(columnTexts(module.qrVars, u"Name"_s),
+        QCOMPARE(ColumnTexts(module.qrVars, u"Name"_s),
                  QStringList({u"Activity data"_s, u"Émissions"_s, u"Net emissions"_s}));
-        QCOMPARE(rowTexts(module.qryghgunit),
+        QCOMPARE(RowTexts(module.qryghgunit),
                  QStringList({u"1|2|1000"_s, u"2|1|0.001"_s, u"1|2|999"_s, u"2|3|<null>"_s}));
     }
 
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(module.qrNavigationTree.fieldNames(),
                  QStringList({u"TreenodeID"_s, u"TreeNode"_s, u"parentID"_s, u"Order"_s,
                               u"DimensionInstanceID"_s, u"DimensionID"_s, u"Name"_s, u"TYPE"_s}));
-        QCOMPARE(rowTexts(module.qrNavigationTree),
+        QCOMPARE(RowTexts(module.qrNavigationTree),
                  QStringList({u"1|1 - Energy|<null>|1|11|692|Category|0"_s,
                               u"2|Fuel combustion|1|2|12|690|Classification|1"_s,
                               u"3|1.B - Fugitive emissions|1|1|13|692|Category|2"_s}));
@@ -167,15 +167,15 @@ private slots:
     void reportsTheDataSourceBeforeMode() {
         QFETCH(QString, folderName);
         const QString folder = makeFolder(dir_, folderName);
-        placeProgramDatabase(folder, u"datamodule"_s, Password, Password);
+        PlaceProgramDatabase(folder, u"datamodule"_s, Password, Password);
         Tdm module(folder);
         module.DataModuleCreate();
-        const QString path = databasePath(folder);
+        const QString path = DatabasePath(folder);
         QVERIFY(path.startsWith(u'/'));
         QVERIFY(path.endsWith(u"/Talvenor.mdb"_s));
 
         const QString reported = module.ADOConnection1.connectionString();
-        QCOMPARE(dataSourceText(reported), path);
+        QCOMPARE(DataSourceText(reported), path);
         QCOMPARE(module.ADOConnection1.dataSource(), path);
         QVERIFY(!reported.contains(Password));
         QCOMPARE(module.qrParty.recordCount(), 5);
@@ -187,7 +187,7 @@ private slots:
 
     void opensTheDatabaseOfItsFolderWhateverTheWorkingFolder() {
         const QString elsewhere = makeFolder(dir_, u"elsewhere"_s);
-        makeMdbFromSql(elsewhere, u"Talvenor.mdb"_s,
+        MakeMdbFromSql(elsewhere, u"Talvenor.mdb"_s,
                        u"CREATE TABLE Party (id INTEGER, isocode TEXT, name TEXT);"_s, Password);
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere));
@@ -200,13 +200,13 @@ private slots:
         }
         QDir::setCurrent(before);
         QCOMPARE(module.qrParty.recordCount(), 5);
-        QCOMPARE(module.ADOConnection1.dataSource(), databasePath(folder_));
+        QCOMPARE(module.ADOConnection1.dataSource(), DatabasePath(folder_));
     }
 
     void usesTheExecutablesFolderByDefault() {
         Tdm module;
         QCOMPARE(module.programFolder(), QCoreApplication::applicationDirPath());
-        QCOMPARE(databasePath(module.programFolder()),
+        QCOMPARE(DatabasePath(module.programFolder()),
                  QCoreApplication::applicationDirPath() + u"/Talvenor.mdb"_s);
     }
 
@@ -223,9 +223,9 @@ private slots:
         QFETCH(QString, hint);
         const QString folder =
             makeFolder(dir_, u"password-"_s + QString::fromUtf8(QTest::currentDataTag()));
-        makeMdbFromSql(folder, u"Talvenor.mdb"_s, readFixtureSql(u"datamodule"_s), Password);
+        MakeMdbFromSql(folder, u"Talvenor.mdb"_s, ReadFixtureSql(u"datamodule"_s), Password);
         if (!settings.isNull())
-            writeSettings(folder, settings);
+            WriteSettings(folder, settings);
         Tdm module(folder);
         OpenLog log(module);
         try {
@@ -248,10 +248,10 @@ private slots:
     // A table the program reads that the file lacks is named before any query runs.
     void namesAMissingTableBeforeAnyQuery() {
         const QString folder = makeFolder(dir_, u"no-party"_s);
-        QString sql = readFixtureSql(u"datamodule"_s);
+        QString sql = ReadFixtureSql(u"datamodule"_s);
         sql.replace(u"CREATE TABLE Party "_s, u"CREATE TABLE Country "_s);
         sql.replace(u"INSERT INTO Party "_s, u"INSERT INTO Country "_s);
-        writeProgramDatabase(folder, sql, Password);
+        WriteProgramDatabase(folder, sql, Password);
         Tdm module(folder);
         OpenLog log(module);
         try {
@@ -268,10 +268,10 @@ private slots:
 
     void stopsAtTheFixedQueryThatFails() {
         const QString folder = makeFolder(dir_, u"no-prefix"_s);
-        QString sql = readFixtureSql(u"datamodule"_s);
+        QString sql = ReadFixtureSql(u"datamodule"_s);
         sql.replace(u"CREATE TABLE Party (id INTEGER, isocode"_s,
                     u"CREATE TABLE Party (id INTEGER, code"_s);
-        writeProgramDatabase(folder, sql, Password);
+        WriteProgramDatabase(folder, sql, Password);
         Tdm module(folder);
         OpenLog log(module);
         try {
@@ -320,8 +320,8 @@ private slots:
         QFETCH(QString, password);
         const QString folder =
             makeFolder(dir_, u"settings-"_s + QString::fromUtf8(QTest::currentDataTag()));
-        writeSettings(folder, settings);
-        QCOMPARE(readDatabasePassword(settingsPath(folder)), password);
+        WriteSettings(folder, settings);
+        QCOMPARE(ReadDatabasePassword(SettingsPath(folder)), password);
     }
 
 private:

@@ -60,7 +60,7 @@ private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
         try {
-            openNamedFixture(connection_, dir_.path(), u"datamodule"_s);
+            OpenNamedFixture(connection_, dir_.path(), u"datamodule"_s);
         } catch (const std::exception& error) {
             QFAIL(error.what());
         }
@@ -68,7 +68,7 @@ private slots:
 
     void walksRowsInOrder() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         QCOMPARE(party.recordCount(), 5);
         QCOMPARE(party.currentRow(), 0);
@@ -95,14 +95,14 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         QCOMPARE(party.asString(field), value);
     }
 
     void namesAnUnknownField() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         try {
             party.asString(u"nmae"_s);
@@ -166,7 +166,7 @@ private slots:
         QFETCH(qsizetype, row);
         QFETCH(QVariant, multiplier);
         Dataset units(connection_, u"qryghgunit"_s);
-        units.sql() = unitConversionQuery();
+        units.sql() = UnitConversionQuery();
         units.open();
         units.setCurrentRow(2);
         QSignalSpy moves(&units, &Dataset::currentRowChanged);
@@ -179,7 +179,7 @@ private slots:
 
     void locatesTextsIgnoringCase() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         QVERIFY(party.locate(u"name; isocode"_s, {u"TÜRKIYE"_s, u"tur"_s}));
         QCOMPARE(party.asInteger(u"id"_s), 2);
@@ -190,7 +190,7 @@ private slots:
 
     void looksUpWithoutMoving() {
         Dataset tree(connection_, u"qrNavigationTree"_s);
-        tree.sql() = navigationTreeQuery();
+        tree.sql() = NavigationTreeQuery();
         tree.open();
         tree.setCurrentRow(1);
         QSignalSpy moves(&tree, &Dataset::currentRowChanged);
@@ -213,7 +213,7 @@ private slots:
 
     void looksUpTextsExactly() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         QVERIFY(party.lookup(u"name"_s, u"Zambia"_s, u"id"_s));
         QVERIFY(!party.lookup(u"name"_s, u"ZAMBIA"_s, u"id"_s));
@@ -221,7 +221,7 @@ private slots:
 
     void tellsViewsBeforeRowsAreFreed() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         RowReader view(party);
         party.open();
         party.close();
@@ -234,7 +234,7 @@ private slots:
 
     void tellsViewsOnDestruction() {
         auto party = std::make_unique<Dataset>(connection_, u"qrParty"_s);
-        party->sql() = partyQuery();
+        party->sql() = PartyQuery();
         RowReader view(*party);
         party->open();
         party.reset();
@@ -283,7 +283,7 @@ private slots:
 
     void followsViewsThatMoveTheRow() {
         Dataset party(connection_, u"qrParty"_s);
-        party.sql() = partyQuery();
+        party.sql() = PartyQuery();
         party.open();
         QSignalSpy moves(&party, &Dataset::currentRowChanged);
         party.setCurrentRow(4);

@@ -33,23 +33,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(qint64, integer);
         QFETCH(double, number);
-        QCOMPARE(fieldText(cell), text);
-        QCOMPARE(fieldInteger(cell), integer);
-        QCOMPARE(fieldFloat(cell), number);
+        QCOMPARE(FieldText(cell), text);
+        QCOMPARE(FieldInteger(cell), integer);
+        QCOMPARE(FieldFloat(cell), number);
     }
 
     void readsNumberTextAsNumberOnly() {
-        QCOMPARE(fieldFloat(QVariant(u" 1.5 "_s)), 1.5);
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, fieldInteger(QVariant(u"1.5"_s)));
+        QCOMPARE(FieldFloat(QVariant(u" 1.5 "_s)), 1.5);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, FieldInteger(QVariant(u"1.5"_s)));
     }
 
     void refusesTextThatIsNoNumber() {
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, fieldInteger(QVariant(u"1985-87"_s)));
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, fieldFloat(QVariant(u"NO"_s)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, FieldInteger(QVariant(u"1985-87"_s)));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, FieldFloat(QVariant(u"NO"_s)));
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 fieldInteger(QVariant(std::numeric_limits<double>::max())));
+                                 FieldInteger(QVariant(std::numeric_limits<double>::max())));
         QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                                 fieldInteger(QVariant(std::numeric_limits<double>::quiet_NaN())));
+                                 FieldInteger(QVariant(std::numeric_limits<double>::quiet_NaN())));
     }
 
     void comparesKeys_data() {
@@ -77,8 +77,8 @@ private slots:
         QFETCH(QVariant, key);
         QFETCH(bool, ignoringCase);
         QFETCH(bool, exactly);
-        QCOMPARE(fieldEquals(cell, key, Qt::CaseInsensitive), ignoringCase);
-        QCOMPARE(fieldEquals(cell, key, Qt::CaseSensitive), exactly);
+        QCOMPARE(FieldEquals(cell, key, Qt::CaseInsensitive), ignoringCase);
+        QCOMPARE(FieldEquals(cell, key, Qt::CaseSensitive), exactly);
     }
 
     void writesResultLines_data() {
@@ -100,7 +100,7 @@ private slots:
     void writesResultLines() {
         QFETCH(QVariant, cell);
         QFETCH(QString, text);
-        QCOMPARE(cellText(cell), text);
+        QCOMPARE(CellText(cell), text);
         if (cell.typeId() == QMetaType::Double)
             QCOMPARE(text.toDouble(), cell.toDouble());
     }
@@ -110,9 +110,9 @@ private slots:
         result.columns = {u"id"_s, u"name"_s, u"value"_s};
         result.cells = {QVariant(qint64(1)), QVariant(u"a"_s), QVariant(0.5),
                         QVariant(qint64(2)), QVariant(),       QVariant()};
-        QCOMPARE(headerLine(result), u"id\tname\tvalue\n"_s);
-        QCOMPARE(rowLine(result, 0), u"1\ta\t0.5\n"_s);
-        QCOMPARE(rowLine(result, 1), u"2\t\t\n"_s);
+        QCOMPARE(HeaderLine(result), u"id\tname\tvalue\n"_s);
+        QCOMPARE(RowLine(result, 0), u"1\ta\t0.5\n"_s);
+        QCOMPARE(RowLine(result, 1), u"2\t\t\n"_s);
     }
 };
 

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(dir_.isValid());
         try {
             database_ =
-                makeMdbFromSql(dir_.path(), u"values.mdb"_s,
+                MakeMdbFromSql(dir_.path(), u"values.mdb"_s,
                                u"CREATE TABLE T (id INTEGER, x DOUBLE, s TEXT);"
                                "INSERT INTO T VALUES (1, 0.1, 'a' || char(9) || 'b');"
                                "INSERT INTO T VALUES (2, 1.0 / 3, NULL);"

@@ -14,14 +14,14 @@
 #include <functional>
 
 // The saved searches of the export tests, on the export fixture.
-inline SavedSearch normalSearchOf(qint64 variableId) {
+inline SavedSearch NormalSearchOf(qint64 variableId) {
     SavedSearch search;
     search.variable = {variableId, QString()};
     search.submissionYear = QStringLiteral("ALL");
     return search;
 }
 
-inline SavedSearch timeSeriesSearchOf(qint64 variableId, qint64 unitId) {
+inline SavedSearch TimeSeriesSearchOf(qint64 variableId, qint64 unitId) {
     SavedSearch search;
     search.mode = SearchMode::TimeSeries;
     search.variable = {variableId, QString()};
@@ -31,20 +31,20 @@ inline SavedSearch timeSeriesSearchOf(qint64 variableId, qint64 unitId) {
 }
 
 // Runs the search on the data module and writes it to path, as talvenor-export does.
-inline void exportSearch(Tdm& data, const SavedSearch& search, const QString& path) {
+inline void ExportSearch(Tdm& data, const SavedSearch& search, const QString& path) {
     SearchExport result = RunCheckedSearch(data, CheckSavedSearch(data, search));
-    SetDatabaseFile(result.context, databasePath(data.programFolder()));
+    SetDatabaseFile(result.context, DatabasePath(data.programFolder()));
     WriteExportFile(path, *result.table, result.context);
 }
 
-inline QByteArray fileBytes(const QString& path) {
+inline QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The file as the independent readers see it; an empty object when Python or openpyxl
 // is missing.
-inline QJsonObject readBack(const QString& path) {
+inline QJsonObject ReadBack(const QString& path) {
     const QString python = QStringLiteral(TALVENOR_PYTHON3);
     if (python.isEmpty() || python.endsWith(QStringLiteral("NOTFOUND")))
         return {};
@@ -63,7 +63,7 @@ struct ToolRun {
 };
 
 // `inChild` runs in the tool's process before it starts (limits, say).
-inline ToolRun runTool(const QStringList& arguments, std::function<void()> inChild = {}) {
+inline ToolRun RunTool(const QStringList& arguments, std::function<void()> inChild = {}) {
     QProcess tool;
     if (inChild)
         tool.setChildProcessModifier(inChild);
@@ -73,7 +73,7 @@ inline ToolRun runTool(const QStringList& arguments, std::function<void()> inChi
     return {tool.exitCode(), tool.readAllStandardError()};
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes) {
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);

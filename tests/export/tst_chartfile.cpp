@@ -23,7 +23,7 @@ namespace {
 constexpr qint64 co2Emissions = 10, kt = 1;
 
 SavedSearch chartSearch() {
-    SavedSearch search = timeSeriesSearchOf(co2Emissions, kt);
+    SavedSearch search = TimeSeriesSearchOf(co2Emissions, kt);
     search.submissionYear = u"1995"_s;
     search.chart = SavedChart{TrendShow::Indexed, {u"Bulgaria"_s, u"Austria"_s}};
     return search;
@@ -89,7 +89,7 @@ void ChartFileTest::chartKeyRefused_data() {
 
 void ChartFileTest::chartKeyRefused() {
     QFETCH(QByteArray, chart);
-    QByteArray json = SavedSearchJson(timeSeriesSearchOf(co2Emissions, kt));
+    QByteArray json = SavedSearchJson(TimeSeriesSearchOf(co2Emissions, kt));
     json.insert(json.indexOf('{') + 1, "\"chart\": " + chart + ",");
     QVERIFY_THROWS_EXCEPTION(Error, ParseSavedSearch(json));
 }
@@ -100,7 +100,7 @@ void ChartFileTest::pngAndSvgOfTheNamedParties() {
     writeChart(fixture.dm(), chartSearch(), dir.filePath(u"trend.png"_s));
     QCOMPARE(QImage(dir.filePath(u"trend.png"_s), "png").size(), trendImageSize);
     writeChart(fixture.dm(), chartSearch(), dir.filePath(u"trend.svg"_s));
-    const QByteArray svg = fileBytes(dir.filePath(u"trend.svg"_s));
+    const QByteArray svg = FileBytes(dir.filePath(u"trend.svg"_s));
     QVERIFY(isWellFormedXml(svg));
     QVERIFY(svg.contains("<title>CO2 emissions, submission 1995</title>"));
     // The parties named and no other; the base year of Bulgaria labelled.
@@ -125,7 +125,7 @@ void ChartFileTest::aPartyTheResultLacks() {
 
 void ChartFileTest::comparisonDrawsBothSides() {
     DataModuleFixture fixture(u"timeseries-compare"_s);
-    SavedSearch search = timeSeriesSearchOf(10, 1);
+    SavedSearch search = TimeSeriesSearchOf(10, 1);
     search.submissionYear = u"2013"_s;
     search.compareWith = u"2012"_s;
     search.show = ComparisonView::Difference; // the chart draws the sides whatever is shown
@@ -159,7 +159,7 @@ void ChartFileTest::comparisonDrawsBothSides() {
 void ChartFileTest::theToolWritesTheChart() {
     QTemporaryDir dir;
     const QString database =
-        writeProgramDatabase(dir.path(), readFixtureSql(u"chart"_s), u"Fixture7"_s);
+        WriteProgramDatabase(dir.path(), ReadFixtureSql(u"chart"_s), u"Fixture7"_s);
     QFile password(dir.filePath(u"password"_s));
     QVERIFY(password.open(QIODevice::WriteOnly));
     password.write("Fixture7\n");
@@ -176,7 +176,7 @@ void ChartFileTest::theToolWritesTheChart() {
     QVERIFY(tool.waitForFinished(120000));
     QCOMPARE(tool.readAllStandardError(), QByteArray());
     QCOMPARE(tool.exitCode(), 0);
-    const QByteArray svg = fileBytes(output);
+    const QByteArray svg = FileBytes(output);
     QVERIFY(isWellFormedXml(svg));
     QVERIFY(svg.contains("CO2 emissions, submission 1995"));
 

@@ -20,7 +20,7 @@ constexpr qint64 ch4Emissions = 10;
 constexpr qint64 kt = 1;
 
 SavedSearch comparisonOf(const QString& compareWith, ComparisonView show) {
-    SavedSearch search = timeSeriesSearchOf(ch4Emissions, kt);
+    SavedSearch search = TimeSeriesSearchOf(ch4Emissions, kt);
     search.submissionYear = u"2013"_s;
     search.compareWith = compareWith;
     search.show = show;
@@ -29,7 +29,7 @@ SavedSearch comparisonOf(const QString& compareWith, ComparisonView show) {
 
 void exportComparison(Tdm& data, const SavedSearch& search, const QString& path) {
     SearchExport result = RunCheckedSearch(data, CheckSavedSearch(data, search));
-    SetDatabaseFile(result.context, databasePath(data.programFolder()));
+    SetDatabaseFile(result.context, DatabasePath(data.programFolder()));
     WriteComparisonExport(path, *result.timeSeries, result.sides->comparison, result.sides->inputs,
                           result.context);
 }
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(read.compareWith, search.compareWith);
         QCOMPARE(read.show, ComparisonView::Percent);
         // Without a comparison the keys are left out, and "(none)" reads as none.
-        QVERIFY(!SavedSearchJson(timeSeriesSearchOf(ch4Emissions, kt)).contains("compareWith"));
+        QVERIFY(!SavedSearchJson(TimeSeriesSearchOf(ch4Emissions, kt)).contains("compareWith"));
         QCOMPARE(ParseSavedSearch(json, {u"compareWith=(none)"_s}).compareWith, QString());
         QCOMPARE(ParseSavedSearch(json, {u"compareWith=none"_s}).compareWith, QString());
         QCOMPARE(ParseSavedSearch(json, {u"show=difference"_s}).show, ComparisonView::Difference);
@@ -85,7 +85,7 @@ private slots:
     void csvHoldsBothSidesAndTheChange() {
         const QString path = folder_.filePath(u"difference.csv"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Difference), path);
-        const QJsonArray rows = readBack(path).value(u"rows"_s).toArray();
+        const QJsonArray rows = ReadBack(path).value(u"rows"_s).toArray();
         QCOMPARE(
             rows.at(0).toArray(),
             (QJsonArray{u"Party"_s, u"Inventory year"_s, u"Unit"_s, u"Chosen submission"_s,
@@ -136,7 +136,7 @@ private slots:
     void workbookHasASheetPerSideTheDifferenceAndThePercentShown() {
         const QString path = folder_.filePath(u"comparison.xlsx"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Percent), path);
-        const QJsonObject read = readBack(path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QCOMPARE(read.value(u"sheets"_s).toArray(),
@@ -164,7 +164,7 @@ private slots:
         exportComparison(fixture_->dm(),
                          comparisonOf(u"Previous submission value"_s, ComparisonView::Chosen),
                          path);
-        const QJsonObject read = readBack(path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QCOMPARE(read.value(u"sheets"_s).toArray().at(1).toString(),
@@ -179,8 +179,8 @@ private slots:
         QVERIFY(password.open(QIODevice::WriteOnly));
         password.write("Fixture7\n");
         password.close();
-        const QString database = writeProgramDatabase(
-            folder_.filePath(u""_s), readFixtureSql(u"timeseries-compare"_s), u"Fixture7"_s);
+        const QString database = WriteProgramDatabase(
+            folder_.filePath(u""_s), ReadFixtureSql(u"timeseries-compare"_s), u"Fixture7"_s);
         const QString searchFile = folder_.filePath(u"c.talvenor-search"_s);
         QFile saved(searchFile);
         QVERIFY(saved.open(QIODevice::WriteOnly));
@@ -197,7 +197,7 @@ private slots:
         const QString inProcess = folder_.filePath(u"in-process.csv"_s);
         exportComparison(fixture_->dm(), comparisonOf(u"2012"_s, ComparisonView::Difference),
                          inProcess);
-        QCOMPARE(fileBytes(byTool), fileBytes(inProcess));
+        QCOMPARE(FileBytes(byTool), FileBytes(inProcess));
     }
 
 private:

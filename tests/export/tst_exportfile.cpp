@@ -59,8 +59,8 @@ private slots:
     void csvHoldsTheRowsAsTheQueryGivesThem() {
         DataModuleFixture fixture(QStringLiteral("export"));
         const QString path = folder_.filePath(QStringLiteral("normal.csv"));
-        exportSearch(fixture.dm(), normalSearchOf(13), path);
-        QCOMPARE(fileBytes(path),
+        ExportSearch(fixture.dm(), NormalSearchOf(13), path);
+        QCOMPARE(FileBytes(path),
                  QByteArray("\xEF\xBB\xBF"
                             "Party,Submission,Year,Value,NotationKeys,Unit,Method,EF_used,"
                             "Infosource_type\r\n"
@@ -70,7 +70,7 @@ private slots:
                             "C\xC3\xB4te d'Ivoire,,1990,12345678901234568,,kt,,,Latest submission "
                             "value\r\n"
                             "Hungary,2012-v1,1990,,NO,kt,,,Latest submission value\r\n"));
-        const QJsonObject read = readBack(path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
@@ -81,11 +81,11 @@ private slots:
 
     void xlsxHoldsNumbersAsNumbersAndTheContext() {
         DataModuleFixture fixture(QStringLiteral("export"));
-        SavedSearch search = normalSearchOf(13);
+        SavedSearch search = NormalSearchOf(13);
         search.decimalPlaces = DecimalPlaces::digits(2);
         const QString path = folder_.filePath(QStringLiteral("normal.xlsx"));
-        exportSearch(fixture.dm(), search, path);
-        const QJsonObject read = readBack(path);
+        ExportSearch(fixture.dm(), search, path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QCOMPARE(read.value(QStringLiteral("sheets")).toArray(),
@@ -119,8 +119,8 @@ private slots:
     void xlsxKeepsFullPrecision() {
         DataModuleFixture fixture(QStringLiteral("export"));
         const QString path = folder_.filePath(QStringLiteral("precision.xlsx"));
-        exportSearch(fixture.dm(), normalSearchOf(13), path);
-        const QJsonObject read = readBack(path);
+        ExportSearch(fixture.dm(), NormalSearchOf(13), path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
@@ -143,7 +143,7 @@ private slots:
         table.setComment(1, 3, QStringLiteral("Converted from GCV to NCV. Original value is: 95"));
         table.setText(2, 3, QStringLiteral("NE"));
         table.setText(3, 3, QStringLiteral("12.5 (Mt)"));
-        SavedSearch search = timeSeriesSearchOf(10, 1);
+        SavedSearch search = TimeSeriesSearchOf(10, 1);
         search.decimalPlaces = DecimalPlaces::digits(2);
         ExportContext context;
         context.search = search;
@@ -154,12 +154,12 @@ private slots:
 
         const QString csv = folder_.filePath(QStringLiteral("series.csv"));
         WriteExportFile(csv, TimeSeriesExport(table), context);
-        QCOMPARE(fileBytes(csv), QByteArray("\xEF\xBB\xBFParty,Base year,1990,1991\r\n"
+        QCOMPARE(FileBytes(csv), QByteArray("\xEF\xBB\xBFParty,Base year,1990,1991\r\n"
                                             "Bulgaria,100,NE,12.5 (Mt)\r\n"));
 
         const QString xlsx = folder_.filePath(QStringLiteral("series.xlsx"));
         WriteExportFile(xlsx, TimeSeriesExport(table), context);
-        const QJsonObject read = readBack(xlsx);
+        const QJsonObject read = ReadBack(xlsx);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
@@ -186,7 +186,7 @@ private slots:
         // Austria reports 7 for 1990, and for 1991 a record with neither a number nor a
         // notation key.
         DataModuleFixture fixture(QStringLiteral("export"));
-        const SavedSearch search = timeSeriesSearchOf(14, 1);
+        const SavedSearch search = TimeSeriesSearchOf(14, 1);
         const SearchExport result =
             RunCheckedSearch(fixture.dm(), CheckSavedSearch(fixture.dm(), search));
         QCOMPARE(result.context.counts->placed, 1);
@@ -195,8 +195,8 @@ private slots:
                     .endsWith(QStringLiteral(" 1 record holds neither a value nor a notation "
                                              "key; its cell is empty.")));
         const QString path = folder_.filePath(QStringLiteral("sparse.csv"));
-        exportSearch(fixture.dm(), search, path);
-        const QList<QByteArray> lines = fileBytes(path).split('\n');
+        ExportSearch(fixture.dm(), search, path);
+        const QList<QByteArray> lines = FileBytes(path).split('\n');
         QVERIFY(lines.at(0).contains("Party,Base year,1990,1991,"));
         const QByteArray austria = lines.at(1);
         QVERIFY2(austria.startsWith("Austria,,7,,"), austria.constData());
@@ -211,7 +211,7 @@ private slots:
         context.search.decimalPlaces = DecimalPlaces::digits(1);
         const QString path = folder_.filePath(QStringLiteral("large.xlsx"));
         WriteExportFile(path, large, context);
-        const QJsonObject read = readBack(path);
+        const QJsonObject read = ReadBack(path);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
@@ -227,10 +227,10 @@ private slots:
     void aConversionWithoutMultiplierNamesBothUnits() {
         // Variable 15 is in Mg, and Mg to t has no multiplier.
         DataModuleFixture fixture(QStringLiteral("timeseries-window"));
-        SavedSearch search = timeSeriesSearchOf(15, 2);
+        SavedSearch search = TimeSeriesSearchOf(15, 2);
         search.submissionYear = QStringLiteral("2012");
         try {
-            exportSearch(fixture.dm(), search, folder_.filePath(QStringLiteral("broken.csv")));
+            ExportSearch(fixture.dm(), search, folder_.filePath(QStringLiteral("broken.csv")));
             QFAIL("the search ran");
         } catch (const Error& error) {
             QCOMPARE(error.text(), QStringLiteral("The conversion from \"Mg\" to \"t\" has no "
@@ -252,7 +252,7 @@ private slots:
         old.write("the old file");
         old.close();
         QVERIFY_THROWS_EXCEPTION(Error, WriteExportFile(path, FailingTable(), ExportContext{}));
-        QCOMPARE(fileBytes(path), QByteArray("the old file"));
+        QCOMPARE(FileBytes(path), QByteArray("the old file"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 

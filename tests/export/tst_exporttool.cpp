@@ -14,12 +14,12 @@ class ExportToolTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
-        database_ = writeProgramDatabase(folder_.path(), readFixtureSql(QStringLiteral("export")),
+        database_ = WriteProgramDatabase(folder_.path(), ReadFixtureSql(QStringLiteral("export")),
                                          QStringLiteral("Fixture7"));
         passwordFile_ = folder_.filePath(QStringLiteral("password"));
-        writeFile(passwordFile_, "Fixture7\n");
+        WriteFile(passwordFile_, "Fixture7\n");
         searchFile_ = folder_.filePath(QStringLiteral("s.talvenor-search"));
-        writeFile(searchFile_, SavedSearchJson(timeSeriesSearchOf(10, 1)));
+        WriteFile(searchFile_, SavedSearchJson(TimeSeriesSearchOf(10, 1)));
     }
 
     void writesTheFileTheProgramsRunWrites_data() {
@@ -32,21 +32,21 @@ private slots:
         QFETCH(QString, suffix);
         const QString byTool = folder_.filePath(QStringLiteral("tool.") + suffix);
         const ToolRun run =
-            runTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
+            RunTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
                      QStringLiteral("mode=normal"), QStringLiteral("--set"),
                      QStringLiteral("variable.id=13"), database_, searchFile_, byTool});
         QCOMPARE(run.standardError, QByteArray());
         QCOMPARE(run.exitCode, 0);
         DataModuleFixture fixture(QStringLiteral("export"));
         const QString inProcess = folder_.filePath(QStringLiteral("run.") + suffix);
-        SavedSearch search = normalSearchOf(13);
+        SavedSearch search = NormalSearchOf(13);
         search.submissionYear = QStringLiteral("2012");
-        exportSearch(fixture.dm(), search, inProcess);
+        ExportSearch(fixture.dm(), search, inProcess);
         if (suffix == QStringLiteral("csv")) {
-            QCOMPARE(fileBytes(byTool), fileBytes(inProcess));
+            QCOMPARE(FileBytes(byTool), FileBytes(inProcess));
             return;
         }
-        const QJsonObject tool = readBack(byTool), program = readBack(inProcess);
+        const QJsonObject tool = ReadBack(byTool), program = ReadBack(inProcess);
         if (tool.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         QVERIFY(!tool.value(QStringLiteral("rows")).toArray().isEmpty());
@@ -56,10 +56,10 @@ private slots:
 
     void aTimeSeriesForAnotherSubmissionYear() {
         const QString output = folder_.filePath(QStringLiteral("series.xlsx"));
-        const ToolRun run = runTool(
+        const ToolRun run = RunTool(
             {QStringLiteral("--password-file"), passwordFile_, database_, searchFile_, output});
         QCOMPARE(run.exitCode, 0);
-        const QJsonObject read = readBack(output);
+        const QJsonObject read = ReadBack(output);
         if (read.isEmpty())
             QSKIP("python3 with openpyxl is missing");
         const QJsonArray rows = read.value(QStringLiteral("rows")).toArray();
@@ -92,14 +92,14 @@ private slots:
         const QString output = folder_.filePath(QStringLiteral("parties.csv"));
         // Activity in 2012: no value for Côte d'Ivoire, none in the grid's years for Hungary.
         const ToolRun run =
-            runTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
+            RunTool({QStringLiteral("--password-file"), passwordFile_, QStringLiteral("--set"),
                      QStringLiteral("variable.id=12"), QStringLiteral("--set"),
                      QStringLiteral("parties=") + parties, QStringLiteral("--set"),
                      QStringLiteral("hidePartiesWithoutValues=") +
                          (hide ? QStringLiteral("true") : QStringLiteral("false")),
                      database_, searchFile_, output});
         QCOMPARE(run.standardError, QByteArray());
-        QStringList lines = QString::fromUtf8(fileBytes(output)).split(QStringLiteral("\r\n"));
+        QStringList lines = QString::fromUtf8(FileBytes(output)).split(QStringLiteral("\r\n"));
         QStringList shown;
         for (const QString& line : lines.mid(1, lines.size() - 2))
             shown << line.section(u',', 0, 0);
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QStringList, extra);
         QFETCH(QByteArray, said);
         const QString output = folder_.filePath(QStringLiteral("never.csv"));
-        const ToolRun run = runTool(QStringList{QStringLiteral("--password-file"), passwordFile_} +
+        const ToolRun run = RunTool(QStringList{QStringLiteral("--password-file"), passwordFile_} +
                                     extra + QStringList{database_, searchFile_, output});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.standardError.contains(said), run.standardError.constData());
@@ -138,17 +138,17 @@ private slots:
 
     void aWrongPasswordIsRefused() {
         const QString wrong = folder_.filePath(QStringLiteral("wrong"));
-        writeFile(wrong, "nope");
-        const ToolRun run = runTool({QStringLiteral("--password-file"), wrong, database_,
+        WriteFile(wrong, "nope");
+        const ToolRun run = RunTool({QStringLiteral("--password-file"), wrong, database_,
                                      searchFile_, folder_.filePath(QStringLiteral("w.csv"))});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!run.standardError.contains("nope"));
     }
 
     void helpAndVersion() {
-        QCOMPARE(runTool({QStringLiteral("--help")}).exitCode, 0);
-        QCOMPARE(runTool({QStringLiteral("--version")}).exitCode, 0);
-        QCOMPARE(runTool({}).exitCode, 1);
+        QCOMPARE(RunTool({QStringLiteral("--help")}).exitCode, 0);
+        QCOMPARE(RunTool({QStringLiteral("--version")}).exitCode, 0);
+        QCOMPARE(RunTool({}).exitCode, 1);
     }
 
 private:

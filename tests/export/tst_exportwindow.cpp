@@ -26,7 +26,7 @@ QByteArray fileBytes(const QString& path) {
 QString choicesOf(ProgramWindow& window) {
     const auto box = [&](const char* name) { return window.control<QComboBox>(name); };
     return QStringList{
-        searchModeText(window.window().SearchMode()),
+        SearchModeText(window.window().SearchMode()),
         window.dm().qrVars.asString(QStringLiteral("ID")),
         box("cbParty")->currentText(),
         box("cbInvYear")->currentText(),
@@ -45,7 +45,7 @@ class ExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        window_ = std::make_unique<ProgramWindow>(readFixtureSql(QStringLiteral("export")));
+        window_ = std::make_unique<ProgramWindow>(ReadFixtureSql(QStringLiteral("export")));
         dialogs_ = RecordingDialogs();
         installed_ = std::make_unique<ScopedDialogs>(dialogs_);
         QVERIFY(folder_.isValid());
@@ -81,12 +81,12 @@ private slots:
         QFETCH(bool, timeSeries);
         QFETCH(QString, compareWith);
         QFETCH(int, show);
-        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
+        Choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
         if (timeSeries)
             action("Timeseries1")->trigger();
         window_->clickVariable(timeSeries ? 10 : 13);
         if (!compareWith.isEmpty()) {
-            choose(*window_->control<QComboBox>("cbCompareWith"), compareWith);
+            Choose(*window_->control<QComboBox>("cbCompareWith"), compareWith);
             window_->control<QComboBox>("cbShow")->setCurrentIndex(show);
         }
         window_->search();
@@ -190,11 +190,11 @@ private slots:
     }
 
     void openingASavedSearchRestoresEveryChoiceAndRuns() {
-        choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
+        Choose(*window_->control<QComboBox>("cbSubmYear"), QStringLiteral("2012"));
         action("Timeseries1")->trigger();
         window_->clickVariable(10);
-        choose(*window_->control<QComboBox>("cbUnit"), QStringLiteral("t"));
-        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(false);
+        Choose(*window_->control<QComboBox>("cbUnit"), QStringLiteral("t"));
+        Control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(false);
         window_->typeDecimalPlaces(QStringLiteral("3"));
         const QString saved = choicesOf(*window_);
         const QString path = folder_.filePath(QStringLiteral("round.talvenor-search"));
@@ -203,9 +203,9 @@ private slots:
 
         action("Normal1")->trigger();
         window_->clickVariable(12);
-        choose(*window_->control<QComboBox>("cbParty"), QStringLiteral("Hungary"));
+        Choose(*window_->control<QComboBox>("cbParty"), QStringLiteral("Hungary"));
         window_->typeDecimalPlaces(QStringLiteral("As is"));
-        control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(true);
+        Control<QCheckBox>(window_->options(), "chkGCV2NCV")->setChecked(true);
         QVERIFY(choicesOf(*window_) != saved);
 
         dialogs_.fileAnswers = {path};
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(cellsStart > 0);
         // The lines before the cells are those of every copy.
         QVERIFY(copied.startsWith(QStringLiteral("Variable: Émissions, «total» (13)\n")));
-        const QList<QStringList> rows = parseTabSeparatedText(copied.mid(cellsStart + 2));
+        const QList<QStringList> rows = ParseTabSeparatedText(copied.mid(cellsStart + 2));
         QVERIFY(!rows.isEmpty());
         const QStringList& header = rows.first();
         const qsizetype value = header.indexOf(QStringLiteral("Value"));
@@ -297,7 +297,7 @@ private:
     }
     static QStringList parseLines(const QString& text) {
         QStringList lines;
-        for (const QStringList& row : parseTabSeparatedText(text))
+        for (const QStringList& row : ParseTabSeparatedText(text))
             lines << row.join(u'\t');
         return lines;
     }

@@ -67,11 +67,11 @@ const QList<Line> expectedLines() {
 }
 
 SavedSearch timeSeriesInTonnes() {
-    return timeSeriesSearchOf(co2Emissions, t);
+    return TimeSeriesSearchOf(co2Emissions, t);
 }
 
 SavedSearch normalOfTwoVariables() {
-    SavedSearch search = normalSearchOf(methodDescription);
+    SavedSearch search = NormalSearchOf(methodDescription);
     search.moreVariables = {NamedId{nonAscii, QString()}};
     return search;
 }
@@ -84,22 +84,22 @@ private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         database_ =
-            writeProgramDatabase(folder_.path(), readFixtureSql(u"export"_s), u"Fixture7"_s);
+            WriteProgramDatabase(folder_.path(), ReadFixtureSql(u"export"_s), u"Fixture7"_s);
         passwordFile_ = folder_.filePath(u"password"_s);
-        writeFile(passwordFile_, "Fixture7\n");
+        WriteFile(passwordFile_, "Fixture7\n");
         timeSeriesFile_ = folder_.filePath(u"ts.talvenor-search"_s);
-        writeFile(timeSeriesFile_, SavedSearchJson(timeSeriesInTonnes()));
+        WriteFile(timeSeriesFile_, SavedSearchJson(timeSeriesInTonnes()));
         normalFile_ = folder_.filePath(u"normal.talvenor-search"_s);
-        writeFile(normalFile_, SavedSearchJson(normalOfTwoVariables()));
+        WriteFile(normalFile_, SavedSearchJson(normalOfTwoVariables()));
     }
 
     void toolWritesEveryVariableOfEverySearch() {
         const QString output = folder_.filePath(u"long.csv"_s);
-        const ToolRun run = runTool({u"--password-file"_s, passwordFile_, u"--layout"_s, u"long"_s,
+        const ToolRun run = RunTool({u"--password-file"_s, passwordFile_, u"--layout"_s, u"long"_s,
                                      database_, timeSeriesFile_, normalFile_, output});
         QCOMPARE(run.standardError, QByteArray());
         QCOMPARE(run.exitCode, 0);
-        const QJsonObject read = readBack(output);
+        const QJsonObject read = ReadBack(output);
         if (read.isEmpty())
             QSKIP("python3 is missing");
         const QJsonArray rows = read.value(u"rows"_s).toArray();
@@ -176,7 +176,7 @@ private slots:
             argument = files.value(argument, argument);
         const QString output = folder_.filePath(arguments.takeLast());
         arguments << output;
-        const ToolRun run = runTool(QStringList{u"--password-file"_s, passwordFile_} + arguments);
+        const ToolRun run = RunTool(QStringList{u"--password-file"_s, passwordFile_} + arguments);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.standardError.contains(message), run.standardError.constData());
         QVERIFY(!QFile::exists(output));

@@ -33,7 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QByteArray digest(const QString& path) {
-    return QCryptographicHash::hash(fileBytes(path), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(FileBytes(path), QCryptographicHash::Sha256);
 }
 
 // A table of one text and one number.
@@ -86,9 +86,9 @@ private slots:
     void initTestCase() {
         QVERIFY(folder_.isValid());
         database_ =
-            writeProgramDatabase(folder_.path(), readFixtureSql(u"export"_s), u"Fixture7"_s);
+            WriteProgramDatabase(folder_.path(), ReadFixtureSql(u"export"_s), u"Fixture7"_s);
         passwordFile_ = folder_.filePath(u"password"_s);
-        writeFile(passwordFile_, "Fixture7\n");
+        WriteFile(passwordFile_, "Fixture7\n");
     }
 
     void anOutputThatLeadsToAnInputIsRefused_data() {
@@ -113,9 +113,9 @@ private slots:
             database = folder.filePath(u"db."_s + suffix);
         QVERIFY(QFile::copy(database_, database));
         const QString search = folder.filePath(u"s.talvenor-search"_s);
-        SavedSearch saved = normalSearchOf(13);
+        SavedSearch saved = NormalSearchOf(13);
         saved.submissionYear = u"2012"_s;
-        writeFile(search, SavedSearchJson(saved));
+        WriteFile(search, SavedSearchJson(saved));
         QString output = folder.filePath(u"out."_s + suffix);
         if (how == u"symlink")
             QVERIFY(QFile::link(database, output));
@@ -130,7 +130,7 @@ private slots:
         const QByteArray databaseBefore = digest(database), searchBefore = digest(search);
 
         const ToolRun run =
-            runTool({u"--password-file"_s, passwordFile_, database, search, output});
+            RunTool({u"--password-file"_s, passwordFile_, database, search, output});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.standardError.contains("that is being read"), run.standardError.constData());
         QCOMPARE(run.standardError.count('\n'), 1);
@@ -199,14 +199,14 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(u"real"_s));
         const QString target = folder.filePath(u"real/chart."_s + suffix);
-        writeFile(target, "old");
+        WriteFile(target, "old");
         const QString link = folder.filePath(u"link."_s + suffix);
         QVERIFY(QFile::link(u"real/chart."_s + suffix, link));
         const std::optional<QString> failed = writeAnyFormat(link);
         QVERIFY2(!failed, qPrintable(failed.value_or(QString())));
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(target).absoluteFilePath());
-        QVERIFY(fileBytes(target).size() > 3);
+        QVERIFY(FileBytes(target).size() > 3);
         QCOMPARE(entries(folder.path()), (QStringList{u"link."_s + suffix, u"real"_s}));
         QCOMPARE(entries(folder.filePath(u"real"_s)), QStringList{u"chart."_s + suffix});
     }
@@ -219,7 +219,7 @@ private slots:
         QTemporaryDir folder;
         const QString fresh = folder.filePath(u"new."_s + suffix);
         const QString old = folder.filePath(u"old."_s + suffix);
-        writeFile(old, "old");
+        WriteFile(old, "old");
         QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner));
         const mode_t before = ::umask(027);
         const std::optional<QString> first = writeAnyFormat(fresh);
@@ -236,16 +236,16 @@ private slots:
     void anInterruptedExportLeavesNoTemporaryFile() {
         // A workbook of 300,000 records takes long enough to stop it halfway.
         QTemporaryDir folder;
-        const QString database = writeProgramDatabase(
+        const QString database = WriteProgramDatabase(
             folder.path(),
-            readFixtureSql(u"export"_s) +
+            ReadFixtureSql(u"export"_s) +
                 u"\nINSERT INTO Record SELECT 1000 + i, 2, 3, 14, 1, i / 7.0, NULL, NULL, "
                 u"NULL, NULL FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
                 u"FROM n WHERE i < 300000) SELECT i FROM n);\n"_s,
             u"Fixture7"_s);
         const QString search = folder.filePath(u"s.talvenor-search"_s);
-        SavedSearch saved = normalSearchOf(14);
-        writeFile(search, SavedSearchJson(saved));
+        SavedSearch saved = NormalSearchOf(14);
+        WriteFile(search, SavedSearchJson(saved));
         const QString output = folder.filePath(u"big.xlsx"_s);
         const QStringList before = entries(folder.path());
 
@@ -277,11 +277,11 @@ private slots:
         QFETCH(QString, suffix);
         QTemporaryDir folder;
         const QString search = folder.filePath(u"s.talvenor-search"_s);
-        writeFile(search, SavedSearchJson(timeSeriesSearchOf(10, 1)));
+        WriteFile(search, SavedSearchJson(TimeSeriesSearchOf(10, 1)));
         const QString output = folder.filePath(u"out."_s + suffix);
         // A file may grow to 100 bytes only, as on a disk that is full.
         const ToolRun run =
-            runTool({u"--password-file"_s, passwordFile_, database_, search, output}, [] {
+            RunTool({u"--password-file"_s, passwordFile_, database_, search, output}, [] {
                 const rlimit limit{100, 100};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
                 std::signal(SIGXFSZ, SIG_IGN);

@@ -56,12 +56,12 @@ private slots:
         search.moreVariables = {NamedId{11, QStringLiteral("Method description")}};
         QCOMPARE(outline(ParseSavedSearch(SavedSearchJson(search))), outline(search));
         // Without a party choice the file holds none of its keys.
-        const QByteArray plain = SavedSearchJson(timeSeriesSearchOf(10, 1));
+        const QByteArray plain = SavedSearchJson(TimeSeriesSearchOf(10, 1));
         QVERIFY(!plain.contains("parties") && !plain.contains("hidePartiesWithoutValues"));
     }
 
     void theFileHoldsTheListedKeys() {
-        SavedSearch search = normalSearchOf(10);
+        SavedSearch search = NormalSearchOf(10);
         search.variable.name = QStringLiteral("CO2 emissions");
         const QJsonObject json = QJsonDocument::fromJson(SavedSearchJson(search)).object();
         QCOMPARE(json.value(QStringLiteral("format")).toInt(), 1);
@@ -107,7 +107,7 @@ private slots:
     }
 
     void settingsOverrideTheFilesKeys() {
-        const QByteArray json = SavedSearchJson(timeSeriesSearchOf(10, 1));
+        const QByteArray json = SavedSearchJson(TimeSeriesSearchOf(10, 1));
         const SavedSearch search = ParseSavedSearch(
             json, {QStringLiteral("submissionYear=2013"), QStringLiteral("decimalPlaces=2"),
                    QStringLiteral("co2eq=true"), QStringLiteral("unit.name=t")});
@@ -144,7 +144,7 @@ private slots:
         QFETCH(QString, setting);
         QFETCH(QString, named);
         DataModuleFixture fixture(QStringLiteral("export"));
-        const SavedSearch search = ParseSavedSearch(SavedSearchJson(normalSearchOf(10)), {setting});
+        const SavedSearch search = ParseSavedSearch(SavedSearchJson(NormalSearchOf(10)), {setting});
         QVERIFY_THROWS_EXCEPTION(Error, CheckSavedSearch(fixture.dm(), search));
         try {
             CheckSavedSearch(fixture.dm(), search);
@@ -155,7 +155,7 @@ private slots:
 
     void aUnitTheVariableCannotTakeIsNamed() {
         DataModuleFixture fixture(QStringLiteral("export"));
-        SavedSearch search = timeSeriesSearchOf(10, 0);
+        SavedSearch search = TimeSeriesSearchOf(10, 0);
         search.unit->name = QStringLiteral("furlong");
         try {
             CheckSavedSearch(fixture.dm(), search);
@@ -171,12 +171,12 @@ private slots:
     void copyContextNamesTheSearchsFilters_data() {
         QTest::addColumn<SavedSearch>("search");
         QTest::addColumn<QStringList>("filters");
-        QTest::newRow("normal") << normalSearchOf(13)
+        QTest::newRow("normal") << NormalSearchOf(13)
                                 << QStringList{
                                        u"Party: ALL; inventory year: ALL; submission year: ALL"_s};
         QTest::newRow("time series")
-            << timeSeriesSearchOf(10, 1) << QStringList{u"Unit: "_s, u"Submission year: 2012"_s};
-        SavedSearch compared = timeSeriesSearchOf(10, 1);
+            << TimeSeriesSearchOf(10, 1) << QStringList{u"Unit: "_s, u"Submission year: 2012"_s};
+        SavedSearch compared = TimeSeriesSearchOf(10, 1);
         compared.compareWith = u"2011"_s;
         QTest::newRow("comparison")
             << compared

@@ -63,7 +63,7 @@ QJsonArray convertedRows(const QString& program, const QString& input, const QSt
         program == u"ssconvert"
             ? output
             : folder + u"/lo/"_s + QFileInfo(input).completeBaseName() + u".csv"_s;
-    return readBack(written).value(u"rows"_s).toArray();
+    return ReadBack(written).value(u"rows"_s).toArray();
 }
 
 // Checks that every formula-like text shows as a text holding it, and the numbers as
@@ -154,7 +154,7 @@ private slots:
         const QString path = folder_.filePath(u"chart.svg"_s);
         QVERIFY(
             !SaveTrendImage(PlotTrends(data, TrendShow::Absolute), path, TrendImageFormat::Svg));
-        const QByteArray svg = fileBytes(path);
+        const QByteArray svg = FileBytes(path);
         const QString texts = svgTexts(svg);
         QVERIFY2(texts.contains(u"Emissions <b>1</b> & more\uFFFDend"_s), qPrintable(texts));
         QVERIFY(texts.contains(u"Aus\uFFFDtria"_s));

@@ -53,7 +53,7 @@ private:
 };
 
 QJsonArray dataRows(const QString& path) {
-    return readBack(path).value(u"rows"_s).toArray();
+    return ReadBack(path).value(u"rows"_s).toArray();
 }
 
 bool hasLibreOffice() {
@@ -167,7 +167,7 @@ private slots:
             path, u"csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"_s, u"csv"_s,
             folder_);
         QVERIFY(QFile::exists(csv));
-        QCOMPARE(QString::fromUtf8(fileBytes(csv)),
+        QCOMPARE(QString::fromUtf8(FileBytes(csv)),
                  u"Party,1990,1991\nA & B,2.50,NE\n_x0041_,,1234.57\n"_s);
         // The comment and the bold header as LibreOffice keeps them when it saves (it
         // keeps no frozen panes when it runs without a window).

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         jet::OpenOptions options;
         if (size > 0 && data[size - 1] % 2 == 1)
             options.inPlaceFromPages = 1;
-        const auto engine = jet::openDatabaseImage(
+        const auto engine = jet::OpenDatabaseImage(
             jet::FileImage::fromBytes(
                 QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
             QString(), QStringLiteral("fuzz.mdb"), options);

@@ -12,28 +12,28 @@ namespace jetedit {
 
 constexpr int pageSize = 4096;
 
-QByteArray readFile(const QString& path);
-void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& bytes);
 
-std::uint32_t readU32(const QByteArray& bytes, qsizetype at);
-void writeU32(QByteArray& bytes, qsizetype at, std::uint32_t value);
-std::uint16_t readU16(const QByteArray& bytes, qsizetype at);
-void writeU16(QByteArray& bytes, qsizetype at, std::uint16_t value);
+std::uint32_t ReadU32(const QByteArray& bytes, qsizetype at);
+void WriteU32(QByteArray& bytes, qsizetype at, std::uint32_t value);
+std::uint16_t ReadU16(const QByteArray& bytes, qsizetype at);
+void WriteU16(QByteArray& bytes, qsizetype at, std::uint16_t value);
 
 // The definition page of the first user table (type 0x4E), and its data pages in order.
-int firstUserTableDefinition(const QByteArray& file);
-std::vector<int> dataPagesOf(const QByteArray& file, int definitionPage);
+int FirstUserTableDefinition(const QByteArray& file);
+std::vector<int> DataPagesOf(const QByteArray& file, int definitionPage);
 // Every user table's definition page, in page order.
-std::vector<int> userTableDefinitions(const QByteArray& file);
+std::vector<int> UserTableDefinitions(const QByteArray& file);
 // Where in the file the row that a row pointer (page << 8 | row) names begins, where it
 // ends, and where its entry in the page's offset table (with the flag bits) lies.
-qsizetype rowStart(const QByteArray& file, std::uint32_t pointer);
-qsizetype rowEnd(const QByteArray& file, std::uint32_t pointer);
-qsizetype rowEntry(std::uint32_t pointer);
+qsizetype RowStart(const QByteArray& file, std::uint32_t pointer);
+qsizetype RowEnd(const QByteArray& file, std::uint32_t pointer);
+qsizetype RowEntry(std::uint32_t pointer);
 
 // Where the 25-byte descriptor of a definition's column (in descriptor order) begins.
-qsizetype columnDescriptor(const QByteArray& file, int definitionPage, int column);
+qsizetype ColumnDescriptor(const QByteArray& file, int definitionPage, int column);
 // Where the Id (the definition page) of the catalog row naming a table's definition lies.
-qsizetype catalogIdOf(const QByteArray& file, int definitionPage);
+qsizetype CatalogIdOf(const QByteArray& file, int definitionPage);
 
 } // namespace jetedit

@@ -20,7 +20,7 @@ QString rowText(const QueryResult& result, qsizetype row) {
         if (v.isNull())
             cells << QStringLiteral("<null>");
         else if (v.typeId() == QMetaType::QDateTime)
-            cells << fieldText(v); // the stored date and time, without a zone
+            cells << FieldText(v); // the stored date and time, without a zone
         else if (v.typeId() == QMetaType::Double)
             cells << QString::number(v.toDouble(), 'g', 17);
         else

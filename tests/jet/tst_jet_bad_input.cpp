@@ -72,7 +72,7 @@ private:
 };
 
 void TestJetBadInput::initTestCase() {
-    good_ = makeMdbFromSql(dir_.path(), QStringLiteral("good.mdb"), recordSql());
+    good_ = MakeMdbFromSql(dir_.path(), QStringLiteral("good.mdb"), recordSql());
     QCOMPARE(openError(good_), QStringLiteral("<opened>"));
 }
 
@@ -80,14 +80,14 @@ void TestJetBadInput::clearError_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
 
-    const QByteArray good = readFile(good_);
+    const QByteArray good = ReadFile(good_);
     const auto variant = [this](const char* name, const QByteArray& bytes) {
         const QString path = dir_.filePath(QString::fromLatin1(name));
-        writeFile(path, bytes);
+        WriteFile(path, bytes);
         return path;
     };
-    const int definition = firstUserTableDefinition(good);
-    const std::vector<int> dataPages = dataPagesOf(good, definition);
+    const int definition = FirstUserTableDefinition(good);
+    const std::vector<int> dataPages = DataPagesOf(good, definition);
     QVERIFY(dataPages.size() >= 3);
     const int middle = dataPages[dataPages.size() / 2];
 
@@ -144,15 +144,15 @@ void TestJetBadInput::clearError_data() {
 
     // Structures libmdb would follow forever or out of the file.
     QByteArray loop = good;
-    writeU32(loop, definition * pageSize + 4, static_cast<std::uint32_t>(definition));
+    WriteU32(loop, definition * pageSize + 4, static_cast<std::uint32_t>(definition));
     QTest::newRow("definition pages in a loop")
         << variant("loop.mdb", loop) << QStringLiteral("loop");
     QByteArray catalogLoop = good;
-    writeU32(catalogLoop, 2 * pageSize + 4, 2);
+    WriteU32(catalogLoop, 2 * pageSize + 4, 2);
     QTest::newRow("catalog definition in a loop")
         << variant("catalog-loop.mdb", catalogLoop) << QStringLiteral("loop");
     QByteArray farMap = good;
-    writeU32(farMap, definition * pageSize + 0x37, 0x7FFFFF00);
+    WriteU32(farMap, definition * pageSize + 0x37, 0x7FFFFF00);
     QTest::newRow("usage map beyond the file")
         << variant("map.mdb", farMap) << QStringLiteral("beyond the end");
     QByteArray columns = good;
@@ -160,15 +160,15 @@ void TestJetBadInput::clearError_data() {
     columns[definition * pageSize + 0x2E] = static_cast<char>(0x7F);
     QTest::newRow("column count") << variant("columns.mdb", columns) << QStringLiteral("columns");
     QByteArray indexes = good;
-    writeU32(indexes, definition * pageSize + 0x33, 0xFFFFFFF0);
+    WriteU32(indexes, definition * pageSize + 0x33, 0xFFFFFFF0);
     QTest::newRow("index count") << variant("indexes.mdb", indexes) << QStringLiteral("indexes");
 
     // Found by the fuzzer: a table's property list (in the catalog, on a file of a real
     // engine) with a chunk of length 0, on which libmdb's parser never returns.
-    QByteArray properties = readFile(QStringLiteral(TALVENOR_ACCESS2000_DIR "/delTestV2000.mdb"));
+    QByteArray properties = ReadFile(QStringLiteral(TALVENOR_ACCESS2000_DIR "/delTestV2000.mdb"));
     const qsizetype blob = properties.indexOf(QByteArrayView("MR2\0", 4));
     QVERIFY(blob > 0);
-    writeU32(properties, blob + 4, 0);
+    WriteU32(properties, blob + 4, 0);
     QTest::newRow("property chunk of length 0")
         << variant("properties.mdb", properties) << QStringLiteral("property list");
 }
@@ -188,26 +188,26 @@ void TestJetBadInput::damageRefused_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
 
-    MDB_FIXTURE(fixture, makeMdbFromFixture(dir_.path(), QStringLiteral("damage")));
+    MDB_FIXTURE(fixture, MakeMdbFromFixture(dir_.path(), QStringLiteral("damage")));
     QCOMPARE(openError(fixture), QStringLiteral("<opened>"));
-    const QByteArray good = readFile(fixture);
-    const std::vector<int> definitions = userTableDefinitions(good);
+    const QByteArray good = ReadFile(fixture);
+    const std::vector<int> definitions = UserTableDefinitions(good);
     QCOMPARE(definitions.size(), 2u);
     const int party = definitions[0];
     const int record = definitions[1];
-    const std::vector<int> recordPages = dataPagesOf(good, record);
+    const std::vector<int> recordPages = DataPagesOf(good, record);
     QVERIFY(recordPages.size() >= 3);
     const int middle = recordPages[recordPages.size() / 2];
     const qsizetype middleAt = qsizetype{middle} * pageSize;
     const int rowsOnMiddle = static_cast<std::uint8_t>(good[middleAt + 12]);
-    const int partyPage = dataPagesOf(good, party).at(0);
+    const int partyPage = DataPagesOf(good, party).at(0);
     const QString lessMiddle = QLocale(QLocale::English).toString(2000 - rowsOnMiddle);
     const QString recordShort = QStringLiteral(
         "The database file is damaged: table \"Record\" holds %1 of its 2,000 rows.");
 
     const auto variant = [this](const char* name, const QByteArray& bytes) {
         const QString path = dir_.filePath(QString::fromLatin1(name));
-        writeFile(path, bytes);
+        WriteFile(path, bytes);
         return path;
     };
 
@@ -239,21 +239,21 @@ void TestJetBadInput::damageRefused_data() {
         << variant("fewer-rows.mdb", fewerRows) << recordShort.arg(QStringLiteral("1,999"));
 
     QByteArray owner = good;
-    writeU32(owner, middleAt + 4, static_cast<std::uint32_t>(party));
+    WriteU32(owner, middleAt + 4, static_cast<std::uint32_t>(party));
     QTest::newRow("data page owner") << variant("owner.mdb", owner) << recordShort.arg(lessMiddle);
 
     const qsizetype catalogCount = 2 * pageSize + 0x10;
     QByteArray catalogLowered = good;
-    writeU32(catalogLowered, catalogCount, readU32(good, catalogCount) - 1);
+    WriteU32(catalogLowered, catalogCount, ReadU32(good, catalogCount) - 1);
     QTest::newRow("catalog row count lowered")
         << variant("catalog-lowered.mdb", catalogLowered)
         << QStringLiteral("The database file is damaged: the catalog holds %1 rows, more than the "
                           "%2 it counts.")
-               .arg(readU32(good, catalogCount))
-               .arg(readU32(good, catalogCount) - 1);
+               .arg(ReadU32(good, catalogCount))
+               .arg(ReadU32(good, catalogCount) - 1);
 
     QByteArray countRaised = good;
-    writeU32(countRaised, qsizetype{record} * pageSize + 0x10, 2001);
+    WriteU32(countRaised, qsizetype{record} * pageSize + 0x10, 2001);
     QTest::newRow("table row count raised")
         << variant("count.mdb", countRaised)
         << QStringLiteral(
@@ -261,9 +261,9 @@ void TestJetBadInput::damageRefused_data() {
 
     // The owned-pages map of Party is an inline bitmap from page 0: mark a page past the end.
     QByteArray farPage = good;
-    const qsizetype map = rowStart(good, readU32(good, qsizetype{party} * pageSize + 0x37));
+    const qsizetype map = RowStart(good, ReadU32(good, qsizetype{party} * pageSize + 0x37));
     QCOMPARE(static_cast<int>(good[map]), 0);
-    QCOMPARE(readU32(good, map + 1), 0u);
+    QCOMPARE(ReadU32(good, map + 1), 0u);
     const int beyond = static_cast<int>(good.size() / pageSize) + 2;
     farPage[map + 5 + beyond / 8] =
         static_cast<char>(farPage[map + 5 + beyond / 8] | 1 << (beyond % 8));
@@ -328,12 +328,12 @@ void TestJetBadInput::fifoDoesNotBlock() {
 }
 
 void TestJetBadInput::unknownColumnTypeNamed() {
-    QByteArray bytes = readFile(good_);
-    const int definition = firstUserTableDefinition(bytes);
+    QByteArray bytes = ReadFile(good_);
+    const int definition = FirstUserTableDefinition(bytes);
     // The descriptors follow the header (and no index entries, which our writer never makes).
     bytes[definition * pageSize + 0x3F + 25 * 3] = 0x11;
     const QString path = dir_.filePath(QStringLiteral("type.mdb"));
-    writeFile(path, bytes);
+    WriteFile(path, bytes);
     QCOMPARE(
         openError(path),
         QStringLiteral(

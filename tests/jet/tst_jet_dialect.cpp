@@ -15,9 +15,9 @@ namespace {
 // An engine over tables made as the import makes them (text columns in the Jet
 // collation), then closed for writing.
 std::unique_ptr<jet::SqliteEngine> engineWith(const QStringList& statements) {
-    auto engine = std::make_unique<jet::SqliteEngine>(jet::createJetDatabase());
+    auto engine = std::make_unique<jet::SqliteEngine>(jet::CreateJetDatabase());
     for (const QString& statement : statements)
-        jet::execute(engine->handle(), statement.toUtf8().toStdString());
+        jet::Execute(engine->handle(), statement.toUtf8().toStdString());
     engine->makeReadOnly();
     return engine;
 }
@@ -61,12 +61,12 @@ private slots:
 
 void TestJetDialect::textOrder() {
     const auto engine = partyEngine();
-    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT name FROM Party ORDER BY name"))),
+    QCOMPARE(ColumnTexts(engine->query(QStringLiteral("SELECT name FROM Party ORDER BY name"))),
              (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
                           QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
                           QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
     // Punctuation counts: "t/TJ" sorts before "TJ".
-    QCOMPARE(columnTexts(engine->query(
+    QCOMPARE(ColumnTexts(engine->query(
                  QStringLiteral("SELECT code FROM Party WHERE code LIKE 't%' ORDER BY code"))),
              (QStringList{QStringLiteral("t/TJ"), QStringLiteral("TJ"), QStringLiteral("TR"),
                           QStringLiteral("tr")}));
@@ -89,7 +89,7 @@ void TestJetDialect::textEquality() {
     QFETCH(QString, condition);
     QFETCH(QStringList, names);
     const auto engine = partyEngine();
-    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition +
+    QCOMPARE(ColumnTexts(engine->query(QStringLiteral("SELECT name FROM Party WHERE ") + condition +
                                        QStringLiteral(" ORDER BY id"))),
              names);
 }
@@ -128,7 +128,7 @@ void TestJetDialect::plusJoinsTexts() {
     QFETCH(QString, expression);
     QFETCH(QStringList, values);
     const auto engine = partyEngine();
-    QCOMPARE(columnTexts(engine->query(QStringLiteral("SELECT ") + expression +
+    QCOMPARE(ColumnTexts(engine->query(QStringLiteral("SELECT ") + expression +
                                        QStringLiteral(" FROM Party WHERE id <= 3 ORDER BY id"))),
              values);
 }
@@ -152,7 +152,7 @@ void TestJetDialect::plusRewrite_data() {
 void TestJetDialect::plusRewrite() {
     QFETCH(QString, jet);
     QFETCH(QString, adapted);
-    QCOMPARE(jet::adaptStatement(jet).text, adapted);
+    QCOMPARE(jet::AdaptStatement(jet).text, adapted);
 }
 
 void TestJetDialect::roundHalvesToEven_data() {
@@ -174,7 +174,7 @@ void TestJetDialect::roundHalvesToEven() {
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(double, rounded);
-    QCOMPARE(jet::roundHalfEven(value, places).value(), rounded);
+    QCOMPARE(jet::RoundHalfEven(value, places).value(), rounded);
 }
 
 void TestJetDialect::roundInStatement() {
@@ -195,7 +195,7 @@ void TestJetDialect::parameters() {
                                      {QStringLiteral("Other"), QStringLiteral("x' OR '1'='1")}};
     const QueryResult result = engine->query(
         QStringLiteral("SELECT id FROM Party WHERE name = :name OR name = :OTHER"), parameters);
-    QCOMPARE(columnTexts(result), QStringList{QStringLiteral("1")});
+    QCOMPARE(ColumnTexts(result), QStringList{QStringLiteral("1")});
 }
 
 void TestJetDialect::missingParameter() {
@@ -244,7 +244,7 @@ void TestJetDialect::unionRowsSorted() {
     const QueryResult result =
         engine->query(QStringLiteral("SELECT name, id FROM Party WHERE id > 3\n\nUNION\n\nSELECT "
                                      "name, id FROM Party WHERE id <= 3"));
-    QCOMPARE(columnTexts(result),
+    QCOMPARE(ColumnTexts(result),
              (QStringList{QStringLiteral("Åland"), QStringLiteral("austria"),
                           QStringLiteral("Turkey"), QStringLiteral("Turkiye"),
                           QStringLiteral("Türkiye"), QStringLiteral("Zambia")}));
@@ -252,14 +252,14 @@ void TestJetDialect::unionRowsSorted() {
     const QueryResult ordered =
         engine->query(QStringLiteral("SELECT id FROM Party WHERE id > 4 UNION SELECT id FROM Party "
                                      "WHERE id < 3 ORDER BY id DESC"));
-    QCOMPARE(columnTexts(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"),
+    QCOMPARE(ColumnTexts(ordered), (QStringList{QStringLiteral("6"), QStringLiteral("5"),
                                                 QStringLiteral("2"), QStringLiteral("1")}));
     // UNION ALL is not sorted; a UNION inside parentheses does not sort the whole.
-    QVERIFY(!jet::adaptStatement(QStringLiteral("SELECT 2 UNION ALL SELECT 1")).needsUnionOrder);
+    QVERIFY(!jet::AdaptStatement(QStringLiteral("SELECT 2 UNION ALL SELECT 1")).needsUnionOrder);
     QVERIFY(
-        !jet::adaptStatement(QStringLiteral("SELECT * FROM (SELECT 2 UNION SELECT 1) ORDER BY 1"))
+        !jet::AdaptStatement(QStringLiteral("SELECT * FROM (SELECT 2 UNION SELECT 1) ORDER BY 1"))
              .needsUnionOrder);
-    QVERIFY(jet::adaptStatement(QStringLiteral("SELECT 2 union SELECT 1")).needsUnionOrder);
+    QVERIFY(jet::AdaptStatement(QStringLiteral("SELECT 2 union SELECT 1")).needsUnionOrder);
 }
 
 void TestJetDialect::writesRefused_data() {

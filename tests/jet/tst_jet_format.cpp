@@ -83,7 +83,7 @@ std::uint32_t pointer(std::uint32_t page, std::uint32_t row) {
 std::string decoded(std::initializer_list<std::uint8_t> bytes) {
     const std::vector<std::uint8_t> stored(bytes);
     std::string out;
-    jet::decodeText(jet::Bytes(stored.data(), stored.size()), out);
+    jet::DecodeText(jet::Bytes(stored.data(), stored.size()), out);
     return out;
 }
 
@@ -111,7 +111,7 @@ private slots:
 void TestJetFormat::headerMaskIsRc4OfTheFixedKey() {
     std::array<std::uint8_t, 128> zeros{};
     const std::array<std::uint8_t, 4> key{0xC7, 0xDA, 0x39, 0x6B};
-    jet::rc4Apply(key, zeros);
+    jet::Rc4Apply(key, zeros);
     const std::array<std::uint8_t, 16> start{0xB5, 0x6F, 0x03, 0x62, 0x61, 0x08, 0xC2, 0x55,
                                              0xEB, 0xA9, 0x67, 0x72, 0x43, 0x3F, 0x00, 0x9C};
     const std::array<std::uint8_t, 16> end{0xCF, 0x65, 0xED, 0xFF, 0x07, 0xC7, 0x46, 0xA1,
@@ -131,9 +131,9 @@ void TestJetFormat::passwordOfTheWorkedExample() {
         header.passwordBytes[i] = 0x18;
         header.passwordBytes[i + 1] = 0xAE;
     }
-    QCOMPARE(jet::storedPassword(header), QStringLiteral("password"));
-    jet::checkPassword(header, QStringLiteral("password"));
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPassword(header, QStringLiteral("Password")));
+    QCOMPARE(jet::StoredPassword(header), QStringLiteral("password"));
+    jet::CheckPassword(header, QStringLiteral("password"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::CheckPassword(header, QStringLiteral("Password")));
 
     jet::Header empty;
     empty.creationDate = 38143.55; // the mask alone: no password
@@ -141,7 +141,7 @@ void TestJetFormat::passwordOfTheWorkedExample() {
         empty.passwordBytes[i] = 0xFF;
         empty.passwordBytes[i + 1] = 0x94;
     }
-    QCOMPARE(jet::storedPassword(empty), QString());
+    QCOMPARE(jet::StoredPassword(empty), QString());
 }
 
 void TestJetFormat::textDecoding() {
@@ -169,24 +169,24 @@ void TestJetFormat::longValues() {
     std::string out;
 
     const auto inlineRef = reference(0x80000000u | 5, 0, "hello");
-    jet::readLongValue(jet::Bytes(inlineRef.data(), inlineRef.size()), pages, out);
+    jet::ReadLongValue(jet::Bytes(inlineRef.data(), inlineRef.size()), pages, out);
     QCOMPARE(out, std::string("hello"));
     const auto inlineShorter = reference(0x80000000u | 3, 0, "hello");
     QVERIFY_THROWS_EXCEPTION(
         DatabaseError,
-        jet::readLongValue(jet::Bytes(inlineShorter.data(), inlineShorter.size()), pages, out));
+        jet::ReadLongValue(jet::Bytes(inlineShorter.data(), inlineShorter.size()), pages, out));
 
     const auto single =
         reference(0x40000000u | static_cast<std::uint32_t>(second.size()), pointer(1, 1));
-    jet::readLongValue(jet::Bytes(single.data(), single.size()), pages, out);
+    jet::ReadLongValue(jet::Bytes(single.data(), single.size()), pages, out);
     QCOMPARE(out, second);
 
     const std::size_t total = first.size() + second.size();
     const auto chain = reference(static_cast<std::uint32_t>(total), pointer(1, 0));
-    jet::readLongValue(jet::Bytes(chain.data(), chain.size()), pages, out);
+    jet::ReadLongValue(jet::Bytes(chain.data(), chain.size()), pages, out);
     QCOMPARE(out.size(), total);
     QCOMPARE(out, first + second);
-    jet::checkLongValueChain(jet::Bytes(chain.data(), chain.size()), pages);
+    jet::CheckLongValueChain(jet::Bytes(chain.data(), chain.size()), pages);
 }
 
 void TestJetFormat::brokenLongValues_data() {
@@ -221,7 +221,7 @@ void TestJetFormat::brokenLongValues() {
     const auto ref = reference(header, start);
     std::string out;
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             jet::readLongValue(jet::Bytes(ref.data(), ref.size()), pages, out));
+                             jet::ReadLongValue(jet::Bytes(ref.data(), ref.size()), pages, out));
 }
 
 void TestJetFormat::rowsCrackedByLayout() {
@@ -234,13 +234,13 @@ void TestJetFormat::rowsCrackedByLayout() {
         jet::ColumnLayout{QStringLiteral("ID"), jet::LongType, 0, 0, 0, 4, true, 0},
         jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
-    jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields);
+    jet::CrackRow(jet::Bytes(row.data(), row.size()), layout, fields);
     QCOMPARE(fields.size(), std::size_t(2));
     QVERIFY(fields[0].present);
     QCOMPARE(fields[0].bytes.size(), std::size_t(4));
     QCOMPARE(fields[0].bytes[0], std::uint8_t(1));
     std::string text;
-    jet::decodeText(fields[1].bytes, text);
+    jet::DecodeText(fields[1].bytes, text);
     QCOMPARE(text, std::string("One"));
 }
 
@@ -274,7 +274,7 @@ void TestJetFormat::rowsThatDoNotFit() {
         jet::ColumnLayout{QStringLiteral("Data"), jet::TextType, 1, 0, 0, 510, false, 0}};
     std::vector<jet::FieldBytes> fields;
     QVERIFY_THROWS_EXCEPTION(DatabaseError,
-                             jet::crackRow(jet::Bytes(row.data(), row.size()), layout, fields));
+                             jet::CrackRow(jet::Bytes(row.data(), row.size()), layout, fields));
 }
 
 // Rows written before columns were added carry fewer columns: those read as null, and a
@@ -291,7 +291,7 @@ void TestJetFormat::rowsOfOlderLayouts() {
     std::string text;
 
     const std::vector<std::uint8_t> fixedOnly{0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01};
-    jet::crackRow(jet::Bytes(fixedOnly.data(), fixedOnly.size()), layout, fields);
+    jet::CrackRow(jet::Bytes(fixedOnly.data(), fixedOnly.size()), layout, fields);
     QVERIFY(fields[0].present);
     QCOMPARE(fields[0].bytes[0], std::uint8_t(5));
     QVERIFY(!fields[1].present);
@@ -299,10 +299,10 @@ void TestJetFormat::rowsOfOlderLayouts() {
 
     const std::vector<std::uint8_t> twoColumns{0x02, 0x00, 0x07, 0x00, 0x00, 0x00, 0x78, 0x00,
                                                0x08, 0x00, 0x06, 0x00, 0x01, 0x00, 0x03};
-    jet::crackRow(jet::Bytes(twoColumns.data(), twoColumns.size()), layout, fields);
+    jet::CrackRow(jet::Bytes(twoColumns.data(), twoColumns.size()), layout, fields);
     QCOMPARE(fields[0].bytes[0], std::uint8_t(7));
     QVERIFY(fields[1].present);
-    jet::decodeText(fields[1].bytes, text);
+    jet::DecodeText(fields[1].bytes, text);
     QCOMPARE(text, std::string("x"));
     QVERIFY(!fields[2].present);
 }
@@ -369,9 +369,9 @@ void TestJetFormat::propertyBlobs() {
     QFETCH(bool, sound);
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (sound)
-        jet::checkPropertyBlob(view);
+        jet::CheckPropertyBlob(view);
     else
-        QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::checkPropertyBlob(view));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, jet::CheckPropertyBlob(view));
 }
 
 void TestJetFormat::fixedValues_data() {
@@ -421,7 +421,7 @@ void TestJetFormat::fixedValues() {
     const std::vector<std::uint8_t> noPages(jet::pageSize, 0);
     const jet::PageFile pages(jet::Bytes(noPages.data(), noPages.size()));
     jet::FieldValue value;
-    jet::decodeField(column, field, pages, value);
+    jet::DecodeField(column, field, pages, value);
     QString actual;
     if (value.kind == jet::FieldValue::Integer)
         actual = QStringLiteral("i:%1").arg(value.integer);

@@ -55,7 +55,7 @@ QString recordSql() {
 std::unique_ptr<jet::Engine> openFile(const QString& path, bool inPlace) {
     jet::OpenOptions options;
     options.inPlaceFromPages = inPlace ? 1 : std::size_t(-1);
-    return jet::openDatabaseImage(jet::FileImage::read(path), QString(),
+    return jet::OpenDatabaseImage(jet::FileImage::read(path), QString(),
                                   QDir::toNativeSeparators(path), options);
 }
 
@@ -121,7 +121,7 @@ private:
 };
 
 void TestJetInPlace::initTestCase() {
-    MDB_FIXTURE(path, makeMdbFromSql(dir_.path(), QStringLiteral("record.mdb"), recordSql()));
+    MDB_FIXTURE(path, MakeMdbFromSql(dir_.path(), QStringLiteral("record.mdb"), recordSql()));
     path_ = path;
     inPlace_ = openFile(path_, true);
     imported_ = openFile(path_, false);
@@ -222,20 +222,20 @@ void TestJetInPlace::writingRefused() {
 
 void TestJetInPlace::damageRefusedAlike_data() {
     QTest::addColumn<QString>("path");
-    const QByteArray good = jetedit::readFile(path_);
-    const int definition = jetedit::firstUserTableDefinition(good);
+    const QByteArray good = jetedit::ReadFile(path_);
+    const int definition = jetedit::FirstUserTableDefinition(good);
     // The first user table is Party; Record's pages are the others of type 1.
     std::vector<int> recordPages;
     for (int page = 1; page < good.size() / jetedit::pageSize; ++page)
         if (good[page * jetedit::pageSize] == 0x01 &&
-            jetedit::readU32(good, page * jetedit::pageSize + 4) !=
+            jetedit::ReadU32(good, page * jetedit::pageSize + 4) !=
                 static_cast<std::uint32_t>(definition))
             recordPages.push_back(page);
     QVERIFY(recordPages.size() >= 3);
     const qsizetype middle = recordPages[recordPages.size() / 2] * jetedit::pageSize;
     const auto variant = [this](const char* name, QByteArray bytes) {
         const QString path = dir_.filePath(QString::fromLatin1(name));
-        jetedit::writeFile(path, bytes);
+        jetedit::WriteFile(path, bytes);
         QTest::newRow(name) << path;
     };
     QByteArray offsets = good;
@@ -321,7 +321,7 @@ void TestJetInPlace::changedWhileOpen() {
         break;
     default: {
         const QString other = dir_.filePath(QStringLiteral("other.mdb"));
-        jetedit::writeFile(other, QByteArray(jetedit::pageSize * 4, '\x55'));
+        jetedit::WriteFile(other, QByteArray(jetedit::pageSize * 4, '\x55'));
         QVERIFY(std::rename(QFile::encodeName(other).constData(),
                             QFile::encodeName(path).constData()) == 0);
     }

@@ -74,7 +74,7 @@ void TestJetOpen::password() {
     QFETCH(QString, stored);
     QFETCH(QString, given);
     QFETCH(bool, opens);
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(),
         QStringLiteral("%1.mdb").arg(
             QString::fromUtf8(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))),
@@ -108,7 +108,7 @@ void TestJetOpen::doublesExact_data() {
 void TestJetOpen::doublesExact() {
     QFETCH(QString, literal);
     QFETCH(double, expected);
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(),
         QStringLiteral("double-%1.mdb")
             .arg(QString::fromUtf8(QTest::currentDataTag())
@@ -123,7 +123,7 @@ void TestJetOpen::doublesExact() {
 }
 
 void TestJetOpen::wholeNumbersAreIntegers() {
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(), QStringLiteral("integers.mdb"),
         QStringLiteral(
             "CREATE TABLE N (l INTEGER, s SMALLINT, b TINYINT, f BOOLEAN);"
@@ -141,7 +141,7 @@ void TestJetOpen::wholeNumbersAreIntegers() {
 }
 
 void TestJetOpen::emptyTextIsNotNull() {
-    const QString path = makeMdbFromSql(dir_.path(), QStringLiteral("parties.mdb"), partiesSql);
+    const QString path = MakeMdbFromSql(dir_.path(), QStringLiteral("parties.mdb"), partiesSql);
     const QueryResult result =
         jet::Engine::open(path, QString())
             ->query(QStringLiteral(
@@ -153,7 +153,7 @@ void TestJetOpen::emptyTextIsNotNull() {
 
 void TestJetOpen::datesAreDates() {
     const QString path =
-        makeMdbFromSql(dir_.path(), QStringLiteral("dates.mdb"),
+        MakeMdbFromSql(dir_.path(), QStringLiteral("dates.mdb"),
                        QStringLiteral("CREATE TABLE D (d DATETIME);"
                                       "INSERT INTO D VALUES ('2004-06-05 13:14:15'), "
                                       "('1899-12-30'), ('9999-12-31 23:59:59');"));
@@ -169,7 +169,7 @@ void TestJetOpen::datesAreDates() {
 // A stored date has no time zone: on a machine whose local time skips an hour in
 // spring, a date inside that hour is still a date, with the hour as stored.
 void TestJetOpen::datesInTheHourSummerTimeSkips() {
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(), QStringLiteral("summer.mdb"),
         QStringLiteral("CREATE TABLE D (d DATETIME);"
                        "INSERT INTO D VALUES ('2021-03-28 02:30:00'), ('2021-03-28 03:30:00');"));
@@ -188,12 +188,12 @@ void TestJetOpen::datesInTheHourSummerTimeSkips() {
     for (qsizetype row = 0; row < 2; ++row)
         QCOMPARE(result.at(row, 0).typeId(), int(QMetaType::QDateTime));
     QCOMPARE(result.at(0, 0).toDateTime(), QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::UTC));
-    QCOMPARE(fieldText(result.at(0, 0)), QStringLiteral("2021-03-28T02:30:00"));
-    QCOMPARE(fieldText(result.at(1, 0)), QStringLiteral("2021-03-28T03:30:00"));
+    QCOMPARE(FieldText(result.at(0, 0)), QStringLiteral("2021-03-28T02:30:00"));
+    QCOMPARE(FieldText(result.at(1, 0)), QStringLiteral("2021-03-28T03:30:00"));
 }
 
 void TestJetOpen::importedTextsUseJetCollation() {
-    const QString path = makeMdbFromSql(dir_.path(), QStringLiteral("collation.mdb"), partiesSql);
+    const QString path = MakeMdbFromSql(dir_.path(), QStringLiteral("collation.mdb"), partiesSql);
     const auto engine = jet::Engine::open(path, QString());
     QCOMPARE(engine->query(QStringLiteral("SELECT id FROM Party WHERE name = 'TÜRKIYE'"))
                  .at(0, 0)
@@ -211,7 +211,7 @@ void TestJetOpen::importedTextsUseJetCollation() {
 
 void TestJetOpen::programIndexesExist() {
     const QString path =
-        makeMdbFromSql(dir_.path(), QStringLiteral("indexes.mdb"),
+        MakeMdbFromSql(dir_.path(), QStringLiteral("indexes.mdb"),
                        QStringLiteral("CREATE TABLE RECORD (ID INTEGER, Variable_ID INTEGER, "
                                       "infosource_id INTEGER, inv_year_id INTEGER);"
                                       "CREATE TABLE Other (variable_id INTEGER);"));
@@ -225,7 +225,7 @@ void TestJetOpen::programIndexesExist() {
 }
 
 void TestJetOpen::navigationTreeUnion() {
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(), QStringLiteral("tree.mdb"),
         QStringLiteral("CREATE TABLE Dimension (ID INTEGER, Name VARCHAR(40));"
                        "INSERT INTO Dimension VALUES (692, 'Category'), (688, 'Gas');"
@@ -240,7 +240,7 @@ void TestJetOpen::navigationTreeUnion() {
                        "2, '{B}', NULL, 1), (20, 30, 1, '{C}', '1.A', 2);"));
     // The navigation tree's statement as the data module runs it, blank lines and all.
     const QueryResult result =
-        jet::Engine::open(path, QString())->query(navigationTreeQuery().join(QLatin1Char('\n')));
+        jet::Engine::open(path, QString())->query(NavigationTreeQuery().join(QLatin1Char('\n')));
     QCOMPARE(result.columns,
              (QStringList{QStringLiteral("TreenodeID"), QStringLiteral("TreeNode"),
                           QStringLiteral("parentID"), QStringLiteral("Order"),
@@ -256,7 +256,7 @@ void TestJetOpen::navigationTreeUnion() {
 }
 
 void TestJetOpen::nonAsciiNames() {
-    const QString path = makeMdbFromSql(
+    const QString path = MakeMdbFromSql(
         dir_.path(), QStringLiteral("names.mdb"),
         QStringLiteral("CREATE TABLE \"Größe\" (\"Maß\" INTEGER, \"naïve\" VARCHAR(10));"
                        "INSERT INTO \"Größe\" VALUES (1, 'Türkiye');"));

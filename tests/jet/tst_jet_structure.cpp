@@ -22,7 +22,7 @@ namespace {
 std::unique_ptr<jet::Engine> openFile(const QString& path, bool inPlace) {
     jet::OpenOptions options;
     options.inPlaceFromPages = inPlace ? 1 : std::size_t(-1);
-    return jet::openDatabaseImage(jet::FileImage::fromBytes(readFile(path)), QString(),
+    return jet::OpenDatabaseImage(jet::FileImage::fromBytes(ReadFile(path)), QString(),
                                   QDir::toNativeSeparators(path), options);
 }
 
@@ -86,7 +86,7 @@ private slots:
 private:
     QString variant(const QString& name, const QByteArray& bytes) {
         const QString path = dir_.filePath(name + QStringLiteral(".mdb"));
-        writeFile(path, bytes);
+        WriteFile(path, bytes);
         return path;
     }
 
@@ -96,8 +96,8 @@ private:
 };
 
 void TestJetStructure::initTestCase() {
-    damage_ = makeMdbFromFixture(dir_.path(), QStringLiteral("damage"));
-    memo_ = makeMdbFromFixture(dir_.path(), QStringLiteral("memo"));
+    damage_ = MakeMdbFromFixture(dir_.path(), QStringLiteral("damage"));
+    memo_ = MakeMdbFromFixture(dir_.path(), QStringLiteral("memo"));
     for (const bool inPlace : {false, true}) {
         QCOMPARE(openError(damage_, inPlace), QStringLiteral("<opened>"));
         QCOMPARE(openError(memo_, inPlace), QStringLiteral("<opened>"));
@@ -110,24 +110,24 @@ void TestJetStructure::damageRefused_data() {
 
     // Our writer's file: Party (id Long @0, isocode Text var 0, name Text var 1) and
     // Record (id @0, variable_id @4, num_value Double @8, NK Text var 0).
-    const QByteArray ours = readFile(damage_);
-    const std::vector<int> definitions = userTableDefinitions(ours);
+    const QByteArray ours = ReadFile(damage_);
+    const std::vector<int> definitions = UserTableDefinitions(ours);
     const int party = definitions.at(0);
     const int record = definitions.at(1);
     const qsizetype partyAt = qsizetype{party} * pageSize;
     const auto descriptor = [&](const QByteArray& file, int definition, int column) {
-        return columnDescriptor(file, definition, column);
+        return ColumnDescriptor(file, definition, column);
     };
     const auto withByte = [](QByteArray file, qsizetype at, int value) {
         file[at] = static_cast<char>(value);
         return file;
     };
     const auto with16 = [](QByteArray file, qsizetype at, int value) {
-        writeU16(file, at, static_cast<std::uint16_t>(value));
+        WriteU16(file, at, static_cast<std::uint16_t>(value));
         return file;
     };
     const auto with32 = [](QByteArray file, qsizetype at, std::uint32_t value) {
-        writeU32(file, at, value);
+        WriteU32(file, at, value);
         return file;
     };
     const QString partyDefinition = QStringLiteral("the table definition on page %1 ").arg(party);
@@ -181,7 +181,7 @@ void TestJetStructure::damageRefused_data() {
         << variant(QStringLiteral("number-twice"), with16(ours, descriptor(ours, party, 2) + 5, 1))
         << partyDefinition + QStringLiteral("gives two columns the number 1");
 
-    const qsizetype partyId = catalogIdOf(ours, party);
+    const qsizetype partyId = CatalogIdOf(ours, party);
     QTest::newRow("ours: catalog row at the catalog's definition")
         << variant(QStringLiteral("catalog-own"), with32(ours, partyId, 2))
         << QStringLiteral("the table \"Party\" points at the catalog's own definition (page 2)");
@@ -199,26 +199,26 @@ void TestJetStructure::damageRefused_data() {
 
     // Party's rows: 2 + 4 fixed bytes, then the texts; from the row's end: the null mask
     // (1 byte), the variable count, offset 0, offset 1, the end of the data.
-    const std::uint32_t partyRow = static_cast<std::uint32_t>(dataPagesOf(ours, party).at(0)) << 8;
-    const qsizetype partyRowEnd = rowEnd(ours, partyRow);
+    const std::uint32_t partyRow = static_cast<std::uint32_t>(DataPagesOf(ours, party).at(0)) << 8;
+    const qsizetype partyRowEnd = RowEnd(ours, partyRow);
     QTest::newRow("ours: a variable offset into the fixed area")
         << variant(QStringLiteral("offset-fixed"), with16(ours, partyRowEnd - 5, 4))
         << QStringLiteral("table \"Party\": a variable column's offset points back into the "
                           "fixed area");
     QTest::newRow("ours: a variable offset before the one before it")
         << variant(QStringLiteral("offset-back"),
-                   with16(ours, partyRowEnd - 5, readU16(ours, partyRowEnd - 7) + 1))
+                   with16(ours, partyRowEnd - 5, ReadU16(ours, partyRowEnd - 7) + 1))
         << QStringLiteral("table \"Party\": a variable column's offset points before the one "
                           "before it");
     QTest::newRow("ours: a row marked as moved that no pointer reaches")
         << variant(QStringLiteral("moved-unreached"),
-                   with16(ours, rowEntry(partyRow), readU16(ours, rowEntry(partyRow)) | 0x8000))
+                   with16(ours, RowEntry(partyRow), ReadU16(ours, RowEntry(partyRow)) | 0x8000))
         << QStringLiteral("table \"Party\": row 0 of page %1 is marked as a moved row, but no "
                           "pointer leads to it")
                .arg(partyRow >> 8);
 
     // Our writer's memo file: a value of one row on page 4, a chain from page 5.
-    const QByteArray memo = readFile(memo_);
+    const QByteArray memo = ReadFile(memo_);
     const QByteArray singleRef("\xD0\x07\x00\x40\x00\x04\x00\x00", 8);
     const QByteArray chainRef("\x30\x27\x00\x00\x00\x05\x00\x00", 8);
     QTest::newRow("ours: memo shorter than its row")
@@ -250,7 +250,7 @@ void TestJetStructure::damageRefused_data() {
                           "values");
 
     // The real engine's files.
-    const QByteArray all = readFile(realFile("testV2000.mdb"));
+    const QByteArray all = ReadFile(realFile("testV2000.mdb"));
     // Table1 (page 24): A Text var 0, B Text var 1, C Byte @0, D Integer @1, E Long @3,
     // F Double @7, G Date @15, H Currency @23, I Yes/No; Table2 continues on page 708.
     QTest::newRow("real: no variable columns counted")
@@ -287,7 +287,7 @@ void TestJetStructure::damageRefused_data() {
         << variant(QStringLiteral("real-number"), with16(all, descriptor(all, 24, 8) + 5, 9))
         << QStringLiteral("the table definition on page 24 gives the column \"I\" the number 9, "
                           "beyond its 9 columns");
-    const qsizetype table1Id = catalogIdOf(all, 24);
+    const qsizetype table1Id = CatalogIdOf(all, 24);
     QTest::newRow("real: catalog row at a continued definition")
         << variant(QStringLiteral("real-catalog-continued"), with32(all, table1Id, 708))
         << QStringLiteral("the table \"Table1\" points at page 708, which continues another "
@@ -305,7 +305,7 @@ void TestJetStructure::damageRefused_data() {
         << QStringLiteral("the catalog holds two tables named");
     // Table1's first row (page 27): two bytes of null mask, the variable count, offset 0
     // (33, after the 31 fixed bytes), offset 1 (42).
-    const qsizetype table1RowEnd = rowEnd(all, 27u << 8);
+    const qsizetype table1RowEnd = RowEnd(all, 27u << 8);
     QTest::newRow("real: a variable offset into the fixed area")
         << variant(QStringLiteral("real-offset-fixed"), with16(all, table1RowEnd - 6, 32))
         << QStringLiteral("table \"Table1\": a variable column's offset points back into the "
@@ -321,11 +321,11 @@ void TestJetStructure::damageRefused_data() {
         << QStringLiteral("a long value points into page 22, which holds no long values");
 
     // Rows 2 and 4 of page 27 were moved to row 0 of pages 28 and 31.
-    const QByteArray moved = readFile(realFile("overflowTestV2000.mdb"));
+    const QByteArray moved = ReadFile(realFile("overflowTestV2000.mdb"));
     const auto flags = [&](std::uint32_t pointer, int set, int cleared) {
         QByteArray file = moved;
-        writeU16(file, rowEntry(pointer),
-                 static_cast<std::uint16_t>((readU16(file, rowEntry(pointer)) | set) & ~cleared));
+        WriteU16(file, RowEntry(pointer),
+                 static_cast<std::uint16_t>((ReadU16(file, RowEntry(pointer)) | set) & ~cleared));
         return file;
     };
     QTest::newRow("real: moved row to a deleted row")
@@ -338,7 +338,7 @@ void TestJetStructure::damageRefused_data() {
                           "marked as a moved row");
     QTest::newRow("real: two moved rows to one place")
         << variant(QStringLiteral("real-moved-twice"),
-                   with32(moved, rowStart(moved, 27u << 8 | 4), 28u << 8))
+                   with32(moved, RowStart(moved, 27u << 8 | 4), 28u << 8))
         << QStringLiteral("table \"Table1\": two moved rows point to row 0 of page 28");
     QTest::newRow("real: a moved row no pointer reaches")
         << variant(QStringLiteral("real-moved-unreached"), flags(27u << 8 | 2, 0, 0x4000))
@@ -346,7 +346,7 @@ void TestJetStructure::damageRefused_data() {
                           "pointer leads to it");
 
     // The memo "some data" is held in its row: 11 bytes in Jet's compressed form.
-    const QByteArray numeric = readFile(realFile("fixedNumericTestV2000.mdb"));
+    const QByteArray numeric = ReadFile(realFile("fixedNumericTestV2000.mdb"));
     QTest::newRow("real: inline memo of another length")
         << variant(QStringLiteral("real-memo-inline"),
                    replaced(numeric, QByteArray("\x0B\x00\x00\x80", 4),
@@ -357,13 +357,13 @@ void TestJetStructure::damageRefused_data() {
 void TestJetStructure::damageRefused() {
     QFETCH(QString, path);
     QFETCH(QString, message);
-    const QByteArray before = QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256);
+    const QByteArray before = QCryptographicHash::hash(ReadFile(path), QCryptographicHash::Sha256);
     for (const bool inPlace : {false, true}) {
         const QString error = openError(path, inPlace);
         QVERIFY2(error.startsWith(QStringLiteral("The database file is damaged: ") + message),
                  qPrintable(error));
     }
-    QCOMPARE(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha256), before);
+    QCOMPARE(QCryptographicHash::hash(ReadFile(path), QCryptographicHash::Sha256), before);
 }
 
 void TestJetStructure::memoValuesReadExactly_data() {
@@ -417,12 +417,12 @@ void TestJetStructure::tableNamedAsTheEngineNamesItsOwn_data() {
 void TestJetStructure::tableNamedAsTheEngineNamesItsOwn() {
     QFETCH(bool, inPlace);
     const QString made =
-        makeMdbFromSql(dir_.path(), QStringLiteral("sqlite-name.mdb"),
+        MakeMdbFromSql(dir_.path(), QStringLiteral("sqlite-name.mdb"),
                        QStringLiteral("CREATE TABLE sqlitexdata (id INTEGER, name VARCHAR(9));"
                                       "INSERT INTO sqlitexdata VALUES (1, 'one'), (2, 'two');"));
     const QString path =
         variant(QStringLiteral("sqlite-named"),
-                replaced(readFile(made), utf16("sqlitexdata"), utf16("sqlite_data")));
+                replaced(ReadFile(made), utf16("sqlitexdata"), utf16("sqlite_data")));
     const auto engine = openFile(path, inPlace);
     QCOMPARE(rowsOf(*engine, QStringLiteral("SELECT * FROM sqlite_data ORDER BY id")),
              (QStringList{QStringLiteral("1|one"), QStringLiteral("2|two")}));
@@ -432,22 +432,22 @@ void TestJetStructure::tableNamedAsTheEngineNamesItsOwn() {
 
     // The name of the engine's own catalog is the one such name that no table can have.
     const QString master =
-        makeMdbFromSql(dir_.path(), QStringLiteral("sqlite-master.mdb"),
+        MakeMdbFromSql(dir_.path(), QStringLiteral("sqlite-master.mdb"),
                        QStringLiteral("CREATE TABLE sqlitexmaster (id INTEGER);"));
     const QString catalogNamed =
         variant(QStringLiteral("sqlite-master-named"),
-                replaced(readFile(master), utf16("sqlitexmaster"), utf16("SQLITE_MASTER")));
+                replaced(ReadFile(master), utf16("sqlitexmaster"), utf16("SQLITE_MASTER")));
     QCOMPARE(openError(catalogNamed, inPlace),
              QStringLiteral("The table \"SQLITE_MASTER\" cannot be read: the query engine keeps "
                             "that name for its own catalog."));
 }
 
 void TestJetStructure::twoTablesOfOneName() {
-    const QString made = makeMdbFromSql(
+    const QString made = MakeMdbFromSql(
         dir_.path(), QStringLiteral("names.mdb"),
         QStringLiteral("CREATE TABLE Alpha (id INTEGER); CREATE TABLE Alphb (id INTEGER);"));
     const QString path = variant(QStringLiteral("same-name"),
-                                 replaced(readFile(made), utf16("Alphb"), utf16("ALPHA")));
+                                 replaced(ReadFile(made), utf16("Alphb"), utf16("ALPHA")));
     for (const bool inPlace : {false, true})
         QCOMPARE(openError(path, inPlace),
                  QStringLiteral("The database file is damaged: the catalog holds two tables "

@@ -20,7 +20,7 @@ const std::array<unsigned char, 128> headerMask = {
     0xCF, 0x65, 0xED, 0xFF, 0x07, 0xC7, 0x46, 0xA1, 0x78, 0x16, 0x0C, 0xED, 0xE9, 0x2D, 0x62, 0xD4,
 };
 
-DecodedHeader decodeHeader(const QString& path) {
+DecodedHeader DecodeHeader(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -39,7 +39,7 @@ DecodedHeader decodeHeader(const QString& path) {
     return header;
 }
 
-QString passwordOf(const DecodedHeader& header) {
+QString PasswordOf(const DecodedHeader& header) {
     QString password;
     for (int i = 0; i + 1 < header.passwordBytes.size(); i += 2) {
         const auto unit =

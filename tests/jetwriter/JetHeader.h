@@ -17,7 +17,7 @@ struct DecodedHeader {
     QByteArray passwordBytes; // the 40 bytes at 0x42, unmasked with the creation date
 };
 
-DecodedHeader decodeHeader(const QString& path);
-QString passwordOf(const DecodedHeader& header);
+DecodedHeader DecodeHeader(const QString& path);
+QString PasswordOf(const DecodedHeader& header);
 
 } // namespace jetheader

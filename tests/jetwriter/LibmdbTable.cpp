@@ -58,7 +58,7 @@ QString cellText(MdbHandle* mdb, const MdbColumn& column, const MdbField& field,
     case MDB_DATETIME:
         return formatDouble(readLe<double>(at));
     case MDB_TEXT:
-        return decodeJetText(at, field.siz);
+        return DecodeJetText(at, field.siz);
     case MDB_MEMO: {
         // libmdb follows the value to its long-value pages and gives it as UTF-8.
         char* text = mdb_col_to_string(mdb, mdb->pg_buf, field.start, MDB_MEMO, field.siz);
@@ -73,7 +73,7 @@ QString cellText(MdbHandle* mdb, const MdbColumn& column, const MdbField& field,
 
 } // namespace
 
-QString decodeJetText(const unsigned char* bytes, int length) {
+QString DecodeJetText(const unsigned char* bytes, int length) {
     QString text;
     if (length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         bool oneByte = true;
@@ -98,7 +98,7 @@ QString decodeJetText(const unsigned char* bytes, int length) {
     return text;
 }
 
-QStringList userTableNames(const QString& path) {
+QStringList UserTableNames(const QString& path) {
     Handle mdb = openDatabase(path);
     QStringList names;
     for (unsigned int i = 0; i < mdb->num_catalog; ++i) {
@@ -109,7 +109,7 @@ QStringList userTableNames(const QString& path) {
     return names;
 }
 
-TableContents readTable(const QString& path, const QString& tableName, const RowHandler& onRow) {
+TableContents ReadTable(const QString& path, const QString& tableName, const RowHandler& onRow) {
     Handle mdb = openDatabase(path);
     QByteArray name = tableName.toUtf8();
     Table table(mdb_read_table_by_name(mdb.get(), name.data(), MDB_TABLE));

@@ -28,10 +28,10 @@ struct TableContents {
 using RowHandler = std::function<void(const QString& row)>;
 
 // Throws std::runtime_error when libmdb cannot open the file or the table.
-QStringList userTableNames(const QString& path);
-TableContents readTable(const QString& path, const QString& table, const RowHandler& onRow);
+QStringList UserTableNames(const QString& path);
+TableContents ReadTable(const QString& path, const QString& table, const RowHandler& onRow);
 
 // The text decoding of a stored value: UTF-16LE, or Jet's compressed form after FF FE.
-QString decodeJetText(const unsigned char* bytes, int length);
+QString DecodeJetText(const unsigned char* bytes, int length);
 
 } // namespace libmdbcheck

@@ -16,9 +16,9 @@
 #include <cstring>
 
 using jetheader::DecodedHeader;
-using jetheader::decodeHeader;
+using jetheader::DecodeHeader;
 using jetheader::headerMask;
-using jetheader::passwordOf;
+using jetheader::PasswordOf;
 
 class HeaderTest : public QObject {
     Q_OBJECT
@@ -34,13 +34,13 @@ private slots:
 void HeaderTest::rc4GivesTheHeaderMask() {
     const std::uint8_t key[] = {0xC7, 0xDA, 0x39, 0x6B};
     std::array<std::uint8_t, 128> data{};
-    jetwriter::rc4Apply(key, data);
+    jetwriter::Rc4Apply(key, data);
     QVERIFY(std::equal(data.begin(), data.end(), headerMask.begin()));
 
     // RFC 6229's first vector: key 01 02 03 04 05.
     const std::uint8_t rfcKey[] = {1, 2, 3, 4, 5};
     std::array<std::uint8_t, 8> stream{};
-    jetwriter::rc4Apply(rfcKey, stream);
+    jetwriter::Rc4Apply(rfcKey, stream);
     const std::array<std::uint8_t, 8> expected = {0xB2, 0x39, 0x63, 0x05, 0xF0, 0x3D, 0xC0, 0x27};
     QCOMPARE(stream, expected);
 }
@@ -48,9 +48,9 @@ void HeaderTest::rc4GivesTheHeaderMask() {
 void HeaderTest::plainFields() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("h.mdb"));
-    jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
+    jetwriter::ConvertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
                                 jetwriter::WriterOptions{std::nullopt, 27293.5});
-    const DecodedHeader header = decodeHeader(path);
+    const DecodedHeader header = DecodeHeader(path);
     QCOMPARE(header.page.size(), 4096);
     QCOMPARE(header.page.left(4), QByteArray("\x00\x01\x00\x00", 4));
     QCOMPARE(header.page.mid(4, 16), QByteArray("Standard Jet DB\0", 16));
@@ -76,27 +76,27 @@ void HeaderTest::passwordStoredMasked() {
     QFETCH(double, creationDate);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.mdb"));
-    jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
+    jetwriter::ConvertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
                                 jetwriter::WriterOptions{password.toStdU16String(), creationDate});
-    const DecodedHeader header = decodeHeader(path);
+    const DecodedHeader header = DecodeHeader(path);
     QCOMPARE(header.creationDate, creationDate);
-    QCOMPARE(passwordOf(header), password);
+    QCOMPARE(PasswordOf(header), password);
     QCOMPARE(header.passwordBytes.mid(2 * password.size()),
              QByteArray(40 - 2 * password.size(), '\0'));
 
     // Through the fixture helper as well, with the current time as creation date.
     const QString viaFixture =
-        makeMdbFromSql(dir.path(), QStringLiteral("f.mdb"),
+        MakeMdbFromSql(dir.path(), QStringLiteral("f.mdb"),
                        QStringLiteral("CREATE TABLE T (id INTEGER);"), password);
-    QCOMPARE(passwordOf(decodeHeader(viaFixture)), password);
+    QCOMPARE(PasswordOf(DecodeHeader(viaFixture)), password);
 }
 
 void HeaderTest::noPasswordIsMaskedZeros() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("n.mdb"));
-    jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
+    jetwriter::ConvertSqlScript("CREATE TABLE T (id INTEGER);", path.toStdString(),
                                 jetwriter::WriterOptions{std::nullopt, 38143.55});
-    const DecodedHeader header = decodeHeader(path);
+    const DecodedHeader header = DecodeHeader(path);
     QCOMPARE(header.passwordBytes, QByteArray(40, '\0'));
     // As in an Access file of that date: FF 94 00 00 ten times before unmasking.
     QCOMPARE(header.page.mid(0x42, 8), QByteArray("\xFF\x94\x00\x00\xFF\x94\x00\x00", 8));

@@ -100,17 +100,17 @@ void LayoutTest::textStartingWithByteOrderMark() {
 }
 
 void LayoutTest::inlineMapInSmallFile() {
-    const UsageMapRow map = pageRangeMap(5, 3, 0);
+    const UsageMapRow map = PageRangeMap(5, 3, 0);
     QCOMPARE(map.row.size(), 69u);
     QCOMPARE(map.row[0], 0);
     QCOMPARE(bytes(&map.row[1], 4), QByteArray(4, '\0'));
     QCOMPARE(map.row[5], 0xE0); // pages 5, 6, 7
     QVERIFY(map.bitmapPages.empty());
-    QCOMPARE(bitmapPagesNeeded(5, 3), 0u);
+    QCOMPARE(BitmapPagesNeeded(5, 3), 0u);
 }
 
 void LayoutTest::inlineMapFurtherOn() {
-    const UsageMapRow map = pageRangeMap(1000, 512, 0);
+    const UsageMapRow map = PageRangeMap(1000, 512, 0);
     QCOMPARE(map.row.size(), 69u);
     QCOMPARE(bytes(&map.row[1], 4), QByteArray::fromHex("e8030000"));
     for (std::size_t i = 5; i < map.row.size(); ++i)
@@ -119,8 +119,8 @@ void LayoutTest::inlineMapFurtherOn() {
 
 void LayoutTest::referenceMapOverBitmapPages() {
     // Pages 30000..39999 span the first two bitmap pages (32736 pages each).
-    QCOMPARE(bitmapPagesNeeded(30000, 10000), 2u);
-    const UsageMapRow map = pageRangeMap(30000, 10000, 50000);
+    QCOMPARE(BitmapPagesNeeded(30000, 10000), 2u);
+    const UsageMapRow map = PageRangeMap(30000, 10000, 50000);
     QCOMPARE(map.row.size(), 9u);
     QCOMPARE(map.row[0], 1);
     QCOMPARE(bytes(&map.row[1], 8), QByteArray::fromHex("50c30000"
@@ -137,7 +137,7 @@ void LayoutTest::referenceMapOverBitmapPages() {
     QVERIFY(!bitSet(&second[4], 40000 - 32736));
 
     // Starting past the first bitmap page's range: entry 0 stays empty.
-    const UsageMapRow later = pageRangeMap(70000, 600, 80000);
+    const UsageMapRow later = PageRangeMap(70000, 600, 80000);
     QCOMPARE(later.row.size(), 13u);
     QCOMPARE(bytes(&later.row[1], 12), QByteArray::fromHex("00000000"
                                                            "00000000"
@@ -146,13 +146,13 @@ void LayoutTest::referenceMapOverBitmapPages() {
 
 // Long-value pages lie between a table's data pages: the map names only the data pages.
 void LayoutTest::mapOfPagesWithGaps() {
-    const UsageMapRow small = pageListMap({5, 7, 12}, 0);
+    const UsageMapRow small = PageListMap({5, 7, 12}, 0);
     QCOMPARE(small.row.size(), 69u);
     QCOMPARE(small.row[5], 0xA0); // pages 5 and 7
     QCOMPARE(small.row[6], 0x10); // page 12
     QVERIFY(small.bitmapPages.empty());
 
-    const UsageMapRow wide = pageListMap({100, 40000}, 50000);
+    const UsageMapRow wide = PageListMap({100, 40000}, 50000);
     QCOMPARE(wide.row[0], 1);
     QCOMPARE(wide.bitmapPages.size(), 2u);
     QVERIFY(bitSet(&wide.bitmapPages[0][4], 100));
@@ -200,7 +200,7 @@ void LayoutTest::isoDates_data() {
 void LayoutTest::isoDates() {
     QFETCH(QString, text);
     QFETCH(double, days);
-    const std::optional<double> parsed = parseIsoDateTime(text.toStdString());
+    const std::optional<double> parsed = ParseIsoDateTime(text.toStdString());
     if (std::isnan(days)) {
         QVERIFY(!parsed);
     } else {

@@ -123,9 +123,9 @@ void MkdbTest::scriptWithPasswordFile() {
     const QString output = dir.filePath(QStringLiteral("out.mdb"));
     const Run run = mkdb({QStringLiteral("--password-file"), passwordFile, script, output});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QCOMPARE(jetheader::passwordOf(jetheader::decodeHeader(output)), password);
+    QCOMPARE(jetheader::PasswordOf(jetheader::DecodeHeader(output)), password);
     QStringList rows;
-    libmdbcheck::readTable(output, QStringLiteral("Gas"),
+    libmdbcheck::ReadTable(output, QStringLiteral("Gas"),
                            [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{QStringLiteral("1 | CO2 | 1"), QStringLiteral("2 | CH4 | 28"),
                                 QStringLiteral("3 | N2O | NULL")}));
@@ -152,18 +152,18 @@ void MkdbTest::sqliteDatabaseInput() {
     const Run run = mkdb({source, output});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QCOMPARE(
-        libmdbcheck::userTableNames(output),
+        libmdbcheck::UserTableNames(output),
         (QStringList{QStringLiteral("Party"), QStringLiteral("Note"), QStringLiteral("Counter")}));
     QStringList rows;
-    libmdbcheck::readTable(output, QStringLiteral("Party"),
+    libmdbcheck::ReadTable(output, QStringLiteral("Party"),
                            [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{QStringLiteral("1 | Bulgaria | 32143.5"),
                                 QStringLiteral("3 | Poland | 32143")}));
     rows.clear();
-    libmdbcheck::readTable(output, QStringLiteral("Note"),
+    libmdbcheck::ReadTable(output, QStringLiteral("Note"),
                            [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{QStringLiteral("a | 1"), QStringLiteral("b | 2")}));
-    QCOMPARE(jetheader::passwordOf(jetheader::decodeHeader(output)), QString());
+    QCOMPARE(jetheader::PasswordOf(jetheader::DecodeHeader(output)), QString());
 }
 
 namespace {
@@ -235,9 +235,9 @@ void MkdbTest::scriptChangesItsOwnTables() {
     const QString output = dir.filePath(u"out.mdb"_s);
     const Run run = mkdb({input, output});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    QCOMPARE(libmdbcheck::userTableNames(output), QStringList{u"T"_s});
+    QCOMPARE(libmdbcheck::UserTableNames(output), QStringList{u"T"_s});
     QStringList rows;
-    libmdbcheck::readTable(output, u"T"_s, [&](const QString& row) { rows.append(row); });
+    libmdbcheck::ReadTable(output, u"T"_s, [&](const QString& row) { rows.append(row); });
     QCOMPARE(rows, (QStringList{u"2 | TWO"_s, u"10 | one"_s}));
 }
 

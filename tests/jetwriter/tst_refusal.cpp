@@ -169,7 +169,7 @@ void RefusalTest::refusedWithTableAndColumn() {
     const QString output = dir.filePath(QStringLiteral("refused.mdb"));
     QString message;
     try {
-        jetwriter::convertSqlScript(sql.toStdString(), output.toStdString());
+        jetwriter::ConvertSqlScript(sql.toStdString(), output.toStdString());
     } catch (const jetwriter::WriteError& error) {
         message = QString::fromUtf8(error.what());
     }
@@ -193,7 +193,7 @@ void RefusalTest::failedRunKeepsExistingFile() {
     const std::string script = "CREATE TABLE T (id INTEGER); INSERT INTO T VALUES (1);"
                                "CREATE TABLE U (c VARCHAR(2)); INSERT INTO U VALUES ('long');";
     QVERIFY_THROWS_EXCEPTION(jetwriter::WriteError,
-                             jetwriter::convertSqlScript(script, output.toStdString()));
+                             jetwriter::ConvertSqlScript(script, output.toStdString()));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("kept.mdb")});
     QFile kept(output);
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -204,10 +204,10 @@ void RefusalTest::overlongPasswordRefused() {
     QTemporaryDir dir;
     const std::string output = dir.filePath(QStringLiteral("p.mdb")).toStdString();
     QVERIFY_THROWS_EXCEPTION(jetwriter::WriteError,
-                             jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", output,
+                             jetwriter::ConvertSqlScript("CREATE TABLE T (id INTEGER);", output,
                                                          std::u16string(21, u'p')));
     QCOMPARE(entries(dir.path()), QStringList{});
-    jetwriter::convertSqlScript("CREATE TABLE T (id INTEGER);", output, std::u16string(20, u'p'));
+    jetwriter::ConvertSqlScript("CREATE TABLE T (id INTEGER);", output, std::u16string(20, u'p'));
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("p.mdb")});
 }
 

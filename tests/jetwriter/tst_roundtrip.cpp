@@ -139,7 +139,7 @@ QStringList readRows(const QString& path, const QString& table,
                      libmdbcheck::TableContents* contents = nullptr) {
     QStringList rows;
     libmdbcheck::TableContents read =
-        libmdbcheck::readTable(path, table, [&](const QString& row) { rows.append(row); });
+        libmdbcheck::ReadTable(path, table, [&](const QString& row) { rows.append(row); });
     if (contents)
         *contents = read;
     return rows;
@@ -171,8 +171,8 @@ private slots:
 
 void RoundTripTest::everyColumnTypeAndValue() {
     QTemporaryDir dir;
-    const QString path = makeMdbFromSql(dir.path(), QStringLiteral("types.mdb"), allTypesScript());
-    QCOMPARE(libmdbcheck::userTableNames(path), QStringList{QStringLiteral("AllTypes")});
+    const QString path = MakeMdbFromSql(dir.path(), QStringLiteral("types.mdb"), allTypesScript());
+    QCOMPARE(libmdbcheck::UserTableNames(path), QStringList{QStringLiteral("AllTypes")});
 
     libmdbcheck::TableContents contents;
     const QStringList rows = readRows(path, QStringLiteral("AllTypes"), &contents);
@@ -196,11 +196,11 @@ void RoundTripTest::everyColumnTypeAndValue() {
 void RoundTripTest::emptyTable() {
     QTemporaryDir dir;
     const QString path =
-        makeMdbFromSql(dir.path(), QStringLiteral("empty.mdb"),
+        MakeMdbFromSql(dir.path(), QStringLiteral("empty.mdb"),
                        QStringLiteral("CREATE TABLE NoRows (id INTEGER, label VARCHAR(10));"
                                       "CREATE TABLE OnlyFixed (id INTEGER, flag BOOLEAN);"
                                       "INSERT INTO OnlyFixed VALUES (1, 1), (2, 0);"));
-    QCOMPARE(libmdbcheck::userTableNames(path),
+    QCOMPARE(libmdbcheck::UserTableNames(path),
              (QStringList{QStringLiteral("NoRows"), QStringLiteral("OnlyFixed")}));
     libmdbcheck::TableContents contents;
     QCOMPARE(readRows(path, QStringLiteral("NoRows"), &contents), QStringList{});
@@ -225,12 +225,12 @@ void RoundTripTest::largeTableOverManyPages() {
             "CREATE TABLE After (id INTEGER);"
             "INSERT INTO After VALUES (2);")
             .arg(bigRowCount);
-    const QString path = makeMdbFromSql(dir.path(), QStringLiteral("big.mdb"), script);
+    const QString path = MakeMdbFromSql(dir.path(), QStringLiteral("big.mdb"), script);
 
     int n = 0;
     QString mismatch;
     libmdbcheck::TableContents contents =
-        libmdbcheck::readTable(path, QStringLiteral("Big"), [&](const QString& row) {
+        libmdbcheck::ReadTable(path, QStringLiteral("Big"), [&](const QString& row) {
             ++n;
             if (mismatch.isEmpty() && row != bigRowText(n))
                 mismatch = QStringLiteral("row %1: %2, expected %3").arg(n).arg(row, bigRowText(n));
@@ -256,15 +256,15 @@ void RoundTripTest::manyTablesInOrder() {
                       .arg(name)
                       .arg(t);
     }
-    const QString path = makeMdbFromSql(dir.path(), QStringLiteral("many.mdb"), script);
-    QCOMPARE(libmdbcheck::userTableNames(path), names);
+    const QString path = MakeMdbFromSql(dir.path(), QStringLiteral("many.mdb"), script);
+    QCOMPARE(libmdbcheck::UserTableNames(path), names);
     for (int t = 0; t < names.size(); t += 17)
         QCOMPARE(readRows(path, names[t]), QStringList{QStringLiteral("%1 | table %1").arg(t)});
 }
 
 void RoundTripTest::fixtureScript() {
     QTemporaryDir dir;
-    MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("writer-sample"),
+    MDB_FIXTURE(path, MakeMdbFromFixture(dir.path(), QStringLiteral("writer-sample"),
                                          QStringLiteral("pw")));
     QCOMPARE(path, dir.filePath(QStringLiteral("writer-sample.mdb")));
     QCOMPARE(
@@ -272,9 +272,9 @@ void RoundTripTest::fixtureScript() {
         (QStringList{QStringLiteral("1 | Bulgaria | 1988"), QStringLiteral("2 | Hungary | 1985-87"),
                      QString::fromUtf8("3 | Türkiye | NULL")}));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             makeMdbFromFixture(dir.path(), QStringLiteral("no-such-fixture")));
+                             MakeMdbFromFixture(dir.path(), QStringLiteral("no-such-fixture")));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             makeMdbFromSql(dir.path(), QStringLiteral("bad.mdb"),
+                             MakeMdbFromSql(dir.path(), QStringLiteral("bad.mdb"),
                                             QStringLiteral("CREATE TABLE T (x BLOB);")));
 }
 
@@ -282,7 +282,7 @@ void RoundTripTest::fixtureScript() {
 // libmdb reads them.
 void RoundTripTest::memoValuesInEachPlace() {
     QTemporaryDir dir;
-    MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("memo")));
+    MDB_FIXTURE(path, MakeMdbFromFixture(dir.path(), QStringLiteral("memo")));
     libmdbcheck::TableContents contents;
     const QStringList rows = readRows(path, QStringLiteral("Note"), &contents);
     QCOMPARE(contents.columns.at(2).type, 0x0C);

@@ -5,7 +5,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-NavigationDatabase::NavigationDatabase() : NavigationDatabase(readFixtureSql(u"navigation"_s)) {}
+NavigationDatabase::NavigationDatabase() : NavigationDatabase(ReadFixtureSql(u"navigation"_s)) {}
 
 NavigationDatabase::NavigationDatabase(const QString& script) : fixture_(script, u"Nav1gate"_s) {}
 

@@ -5,5 +5,5 @@
 // Runs every registered test class; "PROGRAM CLASS [options]" runs one class alone.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return runRegisteredTests(argc, argv);
+    return RunRegisteredTests(argc, argv);
 }

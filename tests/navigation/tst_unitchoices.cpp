@@ -80,7 +80,7 @@ private slots:
 
     // A failing query throws before anything is returned, so the box keeps its items.
     void failedQueryKeepsTheBox() {
-        QString script = readFixtureSql(u"navigation"_s);
+        QString script = ReadFixtureSql(u"navigation"_s);
         // The unit query joins on Record's unit_id; the data module itself still opens.
         script.replace(u"    unit_id INTEGER, num_value"_s, u"    unit_ref INTEGER, num_value"_s);
         NavigationDatabase db(script);

@@ -12,7 +12,7 @@ namespace {
 
 QString Describe(const VariableProfile& p) {
     return u"%1 own=%2 ief=%3 ncv=%4 factor=%5 co2=%6 gwp=%7"_s
-        .arg(p.ValueKind ? valueKindText(*p.ValueKind) : QString())
+        .arg(p.ValueKind ? ValueKindText(*p.ValueKind) : QString())
         .arg(p.HasOwnUnit)
         .arg(p.MainFuelIef)
         .arg(p.ConvertGcvToNcv)

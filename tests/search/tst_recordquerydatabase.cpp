@@ -80,7 +80,7 @@ void RecordQueryDatabaseTest::allThreeChoicesAllInOrder() {
                           u"Infosource_type"_s}));
     // By party, inventory year, then information-source type; a null version number
     // leaves Submission null.
-    QCOMPARE(rowTexts(search(), u"~"_s),
+    QCOMPARE(RowTexts(search(), u"~"_s),
              (QStringList{
                  u"1|Austria|2012-v2|1990|1.23456|~|kt|T1|D|Latest submission value"_s,
                  u"2|Austria|2012-v1|1990|1.2|~|kt|T1|D|Previous submission value"_s,
@@ -174,7 +174,7 @@ void RecordQueryDatabaseTest::textVariable() {
              (QStringList{u"RecordID"_s, u"Party"_s, u"Submission"_s, u"Year"_s, u"Value"_s,
                           u"Method"_s, u"EF_used"_s, u"Infosource_type"_s}));
     QCOMPARE(
-        rowTexts(search(), u"~"_s),
+        RowTexts(search(), u"~"_s),
         QStringList{u"20|Austria|2012-v2|1990|Tier 1 throughout|~|~|Latest submission value"_s});
 }
 

@@ -85,9 +85,9 @@ public:
 // the options dialog, created in the program's order.
 class Program {
 public:
-    explicit Program(const QString& fixture) : program_(readFixtureSql(fixture)) {
+    explicit Program(const QString& fixture) : program_(ReadFixtureSql(fixture)) {
         // The window starts on the latest submission year; the tests start on "ALL".
-        control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
+        Control<QComboBox>(window, "cbSubmYear")->setCurrentIndex(0);
     }
 
     Tdm& dm() { return program_.dm(); }
@@ -97,12 +97,12 @@ public:
 
     // The centre of the variable's row in the variable list.
     QPoint variableRow(qint64 id) {
-        const GroupingModel& rows = *control<DataGrid>(window, "grVars")->groupingModel();
+        const GroupingModel& rows = *Control<DataGrid>(window, "grVars")->groupingModel();
         const int key = dm().qrVars.fieldIndex(u"ID"_s);
         for (int row = 0; row < rows.rowCount(); ++row) {
             const QModelIndex index = rows.index(row, 0);
             if (dm().qrVars.rows().at(rows.sourceRow(index), key).toLongLong() == id)
-                return control<DataGrid>(window, "grVars")->view()->visualRect(index).center();
+                return Control<DataGrid>(window, "grVars")->view()->visualRect(index).center();
         }
         return {};
     }
@@ -111,7 +111,7 @@ public:
     void clickVariable(qint64 id) {
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
-        QTest::mouseClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+        QTest::mouseClick(Control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
                           {}, at);
         QCOMPARE(window.selectedVariableId(), std::optional<qint64>(id));
     }
@@ -120,22 +120,22 @@ public:
         const QPoint at = variableRow(id);
         QVERIFY(!at.isNull());
         // As the platform delivers it: a click, then the double click.
-        QTest::mouseClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+        QTest::mouseClick(Control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
                           {}, at);
-        QTest::mouseDClick(control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
+        QTest::mouseDClick(Control<DataGrid>(window, "grVars")->view()->viewport(), Qt::LeftButton,
                            {}, at);
     }
 
     void chooseDecimalPlaces(const QString& places) {
-        const int index = control<QComboBox>(options, "cbDecimal")->findText(places);
+        const int index = Control<QComboBox>(options, "cbDecimal")->findText(places);
         QVERIFY2(index >= 0, qPrintable(places));
-        control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
-        emit control<QComboBox>(options, "cbDecimal")->textActivated(places);
+        Control<QComboBox>(options, "cbDecimal")->setCurrentIndex(index);
+        emit Control<QComboBox>(options, "cbDecimal")->textActivated(places);
         QCOMPARE(options.decimalPlaces().text(), places);
     }
 
     void clickSearch() {
-        QTest::mouseClick(control<QPushButton>(window, "btSearch"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(window, "btSearch"), Qt::LeftButton);
     }
 
     // The record ids of the rows in the order shown.
@@ -160,7 +160,7 @@ public:
     void groupBy(const QString& field) {
         GroupPanel* panel = grid()->groupPanel();
         std::unique_ptr<QMimeData> data(
-            GridDragData::make(GridDragData::Kind::Column, grid(), field));
+            GridDragData::Make(GridDragData::Kind::Column, grid(), field));
         QVERIFY(dropOn(panel, data.get(), QPoint(panel->width() - 2, panel->height() / 2)));
     }
 
@@ -337,9 +337,9 @@ void SearchWindowTest::choices() {
 
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    choose(*control<QComboBox>(p.window, "cbParty"), party);
-    choose(*control<QComboBox>(p.window, "cbInvYear"), inventoryYear);
-    choose(*control<QComboBox>(p.window, "cbSubmYear"), submissionYear);
+    Choose(*Control<QComboBox>(p.window, "cbParty"), party);
+    Choose(*Control<QComboBox>(p.window, "cbInvYear"), inventoryYear);
+    Choose(*Control<QComboBox>(p.window, "cbSubmYear"), submissionYear);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     QVERIFY(dialogs_.boxes.isEmpty());
@@ -347,9 +347,9 @@ void SearchWindowTest::choices() {
     QCOMPARE(p.grid()->visibleCaptions(), numericCaptions);
 
     // The choices did no harm: the data are all there for the next search.
-    choose(*control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
-    choose(*control<QComboBox>(p.window, "cbInvYear"), u"ALL"_s);
-    choose(*control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
+    Choose(*Control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
+    Choose(*Control<QComboBox>(p.window, "cbInvYear"), u"ALL"_s);
+    Choose(*Control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
     p.clickSearch();
     QCOMPARE(p.shownRecordIds().size(), 10);
 }
@@ -514,7 +514,7 @@ void SearchWindowTest::failedFirstSearchLeavesTheTableUnconfigured() {
 void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    choose(*control<QComboBox>(p.window, "cbParty"), u"Austria"_s);
+    Choose(*Control<QComboBox>(p.window, "cbParty"), u"Austria"_s);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     p.groupBy(u"Year"_s);
@@ -525,7 +525,7 @@ void SearchWindowTest::twoSearchesKeepGroupingAndFitWidths() {
     QVERIFY(p.grid()->view()->columnWidth(submission) >= metrics.horizontalAdvance(u"2012-v2"_s));
     QVERIFY(p.grid()->view()->columnWidth(party) < metrics.horizontalAdvance(u"Côte d'Ivoire"_s));
 
-    choose(*control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
+    Choose(*Control<QComboBox>(p.window, "cbParty"), u"ALL"_s);
     p.clickSearch();
     QCOMPARE(p.grid()->columns(), columns);
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Year"_s});
@@ -576,11 +576,11 @@ void SearchWindowTest::modeSwitchBringsANewTable() {
     p.clickSearch();
     p.groupBy(u"Party"_s);
 
-    control<QAction>(p.window, "Timeseries1")->trigger();
-    control<QAction>(p.window, "Normal1")->trigger();
+    Control<QAction>(p.window, "Timeseries1")->trigger();
+    Control<QAction>(p.window, "Normal1")->trigger();
     QVERIFY(!p.frame()->isSetUp());
     QVERIFY(p.grid()->columns().isEmpty());
-    choose(*control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
+    Choose(*Control<QComboBox>(p.window, "cbSubmYear"), u"ALL"_s);
 
     // The next search makes the table anew: the columns of this result, no grouping.
     p.clickVariable(co2Emissions);
@@ -612,7 +612,7 @@ void SearchWindowTest::sortAsAUser() {
 void SearchWindowTest::groupAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    choose(*control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
+    Choose(*Control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
     p.clickVariable(co2Emissions);
     p.clickSearch();
     p.groupBy(u"Party"_s);
@@ -634,7 +634,7 @@ void SearchWindowTest::groupAsAUser() {
 
     // Dragged back to the header: the level is gone.
     std::unique_ptr<QMimeData> data(
-        GridDragData::make(GridDragData::Kind::Group, p.grid(), u"Party"_s));
+        GridDragData::Make(GridDragData::Kind::Group, p.grid(), u"Party"_s));
     QVERIFY(dropOn(p.grid()->header()->viewport(), data.get(), QPoint(20, 5)));
     QCOMPARE(p.grid()->groupFields(), QStringList{u"Submission"_s});
 }
@@ -642,7 +642,7 @@ void SearchWindowTest::groupAsAUser() {
 void SearchWindowTest::copyAsAUser() {
     program_ = std::make_unique<Program>(u"search-window"_s);
     Program& p = *program_;
-    choose(*control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
+    Choose(*Control<QComboBox>(p.window, "cbInvYear"), u"1990"_s);
     p.clickVariable(methodDescription);
     p.clickSearch();
     QCOMPARE(p.shownRecordIds(), (QList<qint64>{20, 21}));

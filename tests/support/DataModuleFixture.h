@@ -17,13 +17,13 @@ class DataModuleFixture {
 public:
     // The script tests/fixtures/FIXTURENAME.sql.
     explicit DataModuleFixture(const QString& fixtureName)
-        : DataModuleFixture(readFixtureSql(fixtureName), QStringLiteral("Fixture7")) {}
+        : DataModuleFixture(ReadFixtureSql(fixtureName), QStringLiteral("Fixture7")) {}
 
     // The database made from the script, with this password.
     DataModuleFixture(const QString& sqlText, const QString& password) {
         if (!folder_.isValid())
             throw std::runtime_error("cannot make a temporary folder");
-        writeProgramDatabase(folder_.path(), sqlText, password);
+        WriteProgramDatabase(folder_.path(), sqlText, password);
         module_ = std::make_unique<Tdm>(folder_.path());
         module_->DataModuleCreate();
     }

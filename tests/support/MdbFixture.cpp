@@ -7,14 +7,14 @@
 
 #include <stdexcept>
 
-QString makeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
+QString MakeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
                        const QString& password) {
     const QString path = QDir(directory).filePath(fileName);
     std::optional<std::u16string> secret;
     if (!password.isEmpty())
         secret = password.toStdU16String();
     try {
-        jetwriter::convertSqlScript(sqlText.toStdString(), QFile::encodeName(path).toStdString(),
+        jetwriter::ConvertSqlScript(sqlText.toStdString(), QFile::encodeName(path).toStdString(),
                                     secret);
     } catch (const std::exception& error) {
         throw std::runtime_error("cannot make " + path.toStdString() + ": " + error.what());
@@ -22,7 +22,7 @@ QString makeMdbFromSql(const QString& directory, const QString& fileName, const 
     return path;
 }
 
-QString readFixtureSql(const QString& fixtureName) {
+QString ReadFixtureSql(const QString& fixtureName) {
     const QString scriptPath =
         QDir(QStringLiteral(TALVENOR_FIXTURES_DIR)).filePath(fixtureName + QStringLiteral(".sql"));
     QFile script(scriptPath);
@@ -33,13 +33,13 @@ QString readFixtureSql(const QString& fixtureName) {
     static const QString extends = QStringLiteral("-- extends: ");
     if (text.startsWith(extends)) {
         const QString base = text.section(QLatin1Char('\n'), 0, 0).mid(extends.size()).trimmed();
-        return readFixtureSql(base) + QLatin1Char('\n') + text;
+        return ReadFixtureSql(base) + QLatin1Char('\n') + text;
     }
     return text;
 }
 
-QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
+QString MakeMdbFromFixture(const QString& directory, const QString& fixtureName,
                            const QString& password) {
-    return makeMdbFromSql(directory, fixtureName + QStringLiteral(".mdb"),
-                          readFixtureSql(fixtureName), password);
+    return MakeMdbFromSql(directory, fixtureName + QStringLiteral(".mdb"),
+                          ReadFixtureSql(fixtureName), password);
 }

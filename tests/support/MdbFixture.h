@@ -11,20 +11,20 @@
 // std::runtime_error with the writer's message (Qt Test reports an exception thrown from a
 // test function as a failure). An empty password writes a database without one.
 
-QString makeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
+QString MakeMdbFromSql(const QString& directory, const QString& fileName, const QString& sqlText,
                        const QString& password = {});
 
 // The script is tests/fixtures/FIXTURENAME.sql; the file is DIRECTORY/FIXTURENAME.mdb.
-QString makeMdbFromFixture(const QString& directory, const QString& fixtureName,
+QString MakeMdbFromFixture(const QString& directory, const QString& fixtureName,
                            const QString& password = {});
 
 // tests/fixtures/FIXTURENAME.sql as text; a first line "-- extends: BASE" puts the script
 // BASE.sql before it.
-QString readFixtureSql(const QString& fixtureName);
+QString ReadFixtureSql(const QString& fixtureName);
 
 // Declares QString VARIABLE holding the result of CALL (one of the functions above); when the
 // writer refuses, fails the current test with its message instead of aborting the program:
-//   MDB_FIXTURE(path, makeMdbFromFixture(dir.path(), QStringLiteral("parties")));
+//   MDB_FIXTURE(path, MakeMdbFromFixture(dir.path(), QStringLiteral("parties")));
 #define MDB_FIXTURE(variable, call)                                                                \
     QString variable;                                                                              \
     try {                                                                                          \

@@ -7,20 +7,20 @@
 
 #include <stdexcept>
 
-QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+QString WriteProgramDatabase(const QString& folder, const QString& sqlText,
                              const QString& databasePassword, const QString& settingPassword) {
     const QString path =
-        makeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), sqlText, databasePassword);
-    writePasswordSetting(folder, settingPassword);
+        MakeMdbFromSql(folder, QStringLiteral("Talvenor.mdb"), sqlText, databasePassword);
+    WritePasswordSetting(folder, settingPassword);
     return path;
 }
 
-QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+QString WriteProgramDatabase(const QString& folder, const QString& sqlText,
                              const QString& password) {
-    return writeProgramDatabase(folder, sqlText, password, password);
+    return WriteProgramDatabase(folder, sqlText, password, password);
 }
 
-void writePasswordSetting(const QString& folder, const QString& password) {
+void WritePasswordSetting(const QString& folder, const QString& password) {
     QSettings settings(QDir(folder).filePath(QStringLiteral("Talvenor.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("DatabasePassword"), password);
     settings.sync();

@@ -7,12 +7,12 @@
 
 // Writes FOLDER/Talvenor.mdb from the script with DATABASEPASSWORD and FOLDER/Talvenor.ini
 // with SETTINGPASSWORD; returns the database's path. Throws std::runtime_error on failure.
-QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+QString WriteProgramDatabase(const QString& folder, const QString& sqlText,
                              const QString& databasePassword, const QString& settingPassword);
 
 // The same with the setting holding the database's own password.
-QString writeProgramDatabase(const QString& folder, const QString& sqlText,
+QString WriteProgramDatabase(const QString& folder, const QString& sqlText,
                              const QString& password);
 
 // Writes FOLDER/Talvenor.ini with the database password setting.
-void writePasswordSetting(const QString& folder, const QString& password);
+void WritePasswordSetting(const QString& folder, const QString& password);

@@ -19,11 +19,11 @@ public:
 
     // The catalogue fixture, changed by `extraSql` run after it.
     void writeDatabase(const QString& extraSql = {}) {
-        writeDatabaseFromSql(readFixtureSql(QStringLiteral("startup_catalogue")) + extraSql);
+        writeDatabaseFromSql(ReadFixtureSql(QStringLiteral("startup_catalogue")) + extraSql);
     }
 
     // The database made from the script, with the settings file that opens it.
-    void writeDatabaseFromSql(const QString& sql) { writeProgramDatabase(path(), sql, password()); }
+    void writeDatabaseFromSql(const QString& sql) { WriteProgramDatabase(path(), sql, password()); }
 
     void writeSettings(const QString& databasePassword) {
         QFile settings(QDir(path()).filePath(QStringLiteral("Talvenor.ini")));

@@ -31,15 +31,15 @@
 #include <stdexcept>
 
 // Picks the item with this text in a list, as a user would pick it.
-inline void choose(QComboBox& list, const QString& text) {
+inline void Choose(QComboBox& list, const QString& text) {
     const int index = list.findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     list.setCurrentIndex(index);
 }
 
 // Switches the window to the mode with the item of the menu "Search mode".
-inline void chooseSearchMode(TForm1& window, SearchMode mode) {
-    control<QAction>(window, mode == SearchMode::TimeSeries ? "Timeseries1" : "Normal1")->trigger();
+inline void ChooseSearchMode(TForm1& window, SearchMode mode) {
+    Control<QAction>(window, mode == SearchMode::TimeSeries ? "Timeseries1" : "Normal1")->trigger();
 }
 
 class ProgramWindow {
@@ -70,8 +70,8 @@ public:
     const ProgramFolder& folder() const { return folder_; }
 
     // A control of the main window or the options dialog by its object name.
-    template <class Control> Control* control(const char* name) {
-        return ::control<Control>(window(), name);
+    template <class Widget> Widget* control(const char* name) {
+        return ::Control<Widget>(window(), name);
     }
 
     // The grid of the time-series frame in the result area; nullptr in normal mode.

@@ -7,12 +7,12 @@
 namespace {
 
 QString valueText(const QVariant& value, const QString& nullText) {
-    return value.isNull() ? nullText : fieldText(value);
+    return value.isNull() ? nullText : FieldText(value);
 }
 
 } // namespace
 
-QStringList rowTexts(const QueryResult& result, const QString& nullText) {
+QStringList RowTexts(const QueryResult& result, const QString& nullText) {
     QStringList lines;
     for (qsizetype row = 0; row < result.rowCount(); ++row) {
         QStringList fields;
@@ -23,20 +23,20 @@ QStringList rowTexts(const QueryResult& result, const QString& nullText) {
     return lines;
 }
 
-QStringList rowTexts(const Dataset& dataset, const QString& nullText) {
-    return rowTexts(dataset.rows(), nullText);
+QStringList RowTexts(const Dataset& dataset, const QString& nullText) {
+    return RowTexts(dataset.rows(), nullText);
 }
 
-QStringList columnTexts(const QueryResult& result, int column, const QString& nullText) {
+QStringList ColumnTexts(const QueryResult& result, int column, const QString& nullText) {
     QStringList values;
     for (qsizetype row = 0; row < result.rowCount(); ++row)
         values << valueText(result.at(row, column), nullText);
     return values;
 }
 
-QStringList columnTexts(const Dataset& dataset, const QString& field, const QString& nullText) {
+QStringList ColumnTexts(const Dataset& dataset, const QString& field, const QString& nullText) {
     const int column = dataset.fieldIndex(field);
     if (column < 0)
         throw std::invalid_argument("the dataset has no field " + field.toStdString());
-    return columnTexts(dataset.rows(), column, nullText);
+    return ColumnTexts(dataset.rows(), column, nullText);
 }

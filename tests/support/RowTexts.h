@@ -11,11 +11,11 @@
 inline const QString defaultNullText = QStringLiteral("<null>");
 
 // Each row as one line, its fields joined by '|'.
-QStringList rowTexts(const QueryResult& result, const QString& nullText = defaultNullText);
-QStringList rowTexts(const Dataset& dataset, const QString& nullText = defaultNullText);
+QStringList RowTexts(const QueryResult& result, const QString& nullText = defaultNullText);
+QStringList RowTexts(const Dataset& dataset, const QString& nullText = defaultNullText);
 
 // The values of one column, top to bottom.
-QStringList columnTexts(const QueryResult& result, int column = 0,
+QStringList ColumnTexts(const QueryResult& result, int column = 0,
                         const QString& nullText = defaultNullText);
-QStringList columnTexts(const Dataset& dataset, const QString& field,
+QStringList ColumnTexts(const Dataset& dataset, const QString& field,
                         const QString& nullText = defaultNullText);

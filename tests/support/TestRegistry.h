@@ -11,31 +11,31 @@
 // The test classes of this program; each test file registers its class once.
 using TestFactory = std::function<std::unique_ptr<QObject>()>;
 
-inline std::vector<TestFactory>& registeredTests() {
+inline std::vector<TestFactory>& RegisteredTests() {
     static std::vector<TestFactory> tests;
     return tests;
 }
 
-template <typename Test> bool registerTest() {
-    registeredTests().push_back([] { return std::make_unique<Test>(); });
+template <typename Test> bool RegisterTest() {
+    RegisteredTests().push_back([] { return std::make_unique<Test>(); });
     return true;
 }
 
 #define TALVENOR_REGISTER_TEST(Test)                                                               \
-    [[maybe_unused]] static const bool Test##Registered = registerTest<Test>();
+    [[maybe_unused]] static const bool Test##Registered = RegisterTest<Test>();
 
 // The name a registered test class has.
-inline QByteArray testClassName(const TestFactory& makeTest) {
+inline QByteArray TestClassName(const TestFactory& makeTest) {
     return makeTest()->metaObject()->className();
 }
 
 // Runs every registered test class, or with "PROGRAM CLASS [options]" that class alone;
 // the application is the caller's. Returns 0 when every class passed, else 1.
-inline int runRegisteredTests(int argc, char** argv) {
+inline int RunRegisteredTests(int argc, char** argv) {
     QByteArray only;
     if (argc > 1)
-        for (const TestFactory& makeTest : registeredTests())
-            if (testClassName(makeTest) == argv[1])
+        for (const TestFactory& makeTest : RegisteredTests())
+            if (TestClassName(makeTest) == argv[1])
                 only = argv[1];
     if (!only.isEmpty()) {
         argv[1] = argv[0];
@@ -43,7 +43,7 @@ inline int runRegisteredTests(int argc, char** argv) {
         --argc;
     }
     int failed = 0;
-    for (const TestFactory& makeTest : registeredTests()) {
+    for (const TestFactory& makeTest : RegisteredTests()) {
         const std::unique_ptr<QObject> test = makeTest();
         if (!only.isEmpty() && test->metaObject()->className() != only)
             continue;

@@ -103,7 +103,7 @@ void TimeSeriesGridTest::searchFillsTheGrid() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     RunTimeSeriesSearch(grid, module.qSearch, inputs(true),
                         UnitConversionTable::fromRows(module.qryghgunit.rows()));
 
@@ -126,7 +126,7 @@ void TimeSeriesGridTest::secondSearchLeavesNoStaleComment() {
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     RunTimeSeriesSearch(grid, module.qSearch, inputs(true), conversions);
     QVERIFY(!grid.comment(2, 4).isEmpty());
 
@@ -143,7 +143,7 @@ void TimeSeriesGridTest::summaryOfSkippedRecordsAndFailedConversions() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     TimeSeriesSearchInputs search = inputs(false);
     search.variableId = activity;
     search.hasOwnUnit = false;
@@ -221,7 +221,7 @@ void TimeSeriesGridTest::searchWithoutRecords() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
     const int filledWidth = grid.columnWidth(2);
@@ -251,7 +251,7 @@ void TimeSeriesGridTest::laterSearchMakesAColumnNarrower() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     TimeSeriesSearchInputs wide = inputs(false);
     wide.rules.decimalPlaces = DecimalPlaces::digits(10);
@@ -268,7 +268,7 @@ void TimeSeriesGridTest::newSearchClearsTheSelection() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     const UnitConversionTable conversions = UnitConversionTable::fromRows(module.qryghgunit.rows());
     RunTimeSeriesSearch(grid, module.qSearch, inputs(false), conversions);
     grid.selectionModel()->select(
@@ -283,7 +283,7 @@ void TimeSeriesGridTest::otherFloatFormat() {
     Tdm& module = fixture_->dm();
     StringGrid grid;
     ApplyTimeSeriesLayout(grid,
-                          LayoutTimeSeriesGrid(columnTexts(module.qrParty, u"name"_s), u"2012"_s));
+                          LayoutTimeSeriesGrid(ColumnTexts(module.qrParty, u"name"_s), u"2012"_s));
     TimeSeriesSearchInputs search = inputs(false);
     search.rules.decimalPlaces = DecimalPlaces::digits(4);
     RunTimeSeriesSearch(grid, module.qSearch, search,

@@ -58,7 +58,7 @@ private:
 void BoundViewsTest::initTestCase() {
     QVERIFY(directory_.isValid());
     const QString path =
-        makeMdbFromSql(directory_.path(), u"views.mdb"_s, QString::fromUtf8(script));
+        MakeMdbFromSql(directory_.path(), u"views.mdb"_s, QString::fromUtf8(script));
     connection_ = std::make_unique<Connection>();
     connection_->setConnectionString(u"Data Source="_s + path);
     connection_->open();
@@ -81,7 +81,7 @@ void BoundViewsTest::treeOnDataset() {
     QAbstractItemModelTester tester(view.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     view.show();
-    QCOMPARE(outline(*view.model()), u"Agriculture\nEnergy\n  Fuel combustion\nDangling\n"_s);
+    QCOMPARE(Outline(*view.model()), u"Agriculture\nEnergy\n  Fuel combustion\nDangling\n"_s);
     QCOMPARE(view.focusedRow(), 0); // the dataset's first row, "Energy"
     QCOMPARE(view.currentIndex().data().toString(), u"Energy"_s);
 

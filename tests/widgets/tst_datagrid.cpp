@@ -145,7 +145,7 @@ bool dropOn(QWidget* target, const QMimeData* data, QPoint at) {
 
 void DataGridTest::dropOnPanel(const QString& field, int x) {
     GroupPanel* panel = grid_->groupPanel();
-    std::unique_ptr<QMimeData> data(GridDragData::make(GridDragData::Kind::Column, grid_, field));
+    std::unique_ptr<QMimeData> data(GridDragData::Make(GridDragData::Kind::Column, grid_, field));
     QVERIFY(
         dropOn(panel, data.get(), QPoint(std::min(x, panel->width() - 2), panel->height() / 2)));
 }
@@ -254,7 +254,7 @@ QStringList engineOrder(const QStringList& names) {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(db, sqlite3_close);
-    jet::registerJetCollation(db);
+    jet::RegisterJetCollation(db);
     sqlite3_exec(db, "CREATE TABLE t(name TEXT)", nullptr, nullptr, nullptr);
     for (const QString& name : names) {
         sqlite3_stmt* insert = nullptr;
@@ -368,7 +368,7 @@ void DataGridTest::ungroupByDroppingBackAndByKey() {
     show();
     grid_->setGroupFields({u"Party"_s, u"Year"_s});
     std::unique_ptr<QMimeData> data(
-        GridDragData::make(GridDragData::Kind::Group, grid_, u"Party"_s));
+        GridDragData::Make(GridDragData::Kind::Group, grid_, u"Party"_s));
     QVERIFY(dropOn(grid_->header()->viewport(), data.get(), QPoint(20, 5)));
     QCOMPARE(grid_->groupFields(), (QStringList{u"Year"_s}));
 
@@ -388,7 +388,7 @@ void DataGridTest::dropsFromAnotherGridAreRefused() {
     show();
     DataGrid other(source_);
     std::unique_ptr<QMimeData> data(
-        GridDragData::make(GridDragData::Kind::Column, &other, u"Party"_s));
+        GridDragData::Make(GridDragData::Kind::Column, &other, u"Party"_s));
     QVERIFY(!dropOn(grid_->groupPanel(), data.get(), QPoint(5, 5)));
     QVERIFY(!dropOn(grid_->header()->viewport(), data.get(), QPoint(5, 5)));
     QVERIFY(grid_->groupFields().isEmpty());
@@ -598,7 +598,7 @@ void DataGridTest::widestCellIsTheWidestText() {
             for (qsizetype i = 0; i < values.size(); ++i) {
                 const QVariant& value = values.at((first + i) % values.size());
                 widest = widths.widestCell(widest, value);
-                expected = std::max(expected, widths.width(cellText(value, locale)));
+                expected = std::max(expected, widths.width(CellText(value, locale)));
             }
             QCOMPARE(widest, expected);
         }
@@ -636,8 +636,8 @@ void DataGridTest::widestCellIsTheWidestText() {
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
         TextWidthCache widths(QFont(), locale);
         for (const double number : numbers)
-            QVERIFY2(widths.widestCell(0, number) == widths.width(cellText(number, locale)),
-                     qPrintable(cellText(number, locale)));
+            QVERIFY2(widths.widestCell(0, number) == widths.width(CellText(number, locale)),
+                     qPrintable(CellText(number, locale)));
     }
 }
 

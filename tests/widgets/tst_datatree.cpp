@@ -100,7 +100,7 @@ void DataTreeTest::hierarchy() {
     QFETCH(QueryResult, rows);
     QFETCH(QString, expected);
     source_->setRows(rows);
-    QCOMPARE(outline(*tree_->model()), expected);
+    QCOMPARE(Outline(*tree_->model()), expected);
 }
 
 void DataTreeTest::statePictures() {
@@ -119,14 +119,14 @@ void DataTreeTest::statePictures() {
     QCOMPARE(drawn(0, 1).size(), QSize(16, 16));
     QCOMPARE(drawn(0, 2).size(), QSize(32, 32));
     QCOMPARE(drawn(0, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             StatePictures::picture(0));
+             StatePictures::Picture(0));
     QCOMPARE(drawn(1, 2).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-             StatePictures::picture(2, 2));
-    QVERIFY(StatePictures::picture(0) != StatePictures::picture(1));
+             StatePictures::Picture(2, 2));
+    QVERIFY(StatePictures::Picture(0) != StatePictures::Picture(1));
     QVERIFY(picture(2).isNull());
     QVERIFY(picture(3).isNull());
     QVERIFY(picture(4).isNull());
-    QCOMPARE(StatePictures::picture(0).pixelColor(0, 0).alpha(), 0); // transparent ground
+    QCOMPARE(StatePictures::Picture(0).pixelColor(0, 0).alpha(), 0); // transparent ground
 }
 
 void DataTreeTest::readOnly() {
@@ -180,7 +180,7 @@ void DataTreeTest::rowsReplacedAndCleared() {
     tree_->expandAll();
     source_->setCurrentRow(1);
     source_->setRows(MemoryRowSource::table(columns, {{5, {}, u"X"_s, 1, 0}}));
-    QCOMPARE(outline(*tree_->model()), u"X\n"_s);
+    QCOMPARE(Outline(*tree_->model()), u"X\n"_s);
     QCOMPARE(tree_->focusedRow(), 0);
     tree_->grab(); // paints only the new rows
     source_->clearRows();

@@ -70,19 +70,19 @@ void TextsTest::generalNumberText_data() {
 void TextsTest::generalNumberText() {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(::generalNumberText(value, QLocale::c()), text);
+    QCOMPARE(::GeneralNumberText(value, QLocale::c()), text);
 }
 
 void TextsTest::generalNumberTextUsesLocaleSeparator() {
     const QLocale german(QLocale::German, QLocale::Germany);
-    QCOMPARE(::generalNumberText(1234.5, german), QStringLiteral("1234,5"));
-    QCOMPARE(::generalNumberText(0.00005, german), QStringLiteral("5E-5"));
-    QCOMPARE(::generalNumberText(1.25e-7, german), QStringLiteral("1,25E-7"));
+    QCOMPARE(::GeneralNumberText(1234.5, german), QStringLiteral("1234,5"));
+    QCOMPARE(::GeneralNumberText(0.00005, german), QStringLiteral("5E-5"));
+    QCOMPARE(::GeneralNumberText(1.25e-7, german), QStringLiteral("1,25E-7"));
 }
 
 void TextsTest::generalNumberTextOfExtendedValue() {
     const long double quotient = static_cast<long double>(95.0) / static_cast<long double>(0.95);
-    QCOMPARE(::generalNumberText(quotient, QLocale::c()), QStringLiteral("100"));
+    QCOMPARE(::GeneralNumberText(quotient, QLocale::c()), QStringLiteral("100"));
 }
 
 namespace {
@@ -125,7 +125,7 @@ void TextsTest::fastRoundingMatchesPrintf() {
     std::size_t decided = 0;
     for (const long double value : cases) {
         char expected[128];
-        if (const auto digits = fifteenSignificantDigits(value)) {
+        if (const auto digits = FifteenSignificantDigits(value)) {
             ++decided;
             std::snprintf(expected, sizeof expected, "%.14Le", value);
             char actual[128];
@@ -138,13 +138,13 @@ void TextsTest::fastRoundingMatchesPrintf() {
         // The general text stands for the number rounded to 15 significant digits.
         for (const long double number : {value, static_cast<long double>(asDouble)}) {
             std::snprintf(expected, sizeof expected, "%.14Le", number);
-            const QByteArray text = ::generalNumberText(number, QLocale::c()).toLatin1();
+            const QByteArray text = ::GeneralNumberText(number, QLocale::c()).toLatin1();
             char reread[128];
             std::snprintf(reread, sizeof reread, "%.14Le", std::strtold(text.constData(), nullptr));
             QCOMPARE(QByteArray(reread), QByteArray(expected));
         }
         for (int places = 0; places <= 10; ++places) {
-            const auto units = nearestScaledInteger(asDouble, places);
+            const auto units = NearestScaledInteger(asDouble, places);
             if (!units)
                 continue;
             std::snprintf(expected, sizeof expected, "%.*f", places, asDouble);
@@ -264,7 +264,7 @@ void TextsTest::tabSeparatedFieldQuoting_data() {
 void TextsTest::tabSeparatedFieldQuoting() {
     QFETCH(QString, value);
     QFETCH(QString, field);
-    QCOMPARE(tabSeparatedField(value), field);
+    QCOMPARE(TabSeparatedField(value), field);
 }
 
 void TextsTest::tabSeparatedTextRoundTrip() {
@@ -272,34 +272,34 @@ void TextsTest::tabSeparatedTextRoundTrip() {
                                   {u"Côte d'Ivoire"_s, u"1.5"_s},
                                   {u"a\tb"_s, u"line\nbreak \"quoted\""_s},
                                   {QString(), u"x"_s}};
-    const QString text = tabSeparatedText(
+    const QString text = TabSeparatedText(
         rows.size(), 2, [&](qsizetype row, int column) { return rows[row][column]; });
     QCOMPARE(
         text,
         u"Party\tValue\nCôte d'Ivoire\t1.5\n\"a\tb\"\t\"line\nbreak \"\"quoted\"\"\"\n\tx\n"_s);
-    QCOMPARE(parseTabSeparatedText(text), rows);
-    QCOMPARE(parseTabSeparatedText(u"1\t2\r\n3\t4"_s),
+    QCOMPARE(ParseTabSeparatedText(text), rows);
+    QCOMPARE(ParseTabSeparatedText(u"1\t2\r\n3\t4"_s),
              (QList<QStringList>{{u"1"_s, u"2"_s}, {u"3"_s, u"4"_s}}));
 }
 
 void TextsTest::htmlTableEscapes() {
-    const QString html = htmlTableText(
+    const QString html = HtmlTableText(
         1, 2, [](qsizetype, int column) { return column == 0 ? u"<b>x</b>"_s : u"a & b"_s; });
     QCOMPARE(html, u"<table><tr><td>&lt;b&gt;x&lt;/b&gt;</td><td>a &amp; b</td></tr></table>"_s);
 }
 
 void TextsTest::tabSeparatedTableHasHeaderLine() {
     const QStringList header{u"Party"_s, u"Value"_s};
-    const QString text = tabSeparatedTable(
+    const QString text = TabSeparatedTable(
         header, 2, [](qsizetype row, int column) { return u"%1.%2"_s.arg(row).arg(column); });
     QCOMPARE(text, u"Party\tValue\n0.0\t0.1\n1.0\t1.1\n"_s);
-    QCOMPARE(tabSeparatedTable(header, 0, {}), u"Party\tValue\n"_s);
+    QCOMPARE(TabSeparatedTable(header, 0, {}), u"Party\tValue\n"_s);
 }
 
 void TextsTest::valueRanks() {
     const QVariantList values{u"b"_s, QVariant(), 2.5,          qint64(2),  u"B"_s,
                               u"a"_s, qint64(3),  std::nan(""), QVariant(), 2.5};
-    const std::vector<int> ranks = rankFieldValues(
+    const std::vector<int> ranks = RankFieldValues(
         values.size(), [&](qsizetype row) -> const QVariant& { return values[row]; });
     // nulls, NaN, 2, 2.5, 3, then texts without regard to case
     QCOMPARE(ranks, (std::vector<int>{6, 0, 3, 2, 6, 5, 4, 1, 0, 3}));

@@ -105,11 +105,11 @@ QByteArray readSearchFile(const QString& path) {
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.help) {
-        writeText(stdout, Help + u'\n');
+        WriteText(stdout, Help + u'\n');
         return 0;
     }
     if (arguments.version) {
-        writeText(stdout, QStringLiteral("talvenor-export %1\n").arg(programVersion()));
+        WriteText(stdout, QStringLiteral("talvenor-export %1\n").arg(ProgramVersion()));
         return 0;
     }
     const bool chart = TrendImageFormatOf(arguments.output).has_value();
@@ -131,7 +131,7 @@ int run(const QStringList& commandLine) {
     if (!QFile::exists(arguments.database))
         fail(QStringLiteral("No database at %1").arg(arguments.database));
     const QString password =
-        commandLinePassword(arguments.passwordFile, QCoreApplication::applicationDirPath());
+        CommandLinePassword(arguments.passwordFile, QCoreApplication::applicationDirPath());
 
     Tdm data(QCoreApplication::applicationDirPath());
     data.DataModuleCreate(arguments.database, password);
@@ -189,9 +189,9 @@ int main(int argc, char* argv[]) {
     // Only a chart needs the drawing side of Qt; it is drawn without a screen, and what
     // Qt says on the way (no runtime folder, say) is not the tool's one line.
     if (!drawsChart(argc, argv))
-        return runToolMain(argc, argv, run);
+        return RunToolMain(argc, argv, run);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return runToolMain<QApplication>(argc, argv, run);
+    return RunToolMain<QApplication>(argc, argv, run);
 }

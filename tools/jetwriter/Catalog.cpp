@@ -8,7 +8,7 @@ constexpr std::int32_t rootId = 0x0F000000;
 constexpr std::int32_t databasesFolderId = 0x0F000002;
 } // namespace
 
-TableDef catalogTable() {
+TableDef CatalogTable() {
     return TableDef{"MSysObjects",
                     {{"Id", ColumnType::Long, 0},
                      {"ParentId", ColumnType::Long, 0},
@@ -18,7 +18,7 @@ TableDef catalogTable() {
                      {"LvProp", ColumnType::Ole, 0}}};
 }
 
-std::vector<CatalogEntry> catalogEntries(const std::vector<UserTableEntry>& tables) {
+std::vector<CatalogEntry> CatalogEntries(const std::vector<UserTableEntry>& tables) {
     std::vector<CatalogEntry> entries = {
         {"Tables", tablesFolderId, rootId, 3, systemFlag},
         {"Databases", databasesFolderId, rootId, 3, systemFlag},

@@ -13,7 +13,7 @@ namespace jetwriter {
 inline constexpr std::uint32_t catalogTdefPage = 2;
 inline constexpr std::int32_t tablesFolderId = 0x0F000001;
 
-TableDef catalogTable();
+TableDef CatalogTable();
 
 struct CatalogEntry {
     std::string name;
@@ -29,6 +29,6 @@ struct UserTableEntry {
     std::string name;
     std::uint32_t tdefPage = 0;
 };
-std::vector<CatalogEntry> catalogEntries(const std::vector<UserTableEntry>& tables);
+std::vector<CatalogEntry> CatalogEntries(const std::vector<UserTableEntry>& tables);
 
 } // namespace jetwriter

@@ -71,7 +71,7 @@ void restrictScript(sqlite3* db) {
 
 void write(sqlite3* db, const std::string& outputPath, const WriterOptions& options) {
     DatabaseWriter writer(outputPath, options);
-    copySqliteDatabase(db, writer);
+    CopySqliteDatabase(db, writer);
     writer.finish();
 }
 
@@ -95,7 +95,7 @@ std::string readFile(const std::string& path) {
 
 } // namespace
 
-void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
+void ConvertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const WriterOptions& options) {
     Connection db =
         open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
@@ -117,12 +117,12 @@ void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
     write(db.get(), outputPath, options);
 }
 
-void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
+void ConvertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const std::optional<std::u16string>& password) {
-    convertSqlScript(sqlText, outputPath, WriterOptions{password, std::nullopt});
+    ConvertSqlScript(sqlText, outputPath, WriterOptions{password, std::nullopt});
 }
 
-void convertSqliteFile(const std::string& sqlitePath, const std::string& outputPath,
+void ConvertSqliteFile(const std::string& sqlitePath, const std::string& outputPath,
                        const WriterOptions& options) {
     {
         std::ifstream in(sqlitePath, std::ios::binary);
@@ -137,7 +137,7 @@ void convertSqliteFile(const std::string& sqlitePath, const std::string& outputP
     write(db.get(), outputPath, options);
 }
 
-void convertInputFile(const std::string& inputPath, const std::string& outputPath,
+void ConvertInputFile(const std::string& inputPath, const std::string& outputPath,
                       const WriterOptions& options) {
     struct stat input {};
     struct stat output {};
@@ -145,9 +145,9 @@ void convertInputFile(const std::string& inputPath, const std::string& outputPat
         input.st_dev == output.st_dev && input.st_ino == output.st_ino)
         throw WriteError("the output " + outputPath + " is the input itself");
     if (endsWithSql(inputPath))
-        convertSqlScript(readFile(inputPath), outputPath, options);
+        ConvertSqlScript(readFile(inputPath), outputPath, options);
     else
-        convertSqliteFile(inputPath, outputPath, options);
+        ConvertSqliteFile(inputPath, outputPath, options);
 }
 
 } // namespace jetwriter

@@ -10,17 +10,17 @@
 namespace jetwriter {
 
 // Runs the script into an in-memory SQLite database and writes its tables.
-void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
+void ConvertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const WriterOptions& options);
-void convertSqlScript(const std::string& sqlText, const std::string& outputPath,
+void ConvertSqlScript(const std::string& sqlText, const std::string& outputPath,
                       const std::optional<std::u16string>& password = std::nullopt);
 
 // Reads a SQLite database file (opened read-only).
-void convertSqliteFile(const std::string& sqlitePath, const std::string& outputPath,
+void ConvertSqliteFile(const std::string& sqlitePath, const std::string& outputPath,
                        const WriterOptions& options);
 
 // A path ending in ".sql" (any case) is a script; anything else must be a SQLite database.
-void convertInputFile(const std::string& inputPath, const std::string& outputPath,
+void ConvertInputFile(const std::string& inputPath, const std::string& outputPath,
                       const WriterOptions& options);
 
 } // namespace jetwriter

@@ -18,10 +18,10 @@ void DataPage::reset(std::uint32_t owner) {
     page_.fill(0);
     page_[0] = 0x01;
     page_[1] = 0x01;
-    put32(&page_[4], owner);
+    Put32(&page_[4], owner);
     rows_ = 0;
     top_ = pageSize;
-    put16(&page_[2], static_cast<std::uint32_t>(pageSize - headerSize));
+    Put16(&page_[2], static_cast<std::uint32_t>(pageSize - headerSize));
 }
 
 bool DataPage::fits(std::size_t rowLength) const {
@@ -32,10 +32,10 @@ bool DataPage::fits(std::size_t rowLength) const {
 std::uint32_t DataPage::add(const std::uint8_t* row, std::size_t rowLength) {
     top_ -= rowLength;
     std::memcpy(&page_[top_], row, rowLength);
-    put16(&page_[headerSize + 2 * rows_], static_cast<std::uint32_t>(top_));
+    Put16(&page_[headerSize + 2 * rows_], static_cast<std::uint32_t>(top_));
     const auto number = static_cast<std::uint32_t>(rows_++);
-    put16(&page_[12], static_cast<std::uint32_t>(rows_));
-    put16(&page_[2], static_cast<std::uint32_t>(top_ - headerSize - 2 * rows_));
+    Put16(&page_[12], static_cast<std::uint32_t>(rows_));
+    Put16(&page_[2], static_cast<std::uint32_t>(top_ - headerSize - 2 * rows_));
     return number;
 }
 

@@ -13,10 +13,10 @@
 namespace jetwriter {
 
 DatabaseWriter::DatabaseWriter(const std::string& outputPath, WriterOptions options)
-    : options_(std::move(options)), creationDate_(options_.creationDate.value_or(currentJetDate())),
+    : options_(std::move(options)), creationDate_(options_.creationDate.value_or(CurrentJetDate())),
       file_(outputPath), rowBuffer_(RowEncoder::bufferSize) {
-    makeHeaderPage(options_.password, creationDate_); // refuses a bad password before any work
-    tableNames_.insert(foldCase(u"MSysObjects"));
+    MakeHeaderPage(options_.password, creationDate_); // refuses a bad password before any work
+    tableNames_.insert(FoldCase(u"MSysObjects"));
     for (int page = 0; page <= static_cast<int>(catalogTdefPage); ++page)
         file_.appendEmpty(); // header, global usage map and catalog TDEF, filled in by finish()
 }
@@ -26,8 +26,8 @@ DatabaseWriter::~DatabaseWriter() = default;
 void DatabaseWriter::beginTable(const TableDef& table) {
     if (finished_ || current_)
         throw WriteError("table \"" + table.name + "\": a table is begun while another is open");
-    validateTable(table);
-    if (!tableNames_.insert(foldCase(utf8ToUtf16(table.name))).second)
+    ValidateTable(table);
+    if (!tableNames_.insert(FoldCase(Utf8ToUtf16(table.name))).second)
         throw WriteError("table \"" + table.name +
                          "\": the database already has a table of that name");
     WrittenTable written;
@@ -77,21 +77,21 @@ void DatabaseWriter::finish() {
     if (finished_)
         return;
     writeCatalogAndMaps();
-    file_.writeAt(0, makeHeaderPage(options_.password, creationDate_));
+    file_.writeAt(0, MakeHeaderPage(options_.password, creationDate_));
     file_.commit();
     finished_ = true;
 }
 
 DatabaseWriter::WrittenTable DatabaseWriter::writeCatalogRows() {
     WrittenTable catalog;
-    catalog.definition = catalogTable();
+    catalog.definition = CatalogTable();
     catalog.tdefPage = catalogTdefPage;
     std::vector<UserTableEntry> userTables;
     for (const WrittenTable& table : tables_)
         userTables.push_back({table.definition.name, table.tdefPage});
     const RowEncoder encoder(catalog.definition);
     DataPage page(catalogTdefPage);
-    for (const CatalogEntry& entry : catalogEntries(userTables)) {
+    for (const CatalogEntry& entry : CatalogEntries(userTables)) {
         const Value values[] = {Value::ofInteger(entry.id),    Value::ofInteger(entry.parentId),
                                 Value::ofText(entry.name),     Value::ofInteger(entry.type),
                                 Value::ofInteger(entry.flags), Value::null()};
@@ -111,21 +111,21 @@ DatabaseWriter::writeUsageMaps(const std::vector<const WrittenTable*>& tables) {
     // Bitmap pages of type-1 maps first, so that each map row knows where they are.
     std::vector<std::vector<std::uint8_t>> ownedMaps;
     for (const WrittenTable* table : tables) {
-        UsageMapRow map = pageListMap(table->dataPages, file_.pageCount());
+        UsageMapRow map = PageListMap(table->dataPages, file_.pageCount());
         for (const Page& bitmap : map.bitmapPages)
             file_.append(bitmap);
         ownedMaps.push_back(std::move(map.row));
     }
 
     // Then the rows themselves, in data pages of owner 0; a row's page is the next one appended.
-    const std::vector<std::uint8_t> freeMap = emptyMap();
+    const std::vector<std::uint8_t> freeMap = EmptyMap();
     DataPage mapPage(0);
     const auto addRow = [&](const std::vector<std::uint8_t>& row) {
         if (!mapPage.fits(row.size())) {
             file_.append(mapPage.page());
             mapPage.reset(0);
         }
-        return rowPointer(file_.pageCount(), mapPage.add(row.data(), row.size()));
+        return RowPointer(file_.pageCount(), mapPage.add(row.data(), row.size()));
     };
     std::vector<MapPointers> pointers;
     for (const std::vector<std::uint8_t>& owned : ownedMaps) {
@@ -147,12 +147,12 @@ void DatabaseWriter::writeCatalogAndMaps() {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const TdefInfo info{i == 0 ? TableKind::System : TableKind::User, all[i]->rowCount,
                             pointers[i].ownedPages, pointers[i].freeSpace};
-        file_.writeAt(all[i]->tdefPage, makeTdefPage(all[i]->definition, info));
+        file_.writeAt(all[i]->tdefPage, MakeTdefPage(all[i]->definition, info));
     }
 
     // Page 1: the database-wide usage map, an empty type-0 map in a data page of its own.
     DataPage globalMap(1);
-    const std::vector<std::uint8_t> empty = emptyMap();
+    const std::vector<std::uint8_t> empty = EmptyMap();
     globalMap.add(empty.data(), empty.size());
     file_.writeAt(1, globalMap.page());
 }

@@ -31,7 +31,7 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 
 } // namespace
 
-double jetDate(int year, int month, int day, double secondsOfDay) {
+double JetDate(int year, int month, int day, double secondsOfDay) {
     using namespace std::chrono;
     const sys_days date =
         year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
@@ -42,7 +42,7 @@ double jetDate(int year, int month, int day, double secondsOfDay) {
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-std::optional<double> parseIsoDateTime(std::string_view text) {
+std::optional<double> ParseIsoDateTime(std::string_view text) {
     std::size_t pos = 0;
     int year = 0, month = 0, day = 0;
     if (!readDigits(text, pos, 4, year) || !expect(text, pos, '-') ||
@@ -83,16 +83,16 @@ std::optional<double> parseIsoDateTime(std::string_view text) {
             return std::nullopt;
         seconds = hour * 3600.0 + minute * 60.0 + second + fraction;
     }
-    return jetDate(year, month, day, seconds);
+    return JetDate(year, month, day, seconds);
 }
 
-double currentJetDate() {
+double CurrentJetDate() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto today = floor<days>(now);
     const year_month_day ymd{today};
     const double seconds = duration<double>(now - today).count();
-    return jetDate(static_cast<int>(ymd.year()),
+    return JetDate(static_cast<int>(ymd.year()),
                    static_cast<int>(static_cast<unsigned>(ymd.month())),
                    static_cast<int>(static_cast<unsigned>(ymd.day())), seconds);
 }

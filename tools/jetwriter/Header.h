@@ -14,7 +14,7 @@ inline constexpr std::size_t maxPasswordLength = 20;
 // holding code page 1252, page key 0 (pages not encrypted), the password masked with the
 // creation date, sort order 1033 and the creation date. Throws WriteError for a password
 // over 20 code units.
-Page makeHeaderPage(const std::optional<std::u16string>& password, double creationDate);
+Page MakeHeaderPage(const std::optional<std::u16string>& password, double creationDate);
 
 // The 4-byte key the header region is RC4-encoded with.
 inline constexpr std::uint8_t headerKey[4] = {0xC7, 0xDA, 0x39, 0x6B};

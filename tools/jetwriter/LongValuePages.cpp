@@ -17,7 +17,7 @@ std::uint32_t LongValuePages::addRow(const std::uint8_t* bytes, std::size_t leng
         page_.reset(longValueOwner);
         pageNumber_ = file_.appendEmpty(); // filled in by finish()
     }
-    return rowPointer(pageNumber_, page_.add(bytes, length));
+    return RowPointer(pageNumber_, page_.add(bytes, length));
 }
 
 std::uint32_t LongValuePages::addChain(const std::uint8_t* bytes, std::size_t length) {
@@ -29,13 +29,13 @@ std::uint32_t LongValuePages::addChain(const std::uint8_t* bytes, std::size_t le
     for (std::size_t i = 0; i < parts; ++i) {
         const std::size_t size = std::min(chainPart, length - i * chainPart);
         const bool last = i + 1 == parts;
-        put32(row.data(), last ? 0 : rowPointer(first + static_cast<std::uint32_t>(i) + 1, 0));
+        Put32(row.data(), last ? 0 : RowPointer(first + static_cast<std::uint32_t>(i) + 1, 0));
         std::copy(bytes + i * chainPart, bytes + i * chainPart + size, row.begin() + 4);
         page.reset(longValueOwner);
         page.add(row.data(), 4 + size);
         file_.append(page.page());
     }
-    return rowPointer(first, 0);
+    return RowPointer(first, 0);
 }
 
 void LongValuePages::finish() {

@@ -11,7 +11,7 @@ inline constexpr std::uint32_t maxPages = 0x80000000u / pageSize;
 using Page = std::array<std::uint8_t, pageSize>;
 
 // A row pointer names row `row` of page `page`.
-inline std::uint32_t rowPointer(std::uint32_t page, std::uint32_t row) {
+inline std::uint32_t RowPointer(std::uint32_t page, std::uint32_t row) {
     return (page << 8) | row;
 }
 

@@ -60,7 +60,7 @@ PageFile::PageFile(std::string path) : path_(std::move(path)) {
         throw WriteError("cannot create a file in " + directoryOf(path_) + ": " +
                          std::strerror(errno));
     tempPath_ = pattern;
-    removeOnSignal(tempPath_.c_str());
+    RemoveOnSignal(tempPath_.c_str());
     // mkstemp makes the file private; give it the usual permissions (subject to umask).
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -72,7 +72,7 @@ PageFile::~PageFile() {
     if (fd_ >= 0)
         ::close(fd_);
     if (!committed_ && !tempPath_.empty()) {
-        removeOnSignal(nullptr);
+        RemoveOnSignal(nullptr);
         ::unlink(tempPath_.c_str());
     }
 }
@@ -136,7 +136,7 @@ void PageFile::commit() {
     checkOutputPath(path_); // it may have changed while the file was written
     if (std::rename(tempPath_.c_str(), path_.c_str()) != 0)
         failIo("cannot create");
-    removeOnSignal(nullptr);
+    RemoveOnSignal(nullptr);
     committed_ = true;
 }
 

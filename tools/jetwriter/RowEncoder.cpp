@@ -59,11 +59,11 @@ bool asciiEqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-RowEncoder::RowEncoder(const TableDef& table) : table_(table), layout_(computeLayout(table)) {}
+RowEncoder::RowEncoder(const TableDef& table) : table_(table), layout_(ComputeLayout(table)) {}
 
 void RowEncoder::fail(std::size_t column, std::uint64_t rowNumber,
                       const std::string& problem) const {
-    throw WriteError(columnContext(table_.name, table_.columns[column].name) + "row " +
+    throw WriteError(ColumnContext(table_.name, table_.columns[column].name) + "row " +
                      std::to_string(rowNumber) + ": " + problem);
 }
 
@@ -75,7 +75,7 @@ std::size_t RowEncoder::encodeMemo(std::size_t column, std::string_view text, st
     // Jet's compressed form, which a leading U+FEFF asks for, takes at most 3 bytes a unit.
     std::vector<std::uint8_t> encoded(3 * text.size() + 16);
     const EncodedText result =
-        encodeJetText(text, maxMemoBytes / 2, encoded.data(), encoded.size());
+        EncodeJetText(text, maxMemoBytes / 2, encoded.data(), encoded.size());
     switch (result.status) {
     case TextStatus::Ok:
         break;
@@ -100,18 +100,18 @@ std::size_t RowEncoder::encodeMemo(std::size_t column, std::string_view text, st
     std::memset(reference, 0, referenceSize);
     const auto size = static_cast<std::uint32_t>(length);
     if (length <= inlineMemoBytes && pos + referenceSize + length <= maxRowLength) {
-        put32(reference, size | 0x80000000u);
+        Put32(reference, size | 0x80000000u);
         std::memcpy(reference + referenceSize, encoded.data(), length);
         return pos + referenceSize + length;
     }
     if (longValues == nullptr)
         fail(column, rowNumber, "memo values cannot be written in this table");
     if (length <= LongValuePages::largestRow) {
-        put32(reference, size | 0x40000000u);
-        put32(reference + 4, longValues->addRow(encoded.data(), length));
+        Put32(reference, size | 0x40000000u);
+        Put32(reference + 4, longValues->addRow(encoded.data(), length));
     } else {
-        put32(reference, size);
-        put32(reference + 4, longValues->addChain(encoded.data(), length));
+        Put32(reference, size);
+        Put32(reference + 4, longValues->addChain(encoded.data(), length));
     }
     return pos + referenceSize;
 }
@@ -124,7 +124,7 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                          " has " + std::to_string(values.size()) + " values for " +
                          std::to_string(columnCount) + " columns");
 
-    put16(out, static_cast<std::uint32_t>(columnCount));
+    Put16(out, static_cast<std::uint32_t>(columnCount));
     std::uint8_t* fixed = out + 2;
     std::memset(fixed, 0, static_cast<std::size_t>(layout_.fixedAreaSize));
     std::array<std::uint8_t, 32> mask{};
@@ -149,7 +149,7 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
             }
             if (v < low || v > high)
                 fail(c, rowNumber,
-                     describe(value) + " is outside the range of a " + typeName(slot.type) + " (" +
+                     describe(value) + " is outside the range of a " + TypeName(slot.type) + " (" +
                          std::to_string(low) + ".." + std::to_string(high) + ")");
             return v;
         };
@@ -164,13 +164,13 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
         switch (slot.type) {
         case ColumnType::Long:
             if (present)
-                put32(at, static_cast<std::uint32_t>(
+                Put32(at, static_cast<std::uint32_t>(
                               integerIn(std::numeric_limits<std::int32_t>::min(),
                                         std::numeric_limits<std::int32_t>::max())));
             break;
         case ColumnType::Integer:
             if (present)
-                put16(at, static_cast<std::uint32_t>(integerIn(-32768, 32767)));
+                Put16(at, static_cast<std::uint32_t>(integerIn(-32768, 32767)));
             break;
         case ColumnType::Byte:
             if (present)
@@ -191,13 +191,13 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
             break;
         case ColumnType::Double:
             if (present)
-                putDouble(at, number());
+                PutDouble(at, number());
             break;
         case ColumnType::DateTime:
             if (present) {
                 double days = 0;
                 if (value.kind == Value::Kind::Text) {
-                    const std::optional<double> parsed = parseIsoDateTime(value.text);
+                    const std::optional<double> parsed = ParseIsoDateTime(value.text);
                     if (!parsed)
                         fail(c, rowNumber,
                              describe(value) + " is not a date (expected YYYY-MM-DD[ HH:MM:SS])");
@@ -205,11 +205,11 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                 } else {
                     days = number();
                 }
-                if (!isJetDate(days))
+                if (!IsJetDate(days))
                     fail(c, rowNumber,
                          describe(value) +
                              " is outside the dates Jet holds (100-01-01 to 9999-12-31)");
-                putDouble(at, days);
+                PutDouble(at, days);
             }
             break;
         case ColumnType::Text:
@@ -218,7 +218,7 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                 if (value.kind != Value::Kind::Text)
                     fail(c, rowNumber, describe(value) + " is not a text");
                 const EncodedText encoded =
-                    encodeJetText(value.text, static_cast<std::size_t>(slot.textLength), out + pos,
+                    EncodeJetText(value.text, static_cast<std::size_t>(slot.textLength), out + pos,
                                   maxRowLength > pos ? maxRowLength - pos : 0);
                 switch (encoded.status) {
                 case TextStatus::Ok:
@@ -269,13 +269,13 @@ std::size_t RowEncoder::encode(std::span<const Value> values, std::uint8_t* out,
                  std::to_string(maxRowLength) + "-byte limit of a Jet 4 row");
     }
     if (varCount > 0) {
-        put16(out + pos, static_cast<std::uint32_t>(pos)); // end of the variable data
+        Put16(out + pos, static_cast<std::uint32_t>(pos)); // end of the variable data
         pos += 2;
         for (std::size_t v = varCount; v-- > 0;) {
-            put16(out + pos, varOffsets[v]);
+            Put16(out + pos, varOffsets[v]);
             pos += 2;
         }
-        put16(out + pos, static_cast<std::uint32_t>(varCount));
+        Put16(out + pos, static_cast<std::uint32_t>(varCount));
         pos += 2;
     }
     std::memcpy(out + pos, mask.data(), maskSize);

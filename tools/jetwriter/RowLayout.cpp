@@ -2,17 +2,17 @@
 
 namespace jetwriter {
 
-TableLayout computeLayout(const TableDef& table) {
+TableLayout ComputeLayout(const TableDef& table) {
     TableLayout layout;
     for (const ColumnDef& column : table.columns) {
         ColumnSlot slot;
         slot.type = column.type;
-        if (isVariable(column.type)) {
+        if (IsVariable(column.type)) {
             slot.varIndex = layout.varColumnCount++;
             slot.textLength = column.textLength;
         } else {
             slot.fixedOffset = layout.fixedAreaSize;
-            layout.fixedAreaSize += fixedSize(column.type);
+            layout.fixedAreaSize += FixedSize(column.type);
         }
         layout.columnSlots.push_back(slot);
     }

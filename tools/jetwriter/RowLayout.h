@@ -23,6 +23,6 @@ struct TableLayout {
     int nullMaskSize = 0;
 };
 
-TableLayout computeLayout(const TableDef& table);
+TableLayout ComputeLayout(const TableDef& table);
 
 } // namespace jetwriter

@@ -8,7 +8,7 @@
 
 namespace jetwriter {
 
-std::uint8_t jetTypeCode(ColumnType type) {
+std::uint8_t JetTypeCode(ColumnType type) {
     switch (type) {
     case ColumnType::Boolean:
         return 0x01;
@@ -32,7 +32,7 @@ std::uint8_t jetTypeCode(ColumnType type) {
     return 0;
 }
 
-int fixedSize(ColumnType type) {
+int FixedSize(ColumnType type) {
     switch (type) {
     case ColumnType::Byte:
         return 1;
@@ -52,7 +52,7 @@ int fixedSize(ColumnType type) {
     return 0;
 }
 
-const char* typeName(ColumnType type) {
+const char* TypeName(ColumnType type) {
     switch (type) {
     case ColumnType::Boolean:
         return "boolean";
@@ -76,7 +76,7 @@ const char* typeName(ColumnType type) {
     return "?";
 }
 
-std::string columnContext(const std::string& table, const std::string& column) {
+std::string ColumnContext(const std::string& table, const std::string& column) {
     return "table \"" + table + "\", column \"" + column + "\": ";
 }
 
@@ -87,7 +87,7 @@ namespace {
 std::string nameProblem(const std::string& name) {
     std::u16string units;
     try {
-        units = utf8ToUtf16(name);
+        units = Utf8ToUtf16(name);
     } catch (const WriteError&) {
         return "the name is not valid UTF-8";
     }
@@ -108,37 +108,37 @@ std::string nameProblem(const std::string& name) {
 
 } // namespace
 
-std::size_t tdefLength(const TableDef& table) {
+std::size_t TdefLength(const TableDef& table) {
     std::size_t length = 0x3F + 2; // header and the FF FF trailer
     for (const ColumnDef& column : table.columns)
-        length += 25 + 2 + 2 * utf8ToUtf16(column.name).size();
+        length += 25 + 2 + 2 * Utf8ToUtf16(column.name).size();
     return length;
 }
 
-void validateTable(const TableDef& table) {
+void ValidateTable(const TableDef& table) {
     if (std::string problem = nameProblem(table.name); !problem.empty())
         throw WriteError("table \"" + table.name + "\": " + problem);
     if (table.columns.empty())
         throw WriteError("table \"" + table.name + "\": a table needs at least one column");
     if (table.columns.size() > static_cast<std::size_t>(maxColumns))
-        throw WriteError(columnContext(table.name, table.columns[maxColumns].name) +
+        throw WriteError(ColumnContext(table.name, table.columns[maxColumns].name) +
                          "too many columns (Jet 4 holds at most " + std::to_string(maxColumns) +
                          ")");
     std::set<std::u16string> seen;
     for (const ColumnDef& column : table.columns) {
         if (std::string problem = nameProblem(column.name); !problem.empty())
-            throw WriteError(columnContext(table.name, column.name) + problem);
-        if (!seen.insert(foldCase(utf8ToUtf16(column.name))).second)
-            throw WriteError(columnContext(table.name, column.name) +
+            throw WriteError(ColumnContext(table.name, column.name) + problem);
+        if (!seen.insert(FoldCase(Utf8ToUtf16(column.name))).second)
+            throw WriteError(ColumnContext(table.name, column.name) +
                              "the table already has a column of that name");
         if (column.type == ColumnType::Text &&
             (column.textLength < 1 || column.textLength > maxTextLength))
-            throw WriteError(columnContext(table.name, column.name) + "text length " +
+            throw WriteError(ColumnContext(table.name, column.name) + "text length " +
                              std::to_string(column.textLength) + " is outside 1.." +
                              std::to_string(maxTextLength));
     }
-    if (std::size_t length = tdefLength(table); length > pageSize)
-        throw WriteError(columnContext(table.name, table.columns.back().name) +
+    if (std::size_t length = TdefLength(table); length > pageSize)
+        throw WriteError(ColumnContext(table.name, table.columns.back().name) +
                          "too many columns or too long column names: the table "
                          "definition takes " +
                          std::to_string(length) + " bytes, over one 4096-byte page");

@@ -19,7 +19,7 @@ enum class ColumnType {
     Ole,      // long binary; only as the catalog's always-NULL LvProp column
 };
 
-inline bool isVariable(ColumnType type) {
+inline bool IsVariable(ColumnType type) {
     return type == ColumnType::Text || type == ColumnType::Memo || type == ColumnType::Ole;
 }
 
@@ -39,18 +39,18 @@ inline constexpr int maxNameLength = 64;
 inline constexpr int maxColumns = 255;
 
 // Jet type code, flags and length of a column's descriptor.
-std::uint8_t jetTypeCode(ColumnType type);
-int fixedSize(ColumnType type); // bytes in the row's fixed area; 0 for Boolean and Text
-const char* typeName(ColumnType type);
+std::uint8_t JetTypeCode(ColumnType type);
+int FixedSize(ColumnType type); // bytes in the row's fixed area; 0 for Boolean and Text
+const char* TypeName(ColumnType type);
 
 // Throws WriteError naming the table and column when a name, a count or a length is
 // something Jet 4 or this writer cannot hold.
-void validateTable(const TableDef& table);
+void ValidateTable(const TableDef& table);
 
 // The TDEF's size in bytes for these columns; it must fit one page.
-std::size_t tdefLength(const TableDef& table);
+std::size_t TdefLength(const TableDef& table);
 
 // "Table "T", column "C": " — the start of every error message about a column.
-std::string columnContext(const std::string& table, const std::string& column);
+std::string ColumnContext(const std::string& table, const std::string& column);
 
 } // namespace jetwriter

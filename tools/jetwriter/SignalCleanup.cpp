@@ -23,7 +23,7 @@ extern "C" void removeAndDie(int signal) {
 
 } // namespace
 
-void installSignalCleanup() {
+void InstallSignalCleanup() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction action {};
         action.sa_handler = removeAndDie;
@@ -32,7 +32,7 @@ void installSignalCleanup() {
     }
 }
 
-void removeOnSignal(const char* path) {
+void RemoveOnSignal(const char* path) {
     armed = 0;
     if (path == nullptr || std::strlen(path) > PATH_MAX)
         return;

@@ -5,7 +5,7 @@
 // it and then ends the program with the signal, as it would have ended without one.
 namespace jetwriter {
 
-void installSignalCleanup();
-void removeOnSignal(const char* path); // nullptr: nothing to remove
+void InstallSignalCleanup();
+void RemoveOnSignal(const char* path); // nullptr: nothing to remove
 
 } // namespace jetwriter

@@ -68,9 +68,9 @@ TableDef tableDefinition(sqlite3* db, const std::string& table) {
         const std::string name = columnText(statement.get(), 0);
         const std::string declared = columnText(statement.get(), 1);
         std::string problem;
-        std::optional<ColumnDef> column = mapDeclaredType(name, declared, problem);
+        std::optional<ColumnDef> column = MapDeclaredType(name, declared, problem);
         if (!column)
-            throw WriteError(columnContext(table, name) + problem);
+            throw WriteError(ColumnContext(table, name) + problem);
         definition.columns.push_back(std::move(*column));
     }
     return definition;
@@ -94,10 +94,10 @@ void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer) {
             const int i = static_cast<int>(c);
             const int storage = sqlite3_column_type(statement.get(), i);
             if (storage == SQLITE_BLOB)
-                throw WriteError(columnContext(table.name, table.columns[c].name) + "row " +
+                throw WriteError(ColumnContext(table.name, table.columns[c].name) + "row " +
                                  std::to_string(rowNumber) +
                                  ": a binary value cannot be stored in a " +
-                                 typeName(table.columns[c].type) + " column");
+                                 TypeName(table.columns[c].type) + " column");
             if (storage == SQLITE_NULL) {
                 values[c] = Value::null();
             } else if (table.columns[c].type == ColumnType::Text ||
@@ -120,7 +120,7 @@ void copyRows(sqlite3* db, const TableDef& table, DatabaseWriter& writer) {
 
 } // namespace
 
-void copySqliteDatabase(sqlite3* db, DatabaseWriter& writer) {
+void CopySqliteDatabase(sqlite3* db, DatabaseWriter& writer) {
     for (const std::string& name : tableNames(db)) {
         const TableDef table = tableDefinition(db, name);
         writer.beginTable(table);

@@ -8,6 +8,6 @@ namespace jetwriter {
 
 // Copies every table of an open SQLite database into the writer: tables in creation order,
 // rows in rowid order, declared types mapped by mapDeclaredType().
-void copySqliteDatabase(sqlite3* db, DatabaseWriter& writer);
+void CopySqliteDatabase(sqlite3* db, DatabaseWriter& writer);
 
 } // namespace jetwriter

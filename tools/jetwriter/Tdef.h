@@ -17,7 +17,7 @@ struct TdefInfo {
 };
 
 // The one-page table definition (type 0x02): header, 25-byte column descriptors, column
-// names, FF FF trailer. No indexes. The table must have passed validateTable().
-Page makeTdefPage(const TableDef& table, const TdefInfo& info);
+// names, FF FF trailer. No indexes. The table must have passed ValidateTable().
+Page MakeTdefPage(const TableDef& table, const TdefInfo& info);
 
 } // namespace jetwriter

@@ -25,7 +25,7 @@ std::string normalized(std::string_view declared) {
 
 } // namespace
 
-std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::string_view declared,
+std::optional<ColumnDef> MapDeclaredType(const std::string& columnName, std::string_view declared,
                                          std::string& problem) {
     const std::string type = normalized(declared);
     ColumnDef column{columnName, ColumnType::Long, 0};

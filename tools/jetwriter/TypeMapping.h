@@ -12,7 +12,7 @@ namespace jetwriter {
 // TINYINT → byte, BOOLEAN → boolean, REAL/DOUBLE/FLOAT → double, DATETIME/DATE → date/time,
 // VARCHAR(n)/NVARCHAR(n)/CHAR(n) → text of n, TEXT → text of 255, MEMO → memo (long text). Case and
 // spacing do not matter. Returns nothing for any other type (and sets problem to say why).
-std::optional<ColumnDef> mapDeclaredType(const std::string& columnName, std::string_view declared,
+std::optional<ColumnDef> MapDeclaredType(const std::string& columnName, std::string_view declared,
                                          std::string& problem);
 
 } // namespace jetwriter

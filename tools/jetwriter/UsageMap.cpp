@@ -21,21 +21,21 @@ void setBit(std::uint8_t* bitmap, std::uint32_t index) {
 
 } // namespace
 
-std::vector<std::uint8_t> emptyMap() {
+std::vector<std::uint8_t> EmptyMap() {
     return std::vector<std::uint8_t>(5 + inlineBitmapBytes, 0);
 }
 
-std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count) {
+std::uint32_t BitmapPagesNeeded(std::uint32_t first, std::uint32_t count) {
     if (count == 0 || fitsInline(count))
         return 0;
     const std::uint32_t last = first + count - 1;
     return last / pagesPerBitmapPage - first / pagesPerBitmapPage + 1;
 }
 
-UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t firstBitmapPage) {
+UsageMapRow PageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t firstBitmapPage) {
     UsageMapRow map;
     if (pages.empty()) {
-        map.row = emptyMap();
+        map.row = EmptyMap();
         return map;
     }
     const std::uint32_t first = pages.front();
@@ -43,8 +43,8 @@ UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t f
     if (fitsInline(last - first + 1)) {
         // Start at page 0 while the file is small, as Access does; otherwise at the first page.
         const std::uint32_t start = last < inlinePages ? 0 : first;
-        map.row = emptyMap();
-        put32(&map.row[1], start);
+        map.row = EmptyMap();
+        Put32(&map.row[1], start);
         for (const std::uint32_t page : pages)
             setBit(&map.row[5], page - start);
         return map;
@@ -55,7 +55,7 @@ UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t f
     map.row[0] = 0x01;
     auto next = pages.begin();
     for (std::uint32_t entry = firstEntry; entry <= lastEntry; ++entry) {
-        put32(&map.row[1 + 4 * entry], firstBitmapPage + (entry - firstEntry));
+        Put32(&map.row[1 + 4 * entry], firstBitmapPage + (entry - firstEntry));
         Page bitmap{};
         bitmap[0] = 0x05;
         bitmap[1] = 0x01;
@@ -67,11 +67,11 @@ UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t f
     return map;
 }
 
-UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage) {
+UsageMapRow PageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage) {
     std::vector<std::uint32_t> pages(count);
     for (std::uint32_t i = 0; i < count; ++i)
         pages[i] = first + i;
-    return pageListMap(pages, firstBitmapPage);
+    return PageListMap(pages, firstBitmapPage);
 }
 
 } // namespace jetwriter

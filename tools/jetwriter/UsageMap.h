@@ -18,14 +18,14 @@ struct UsageMapRow {
 inline constexpr std::uint32_t pagesPerBitmapPage = (pageSize - 4) * 8;
 
 // The map of the contiguous pages [first, first + count). A type-1 map needs
-// bitmapPagesNeeded() bitmap pages, stored from firstBitmapPage on.
-std::uint32_t bitmapPagesNeeded(std::uint32_t first, std::uint32_t count);
-UsageMapRow pageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage);
+// BitmapPagesNeeded() bitmap pages, stored from firstBitmapPage on.
+std::uint32_t BitmapPagesNeeded(std::uint32_t first, std::uint32_t count);
+UsageMapRow PageRangeMap(std::uint32_t first, std::uint32_t count, std::uint32_t firstBitmapPage);
 // The map of the given pages, in ascending order, which need not follow each other; a
 // type-1 map needs a bitmap page for every 32736 pages from the first to the last.
-UsageMapRow pageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t firstBitmapPage);
+UsageMapRow PageListMap(const std::vector<std::uint32_t>& pages, std::uint32_t firstBitmapPage);
 
 // A type-0 map with no page in it.
-std::vector<std::uint8_t> emptyMap();
+std::vector<std::uint8_t> EmptyMap();
 
 } // namespace jetwriter

@@ -108,14 +108,14 @@ EncodedText encodeCompressed(std::u16string_view units, std::uint8_t* out, std::
 
 } // namespace
 
-std::u16string utf8ToUtf16(std::string_view utf8) {
+std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     if (!tryUtf8ToUtf16(utf8, out))
         throw WriteError("the text is not valid UTF-8");
     return out;
 }
 
-std::string utf16ToUtf8(std::u16string_view utf16) {
+std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());
     for (std::size_t i = 0; i < utf16.size(); ++i) {
@@ -144,7 +144,7 @@ std::string utf16ToUtf8(std::u16string_view utf16) {
     return out;
 }
 
-std::u16string foldCase(std::u16string value) {
+std::u16string FoldCase(std::u16string value) {
     for (char16_t& unit : value) {
         if (unit >= u'A' && unit <= u'Z')
             unit = static_cast<char16_t>(unit - u'A' + u'a');
@@ -152,7 +152,7 @@ std::u16string foldCase(std::u16string value) {
     return value;
 }
 
-EncodedText encodeJetText(std::string_view utf8, std::size_t maxUnits, std::uint8_t* out,
+EncodedText EncodeJetText(std::string_view utf8, std::size_t maxUnits, std::uint8_t* out,
                           std::size_t room) {
     // U+FEFF in UTF-8 is EF BB BF.
     if (utf8.size() >= 3 && static_cast<unsigned char>(utf8[0]) == 0xEF &&

@@ -9,11 +9,11 @@
 namespace jetwriter {
 
 // Throws WriteError on invalid UTF-8.
-std::u16string utf8ToUtf16(std::string_view utf8);
-std::string utf16ToUtf8(std::u16string_view utf16);
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
 
 // ASCII letters folded to lower case: Jet compares names without regard to case.
-std::u16string foldCase(std::u16string value);
+std::u16string FoldCase(std::u16string value);
 
 enum class TextStatus {
     Ok,
@@ -32,7 +32,7 @@ struct EncodedText {
 // Writes a text value as a row stores it: plain UTF-16LE; a value starting with U+FEFF
 // would read as Jet's compressed form (FF FE marker), so such a value is written in the
 // compressed form itself, which keeps the U+FEFF.
-EncodedText encodeJetText(std::string_view utf8, std::size_t maxUnits, std::uint8_t* out,
+EncodedText EncodeJetText(std::string_view utf8, std::size_t maxUnits, std::uint8_t* out,
                           std::size_t room);
 
 } // namespace jetwriter

@@ -43,7 +43,7 @@ std::u16string readPassword(const std::string& path) {
     if (!password.empty() && password.back() == '\r')
         password.pop_back();
     try {
-        return jetwriter::utf8ToUtf16(password);
+        return jetwriter::Utf8ToUtf16(password);
     } catch (const jetwriter::WriteError&) {
         throw jetwriter::WriteError("the password file " + path + " is not valid UTF-8");
     }
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         return usageError;
     }
 
-    jetwriter::installSignalCleanup();
+    jetwriter::InstallSignalCleanup();
     try {
         jetwriter::WriterOptions options;
         if (havePasswordFile) {
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
             if (!password.empty())
                 options.password = std::move(password);
         }
-        jetwriter::convertInputFile(positional[0], positional[1], options);
+        jetwriter::ConvertInputFile(positional[0], positional[1], options);
     } catch (const std::exception& error) {
         std::cerr << "talvenor-mkdb: " << error.what() << "\n";
         return conversionError;

@@ -135,18 +135,18 @@ public:
 int run(const QStringList& commandLine) {
     const Arguments arguments = parseArguments(commandLine);
     if (arguments.version) {
-        writeText(stdout, QStringLiteral("talvenor-query ") + programVersion() + u'\n');
+        WriteText(stdout, QStringLiteral("talvenor-query ") + ProgramVersion() + u'\n');
         return 0;
     }
     if (arguments.help) {
-        writeText(stdout, Usage + u'\n');
+        WriteText(stdout, Usage + u'\n');
         return 0;
     }
-    const QString password = commandLinePassword(arguments.passwordFile.value_or(QString()),
+    const QString password = CommandLinePassword(arguments.passwordFile.value_or(QString()),
                                                  QCoreApplication::applicationDirPath());
 
     Connection connection;
-    connection.setConnectionString(dataModuleConnectionString(arguments.database, password));
+    connection.setConnectionString(DataModuleConnectionString(arguments.database, password));
     connection.open();
     QueryResult result;
     {
@@ -154,9 +154,9 @@ int run(const QStringList& commandLine) {
         result = connection.query(arguments.statement, arguments.parameters);
     }
 
-    writeText(stdout, headerLine(result));
+    WriteText(stdout, HeaderLine(result));
     for (qsizetype row = 0; row < result.rowCount(); ++row)
-        writeText(stdout, rowLine(result, row));
+        WriteText(stdout, RowLine(result, row));
     if (std::fflush(stdout) != 0)
         fail(QStringLiteral("Cannot write the result"));
     return 0;
@@ -166,5 +166,5 @@ int run(const QStringList& commandLine) {
 
 int main(int argc, char* argv[]) {
     watchStopSignals(); // before any other thread starts, so that all inherit the mask
-    return runToolMain(argc, argv, run);
+    return RunToolMain(argc, argv, run);
 }
