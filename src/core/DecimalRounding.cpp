@@ -31,8 +31,9 @@ std::optional<std::uint64_t> NearestScaledInteger(long double magnitude, int pow
     if (!(magnitude >= 0) || powerOfTen > maxExactPower || powerOfTen < -maxExactPower)
         return std::nullopt;
     // One correctly rounded operation on exact operands.
-    const long double product = powerOfTen >= 0 ? magnitude * powersOfTen[powerOfTen]
-                                                : magnitude / powersOfTen[-powerOfTen];
+    const long double product =
+        powerOfTen >= 0 ? magnitude * powersOfTen[static_cast<std::size_t>(powerOfTen)]
+                        : magnitude / powersOfTen[static_cast<std::size_t>(-powerOfTen)];
     if (!(product < productLimit))
         return std::nullopt;
     const auto whole = static_cast<std::uint64_t>(product);

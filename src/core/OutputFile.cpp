@@ -43,7 +43,8 @@ QByteArray resolvedTarget(const QString& path) {
         if (!S_ISLNK(link.st_mode))
             return current;
         QByteArray to(static_cast<qsizetype>(link.st_size) + 256, '\0');
-        const ssize_t length = ::readlink(current.constData(), to.data(), to.size());
+        const ssize_t length =
+            ::readlink(current.constData(), to.data(), static_cast<std::size_t>(to.size()));
         if (length < 0)
             throw Error(u"Cannot write %1: %2"_s.arg(path, reasonOf(errno)));
         to.truncate(length);
