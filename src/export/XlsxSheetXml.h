@@ -11,7 +11,7 @@
 class XlsxSharedStrings;
 class ZipArchive;
 
-// The cell styles of the workbook's styles part, by index.
+// The cell styles of the workbook's styles file, by index.
 enum class XlsxStyle { None = 0, Bold = 1, DecimalPlaces = 2 };
 
 // A comment on a sheet's cell, rows and columns counted from 0.
@@ -21,13 +21,13 @@ struct XlsxComment {
     QString text;
 };
 
-// One worksheet part written as its rows come, straight into the archive: each row's
+// One worksheet file written as its rows come, straight into the archive: each row's
 // XML is made once and deflated, texts go to the shared table, and what the sheet's
 // head tells (its extent, the frozen rows, the column widths fitted to the widest text)
-// is filled into room kept at the part's start when the sheet ends.
+// is filled into room kept at the file's start when the sheet ends.
 class XlsxSheetXml {
 public:
-    // The part xl/worksheets/sheet<number>.xml of `columns` columns; the rows above
+    // The file xl/worksheets/sheet<number>.xml of `columns` columns; the rows above
     // `frozenRows` stay in view; the first sheet is the one shown when the file opens.
     XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int number, int columns,
                  qsizetype frozenRows);
@@ -41,9 +41,9 @@ public:
     void addTextRow(const QStringList& texts, XlsxStyle style);
     // A line of text above the table, left out of the widths' fitting.
     void addLabelRow(const QString& text);
-    // Ends the part, each column as wide as its longest text (numbers as their shortest
-    // text) and two characters more, within `narrowest` and `widest` characters. The part
-    // refers to its comments' parts when it has comments.
+    // Ends the file, each column as wide as its longest text (numbers as their shortest
+    // text) and two characters more, within `narrowest` and `widest` characters. The file
+    // refers to its comments' files when it has comments.
     void finish(double narrowest, double widest);
 
     const std::vector<XlsxComment>& comments() const { return comments_; }

@@ -50,8 +50,8 @@ QByteArray relationships(const QByteArray& items) {
            items + "</Relationships>";
 }
 
-QByteArray override(const QByteArray& part, const QByteArray& type) {
-    return "<Override PartName=\"/" + part + "\" ContentType=\"" + contentType + type + "\"/>";
+QByteArray override(const QByteArray& entry, const QByteArray& type) {
+    return "<Override PartName=\"/" + entry + "\" ContentType=\"" + contentType + type + "\"/>";
 }
 
 QByteArray numberFormat(int places) {
@@ -181,24 +181,24 @@ void writeWorkbook(ZipArchive& zip, const QStringList& names, const std::vector<
     QByteArray workbook = xmlDeclaration + "<workbook xmlns=\"" + mainNamespace + "\" xmlns:r=\"" +
                           relationshipsNamespace +
                           "\"><bookViews><workbookView activeTab=\"0\"/></bookViews><sheets>";
-    QByteArray parts, types;
+    QByteArray links, types;
     for (int sheet = 1; sheet <= count; ++sheet) {
         const QByteArray number = QByteArray::number(sheet);
         workbook += "<sheet name=\"" + escaped(names.at(sheet - 1)) + "\" sheetId=\"" + number +
                     "\" r:id=\"rId" + number + "\"/>";
-        parts += relationship(sheet, "worksheet", "worksheets/sheet" + number + ".xml");
+        links += relationship(sheet, "worksheet", "worksheets/sheet" + number + ".xml");
         types += override("xl/worksheets/sheet" + number + ".xml", "spreadsheetml.worksheet+xml");
         if (withComments[static_cast<size_t>(sheet - 1)])
             types += override("xl/comments" + number + ".xml", "spreadsheetml.comments+xml");
     }
-    parts += relationship(count + 1, "styles", "styles.xml");
+    links += relationship(count + 1, "styles", "styles.xml");
     if (!strings.isEmpty()) {
-        parts += relationship(count + 2, "sharedStrings", "sharedStrings.xml");
+        links += relationship(count + 2, "sharedStrings", "sharedStrings.xml");
         types += override("xl/sharedStrings.xml", "spreadsheetml.sharedStrings+xml");
         strings.write(zip);
     }
     zip.addEntry("xl/workbook.xml", workbook + "</sheets></workbook>");
-    zip.addEntry("xl/_rels/workbook.xml.rels", relationships(parts));
+    zip.addEntry("xl/_rels/workbook.xml.rels", relationships(links));
     zip.addEntry("xl/styles.xml", styles(decimalPlaces));
     zip.addEntry("_rels/.rels",
                  relationships(relationship(1, "officeDocument", "xl/workbook.xml")));

@@ -25,7 +25,7 @@ void put32(QByteArray& bytes, quint64 value) {
     put16(bytes, static_cast<quint32>((value >> 16) & 0xFFFF));
 }
 
-// The room a part of `size` bytes takes stored: each block of at most 64 kB has a
+// The room a run of `size` bytes takes stored: each block of at most 64 kB has a
 // five-byte head (not the last block, stored, then its length and the length's
 // complement).
 qsizetype storedRoom(qsizetype size) {
@@ -122,7 +122,7 @@ void ZipArchive::beginEntry(const QByteArray& name, qsizetype reserved) {
     reserved_ = reserved;
     crcAfterReserved_ = 0;
     deflateReset(&stream_);
-    // The head and the reserved part are written again, whole, when the entry ends.
+    // The head and the reserved room are written again, whole, when the entry ends.
     writeOut(QByteArray(localHeader(current_).size() + storedRoom(reserved), '\0'));
 }
 
@@ -157,7 +157,7 @@ void ZipArchive::write(QByteArrayView data) {
 
 void ZipArchive::endEntry(QByteArrayView reservedText) {
     if (reservedText.size() > reserved_)
-        throw Error(u"The part kept at the start of %1 is too small."_s.arg(
+        throw Error(u"The room kept at the start of %1 is too small."_s.arg(
             QString::fromUtf8(current_.name)));
     stream_.next_in = nullptr;
     stream_.avail_in = 0;

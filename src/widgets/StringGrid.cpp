@@ -52,7 +52,7 @@ Range selectedRange(const QItemSelectionModel* selection) {
     return range;
 }
 
-// The texts of the range's cells, (0, 0) its top left cell; a cell between the parts of
+// The texts of the range's cells, (0, 0) its top left cell; a cell between the ranges of
 // a selection of several (Ctrl+click) is left empty.
 CellTextFunction cellsOf(const StringGridModel& model, const Range& range,
                          const QItemSelectionModel* selection) {

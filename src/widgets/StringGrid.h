@@ -16,7 +16,7 @@ class TextWidthCache;
 // frozen headers). Rows are 21 pixels high, lines 1-pixel light grey, the font 8-point
 // Tahoma or the nearest the system has; text sits at the top of its cell and wraps.
 // The user selects a rectangular range (Ctrl+click on a frozen cell adds it) and copies it
-// (Ctrl+C, as tab-separated text, the cells between the parts of a selection empty);
+// (Ctrl+C, as tab-separated text, the cells between the ranges of a selection empty);
 // cut and paste change only what the grid shows. Nothing can be edited in place, and
 // rows and columns cannot be resized or moved by the user. Texts show as plain text.
 class StringGrid : public QTableView {
