@@ -2,6 +2,7 @@
 // on a bus of the test's own, see run-with-keyring.sh), and without any keyring: a
 // password remembered for one file and no other, given back at the next start, and
 // forgotten; with no keyring the password is asked for each time.
+#include "FilesHolding.h"
 #include "MdbFixture.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
@@ -10,7 +11,6 @@
 #include "app/TForm1.h"
 #include "database/Tdm.h"
 
-#include <QDirIterator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,17 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString password = u"Kw7!x Yz"_s;
-
-QStringList filesHolding(const QString& folder, const QString& text) {
-    QStringList holding;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-            holding.append(file.fileName());
-    }
-    return holding;
-}
 
 bool keyringExpected() {
     return qEnvironmentVariable("TALVENOR_TEST_KEYRING") == u"secret-service";
@@ -111,10 +100,10 @@ void KeyringTest::typedPasswordOpensTheNextStartUnasked() {
     }
     // Asked again only without a keyring.
     QCOMPARE(dialogs_.boxes.size(), keyringExpected() ? 0 : 1);
-    QCOMPARE(filesHolding(home_.path(), password), QStringList());
+    QCOMPARE(FilesHolding(home_.path(), password), QStringList());
     // The keyring's own home folder, made by the script, holds it only encrypted.
     if (keyringExpected())
-        QCOMPARE(filesHolding(qEnvironmentVariable("HOME"), password), QStringList());
+        QCOMPARE(FilesHolding(qEnvironmentVariable("HOME"), password), QStringList());
     DesktopKeyring().forget(file);
 }
 

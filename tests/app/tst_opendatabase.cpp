@@ -2,6 +2,7 @@
 // the command line, the one opened last, the Open dialog; the one message about a file
 // that cannot be opened; where the password comes from, asking for it, and keeping a
 // typed one only in the keyring; the file left as it was.
+#include "FilesHolding.h"
 #include "ProgramFolder.h"
 #include "RecordingDialogs.h"
 #include "app/Dialogs.h"
@@ -12,7 +13,6 @@
 #include "app/TForm1.h"
 #include "database/Tdm.h"
 
-#include <QDirIterator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,18 +45,6 @@ public:
 };
 
 const QString password = u"Fz8#pQ2"_s;
-
-// Every file under the folder whose bytes hold the text.
-QStringList filesHolding(const QString& folder, const QString& text) {
-    QStringList holding;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-            holding.append(file.fileName());
-    }
-    return holding;
-}
 
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
@@ -357,8 +345,8 @@ void OpenDatabaseTest::typedPasswordIsKeptOnlyInTheKeyring() {
         QCOMPARE(dm->ADOConnection1.dataSource(), file);
     }
     QVERIFY(dialogs_.boxes.isEmpty());
-    QCOMPARE(filesHolding(home_->path(), password), QStringList());
-    QCOMPARE(filesHolding(program_->path(), password), QStringList());
+    QCOMPARE(FilesHolding(home_->path(), password), QStringList());
+    QCOMPARE(FilesHolding(program_->path(), password), QStringList());
 }
 
 void OpenDatabaseTest::withoutAKeyringThePasswordIsAskedEachTime() {
@@ -371,7 +359,7 @@ void OpenDatabaseTest::withoutAKeyringThePasswordIsAskedEachTime() {
         QCOMPARE(dialogs_.boxes.size(), 1);
         QVERIFY(!dialogs_.rememberOffered);
     }
-    QCOMPARE(filesHolding(home_->path(), password), QStringList());
+    QCOMPARE(FilesHolding(home_->path(), password), QStringList());
 }
 
 void OpenDatabaseTest::portableLayoutAsksWhenItsSettingIsWrong() {
