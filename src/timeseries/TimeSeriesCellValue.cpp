@@ -70,18 +70,26 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions) {
-    if (!rules.numeric || !record.stringValue.isNull())
-        return {record.stringValue.toString(), std::nullopt, false, std::nullopt};
+    return TimeSeriesCellValueOf(RefOf(record), rules, conversions);
+}
 
-    if (record.numValue.isNull())
+TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecordRef& record,
+                                          const TimeSeriesValueRules& rules,
+                                          const UnitConversionTable& conversions) {
+    const QVariant& stringValue = *record.stringValue;
+    if (!rules.numeric || !stringValue.isNull())
+        return {stringValue.toString(), std::nullopt, false, std::nullopt};
+
+    const QVariant& numValue = *record.numValue;
+    if (numValue.isNull())
         return {QString(), std::nullopt, false, std::nullopt, true};
-    const double stored = record.numValue.toDouble();
+    const double stored = numValue.toDouble();
     const double converted = [&] {
         try {
             return ConvertUnitValue(conversions, record.unitId, rules.targetUnitId, stored,
                                     rules.co2);
         } catch (const MissingMultiplier&) {
-            throw Error(MissingMultiplierText(record.unitName, rules.targetUnitName));
+            throw Error(MissingMultiplierText(record.unitName.toString(), rules.targetUnitName));
         }
     }();
     const bool failed = converted == 0.0 && stored != 0.0;
@@ -95,7 +103,7 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
     }
     if (failed)
         return {inLocale(GeneralNumberText(stored, cLocale()), rules.locale) + u" ("_s +
-                    record.unitName + u")"_s,
+                    record.unitName.toString() + u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }

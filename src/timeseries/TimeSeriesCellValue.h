@@ -11,6 +11,7 @@
 
 class UnitConversionTable;
 struct TimeSeriesRecord;
+struct TimeSeriesRecordRef;
 
 // What turns the records of one time-series search into cell texts.
 struct TimeSeriesValueRules {
@@ -43,6 +44,9 @@ struct TimeSeriesCellValue {
 // unit name in parentheses. A conversion row with a null multiplier raises Error naming
 // the record's unit and the target unit.
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
+                                          const TimeSeriesValueRules& rules,
+                                          const UnitConversionTable& conversions);
+TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecordRef& record,
                                           const TimeSeriesValueRules& rules,
                                           const UnitConversionTable& conversions);
 

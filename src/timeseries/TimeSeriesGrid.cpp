@@ -10,17 +10,12 @@
 #include "timeseries/TimeSeriesSearchTexts.h"
 #include "widgets/StringGrid.h"
 
-#include <functional>
-
 namespace {
 
 constexpr int headerRow = 2;
 
-void forEachDataCell(const StringGrid& grid, const std::function<void(int, int)>& visit) {
-    const GridArea area = TimeSeriesDataArea(grid.rowCountValue(), grid.colCount());
-    for (int row = area.firstRow; row <= area.lastRow; ++row)
-        for (int column = area.firstColumn; column <= area.lastColumn; ++column)
-            visit(column, row);
+GridArea dataAreaOf(const StringGrid& grid) {
+    return TimeSeriesDataArea(grid.rowCountValue(), grid.colCount());
 }
 
 } // namespace
@@ -82,15 +77,17 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
 void ClearTimeSeriesDataArea(StringGrid& grid, const TimeSeriesValueRules& rules) {
     if (const std::optional<int> places = rules.decimalPlaces.digits())
         grid.setFloatFormat(TimeSeriesFloatFormat(*places));
-    forEachDataCell(grid, [&grid](int column, int row) { grid.clearCell(column, row); });
+    const GridArea area = dataAreaOf(grid);
+    grid.clearCells(area.firstColumn, area.firstRow, area.lastColumn, area.lastRow);
     // A selection made over the old values would stand over the new ones.
     grid.clearSelection();
 }
 
 void FinishTimeSeriesGrid(StringGrid& grid, const QString& variableName, const QString& unitLabel) {
     grid.autoSizeColumns(1, 0);
-    forEachDataCell(
-        grid, [&grid](int column, int row) { grid.setAlignment(column, row, Qt::AlignRight); });
+    const GridArea area = dataAreaOf(grid);
+    grid.setAlignments(area.firstColumn, area.firstRow, area.lastColumn, area.lastRow,
+                       Qt::AlignRight);
     grid.setCellText(0, 0, variableName);
     grid.setCellText(0, 1, unitLabel);
 }

@@ -4,11 +4,32 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
-QString PartyBaseYear(const QString& party) {
+namespace {
+
+constexpr int fourDigitValues = 10000;
+
+// The value of a text of exactly four ASCII digits; these and their values match one
+// to one, so comparing values is comparing texts.
+std::optional<int> fourDigitValue(QStringView text) {
+    if (text.size() != 4)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+} // namespace
+
+QString PartyBaseYear(QStringView party) {
     static const std::array<std::pair<QString, QString>, 5> exceptions{{
         {u"Bulgaria"_s, u"1988"_s},
         {u"Hungary"_s, u"1985-87"_s},
@@ -22,7 +43,7 @@ QString PartyBaseYear(const QString& party) {
     return found != exceptions.end() ? found->second : QString();
 }
 
-bool IsBaseYearException(const QString& party, const QString& inventoryYear) {
+bool IsBaseYearException(QStringView party, QStringView inventoryYear) {
     const QString baseYear = PartyBaseYear(party);
     return !baseYear.isEmpty() && baseYear == inventoryYear;
 }
@@ -33,8 +54,15 @@ TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
     for (int row = 2; row < partyColumn.size(); ++row)
         rows_.insert(partyColumn.at(row), row);
     for (int column = 1; column < headerRow.size(); ++column) {
-        columns_.insert(headerRow.at(column), column);
-        if (headerRow.at(column) == BaseYearEntry())
+        const QString& header = headerRow.at(column);
+        if (const std::optional<int> value = fourDigitValue(header)) {
+            if (fourDigitColumns_.empty())
+                fourDigitColumns_.assign(fourDigitValues, 0);
+            fourDigitColumns_[static_cast<size_t>(*value)] = column;
+        } else {
+            otherColumns_.insert(header, column);
+        }
+        if (header == BaseYearEntry())
             baseYearColumn_ = column;
     }
 }
@@ -43,8 +71,14 @@ int TimeSeriesGridIndex::row(const QString& party) const {
     return rows_.value(party, 0);
 }
 
+int TimeSeriesGridIndex::yearColumn(QStringView inventoryYear) const {
+    if (const std::optional<int> value = fourDigitValue(inventoryYear))
+        return fourDigitColumns_.empty() ? 0 : fourDigitColumns_[static_cast<size_t>(*value)];
+    return otherColumns_.value(inventoryYear.toString(), 0);
+}
+
 int TimeSeriesGridIndex::column(const QString& party, const QString& inventoryYear) const {
-    const int byYear = columns_.value(inventoryYear, 0);
+    const int byYear = yearColumn(inventoryYear);
     if (IsBaseYearException(party, inventoryYear))
         return std::max(byYear, baseYearColumn_);
     return byYear;

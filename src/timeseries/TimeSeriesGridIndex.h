@@ -3,12 +3,15 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <vector>
 
 // The five parties whose base year lies before 1990, with that year's inventory-year
 // text; their records go under the "Base year" column. Compared exactly.
-bool IsBaseYearException(const QString& party, const QString& inventoryYear);
+bool IsBaseYearException(QStringView party, QStringView inventoryYear);
 // The base year of one of the five parties ("1985-87" for Hungary); empty for any other.
-QString PartyBaseYear(const QString& party);
+QString PartyBaseYear(QStringView party);
 
 // Finds the grid cell of a record from the texts of the party column and the header row,
 // by the rule of a full scan in which the last match wins, without scanning per record.
@@ -24,8 +27,16 @@ public:
     // the party and year are a base-year exception; 0 when there is none.
     int column(const QString& party, const QString& inventoryYear) const;
 
+    // The last column from 1 on headed by the inventory year; 0 when there is none.
+    int yearColumn(QStringView inventoryYear) const;
+    // The last column from 1 on headed "Base year"; 0 when there is none.
+    int baseYearColumn() const { return baseYearColumn_; }
+
 private:
     QHash<QString, int> rows_;
-    QHash<QString, int> columns_;
+    // Headers of four ASCII digits (the inventory years), by their value; other headers
+    // by their text.
+    std::vector<int> fourDigitColumns_;
+    QHash<QString, int> otherColumns_;
     int baseYearColumn_ = 0;
 };

@@ -4,6 +4,70 @@
 #include "timeseries/TimeSeriesGridIndex.h"
 #include "timeseries/TimeSeriesRecord.h"
 
+namespace {
+
+// The cells of one pass over a result. The records come ordered by party, so the row
+// and base year of a party are looked up once for each run of its records; the party
+// compares as text, so the cells are those the index gives each record.
+class CellFinder {
+public:
+    explicit CellFinder(const TimeSeriesGridIndex& index) : index_(index) {}
+
+    // (column, row); a column or row below 1 when the grid has none.
+    std::pair<int, int> find(QStringView party, QStringView inventoryYear) {
+        if (!known_ || party != party_) {
+            party_ = party.toString();
+            row_ = index_.row(party_);
+            baseYear_ = PartyBaseYear(party);
+            known_ = true;
+        }
+        int column = index_.yearColumn(inventoryYear);
+        if (!baseYear_.isEmpty() && baseYear_ == inventoryYear)
+            column = std::max(column, index_.baseYearColumn());
+        return {column, row_};
+    }
+
+private:
+    const TimeSeriesGridIndex& index_;
+    bool known_ = false;
+    QString party_;
+    int row_ = 0;
+    QString baseYear_;
+};
+
+// Places every record in query order, handing `write` the record in place and its
+// placement.
+template <typename Write>
+TimeSeriesSummary placeAll(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                           const TimeSeriesValueRules& rules,
+                           const UnitConversionTable& conversions, const Write& write) {
+    TimeSeriesSummary summary;
+    const TimeSeriesRecordReader reader(rows);
+    CellFinder cells(index);
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        const TimeSeriesRecordRef record = reader.view(row);
+        const auto [column, gridRow] = cells.find(record.party, record.inventoryYear);
+        if (column < 1 || gridRow < 1) {
+            CountSkippedRecord(summary, record, index);
+            continue;
+        }
+        const TimeSeriesPlacement placement{column, gridRow,
+                                            TimeSeriesCellValueOf(record, rules, conversions)};
+        // Nothing was reported: the cell is left as it is, and the record counted.
+        if (placement.value.withoutValue) {
+            ++summary.withoutValue;
+            continue;
+        }
+        ++summary.placed;
+        if (placement.value.conversionFailed)
+            ++summary.failedConversions;
+        write(record, placement);
+    }
+    return summary;
+}
+
+} // namespace
+
 std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord& record,
                                                          const TimeSeriesGridIndex& index,
                                                          const TimeSeriesValueRules& rules,
@@ -19,33 +83,17 @@ TimeSeriesSummary
 PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
                        const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
                        const std::function<void(const TimeSeriesPlacement&)>& write) {
-    return PlaceTimeSeriesRecords(
+    return placeAll(
         rows, index, rules, conversions,
-        [&write](const TimeSeriesRecord&, const TimeSeriesPlacement& placed) { write(placed); });
+        [&write](const TimeSeriesRecordRef&, const TimeSeriesPlacement& placed) { write(placed); });
 }
 
 TimeSeriesSummary PlaceTimeSeriesRecords(
     const QueryResult& rows, const TimeSeriesGridIndex& index, const TimeSeriesValueRules& rules,
     const UnitConversionTable& conversions,
     const std::function<void(const TimeSeriesRecord&, const TimeSeriesPlacement&)>& write) {
-    TimeSeriesSummary summary;
-    const TimeSeriesRecordReader reader(rows);
-    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
-        const TimeSeriesRecord record = reader.read(row);
-        const auto placement = PlaceTimeSeriesRecord(record, index, rules, conversions);
-        if (!placement) {
-            CountSkippedRecord(summary, record, index);
-            continue;
-        }
-        // Nothing was reported: the cell is left as it is, and the record counted.
-        if (placement->value.withoutValue) {
-            ++summary.withoutValue;
-            continue;
-        }
-        ++summary.placed;
-        if (placement->value.conversionFailed)
-            ++summary.failedConversions;
-        write(record, *placement);
-    }
-    return summary;
+    return placeAll(rows, index, rules, conversions,
+                    [&write](const TimeSeriesRecordRef& record, const TimeSeriesPlacement& placed) {
+                        write(RecordOf(record), placed);
+                    });
 }

@@ -17,9 +17,9 @@ QString counted(int count, const QString& one, const QString& many) {
 
 } // namespace
 
-void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecord& record,
+void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecordRef& record,
                         const TimeSeriesGridIndex& index) {
-    if (index.row(record.party) < 1) {
+    if (index.row(record.party.toString()) < 1) {
         ++summary.withoutPartyRow;
         return;
     }

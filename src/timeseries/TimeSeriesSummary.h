@@ -5,7 +5,7 @@
 #include <optional>
 
 class TimeSeriesGridIndex;
-struct TimeSeriesRecord;
+struct TimeSeriesRecordRef;
 
 // What one time-series search did with its records, for the status bar.
 struct TimeSeriesSummary {
@@ -19,7 +19,7 @@ struct TimeSeriesSummary {
 };
 
 // Counts a record that found no cell under the reason it found none.
-void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecord& record,
+void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecordRef& record,
                         const TimeSeriesGridIndex& index);
 
 // "120 records placed. Not shown: 5 of inventory years without a column, 2 of parties

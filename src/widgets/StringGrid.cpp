@@ -223,6 +223,12 @@ void StringGrid::setHint(int column, int row, const QString& hint) {
 void StringGrid::clearCell(int column, int row) {
     model_->clearCell(column, row);
 }
+void StringGrid::clearCells(int left, int top, int right, int bottom) {
+    model_->clearCells(left, top, right, bottom);
+}
+void StringGrid::setAlignments(int left, int top, int right, int bottom, Qt::Alignment horizontal) {
+    model_->setAlignments(left, top, right, bottom, horizontal);
+}
 
 void StringGrid::selectCell(int column, int row) {
     const QModelIndex cell = model_->index(row, column);
@@ -249,40 +255,47 @@ void StringGrid::setFloat(int column, int row, double value) {
     setCellNumber(column, row, formatFloat(value), value);
 }
 
-int StringGrid::contentWidth(int column, TextWidthCache& widths) const {
+int StringGrid::textWidth(const QString& text, TextWidthCache& widths) {
+    if (text.isEmpty())
+        return 0;
+    if (!text.contains(u'\n'))
+        return widths.width(text);
     int widest = 0;
-    for (int row = 0; row < model_->rowCountValue(); ++row) {
-        const QString text = model_->cellText(column, row);
-        if (text.isEmpty())
-            continue;
-        if (!text.contains(u'\n')) {
-            widest = std::max(widest, widths.width(text));
-            continue;
-        }
-        for (const QString& line : text.split(u'\n'))
-            widest = std::max(widest, widths.width(line));
-    }
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, widths.width(line));
     return widest;
 }
 
-void StringGrid::sizeColumn(int column, int extraWidth, TextWidthCache& widths) {
+void StringGrid::sizeColumn(int column, int contentWidth, int extraWidth) {
     // The grid line takes one pixel of the column.
-    setColumnWidth(column,
-                   contentWidth(column, widths) + 2 * cellMargin + 1 + std::max(extraWidth, 0));
+    setColumnWidth(column, contentWidth + 2 * cellMargin + 1 + std::max(extraWidth, 0));
 }
 
 void StringGrid::autoSizeColumn(int column, int extraWidth) {
     if (column < 0 || column >= colCount())
         return;
     TextWidthCache widths(font());
-    sizeColumn(column, extraWidth, widths);
+    int widest = 0;
+    for (int row = 0; row < model_->rowCountValue(); ++row)
+        widest = std::max(widest, textWidth(model_->textAt(column, row), widths));
+    sizeColumn(column, widest, extraWidth);
 }
 
 void StringGrid::autoSizeColumns(int fromColumn, int extraWidth) {
-    // One measure of the font for all columns: years and numbers repeat across them.
+    const int first = std::max(fromColumn, 0);
+    if (first >= colCount())
+        return;
+    // One measure of the font for all columns: years and numbers repeat across them. The
+    // cells are read row by row, as they lie in memory, and in place.
     TextWidthCache widths(font());
-    for (int column = std::max(fromColumn, 0); column < colCount(); ++column)
-        sizeColumn(column, extraWidth, widths);
+    std::vector<int> widest(static_cast<size_t>(colCount() - first), 0);
+    for (int row = 0; row < model_->rowCountValue(); ++row)
+        for (int column = first; column < colCount(); ++column) {
+            int& width = widest[static_cast<size_t>(column - first)];
+            width = std::max(width, textWidth(model_->textAt(column, row), widths));
+        }
+    for (int column = first; column < colCount(); ++column)
+        sizeColumn(column, widest[static_cast<size_t>(column - first)], extraWidth);
 }
 
 QString StringGrid::selectedRangeText() const {

@@ -52,6 +52,9 @@ public:
     void setHint(int column, int row, const QString& hint);
     // No text, number, comment, hint or own background, and not dimmed.
     void clearCell(int column, int row);
+    // The same, and the alignment, for columns left .. right by rows top .. bottom.
+    void clearCells(int left, int top, int right, int bottom);
+    void setAlignments(int left, int top, int right, int bottom, Qt::Alignment horizontal);
     // Makes the cell the current one, selected alone, and scrolls it into view.
     void selectCell(int column, int row);
 
@@ -96,8 +99,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    int contentWidth(int column, TextWidthCache& widths) const;
-    void sizeColumn(int column, int extraWidth, TextWidthCache& widths);
+    // The width of a cell's widest line; 0 for an empty cell.
+    static int textWidth(const QString& text, TextWidthCache& widths);
+    void sizeColumn(int column, int contentWidth, int extraWidth);
 
     StringGridModel* model_;
     FrozenPanes* frozenPanes_ = nullptr;

@@ -194,21 +194,66 @@ void StringGridModel::setHint(int column, int row, const QString& hint) {
     changed(column, row, {Qt::ToolTipRole});
 }
 
-void StringGridModel::clearCell(int column, int row) {
-    if (!contains(column, row))
-        return;
-    Cell& cell = cellAt(column, row);
+bool StringGridModel::clear(Cell& cell) {
     cell.number.reset();
     if (cell.text.isEmpty() && cell.comment.isEmpty() && cell.hint.isEmpty() &&
         !cell.background.isValid() && !cell.dimmed)
-        return;
+        return false;
     cell.text.clear();
     cell.comment.clear();
     cell.hint.clear();
     cell.background = QColor();
     cell.dimmed = false;
-    changed(column, row,
-            {Qt::DisplayRole, Qt::ToolTipRole, CommentRole, DimmedRole, Qt::BackgroundRole});
+    return true;
+}
+
+void StringGridModel::clearCell(int column, int row) {
+    if (contains(column, row) && clear(cellAt(column, row)))
+        changed(column, row,
+                {Qt::DisplayRole, Qt::ToolTipRole, CommentRole, DimmedRole, Qt::BackgroundRole});
+}
+
+template <typename Change>
+void StringGridModel::changeArea(int left, int top, int right, int bottom,
+                                 std::initializer_list<int> roles, const Change& change) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, colCount_ - 1);
+    bottom = std::min(bottom, rowCountValue() - 1);
+    if (left > right || top > bottom)
+        return;
+    bool any = false;
+    for (int row = top; row <= bottom; ++row) {
+        std::vector<Cell>& cells = rows_[static_cast<size_t>(row)];
+        for (int column = left; column <= right; ++column)
+            any = change(cells[static_cast<size_t>(column)]) || any;
+    }
+    if (!any)
+        return;
+    if (updateDepth_ > 0) {
+        // As if each cell had been told: the two corners span the same range.
+        changed(left, top, roles);
+        changed(right, bottom, roles);
+        return;
+    }
+    emit dataChanged(index(top, left), index(bottom, right), QList<int>(roles));
+}
+
+void StringGridModel::clearCells(int left, int top, int right, int bottom) {
+    changeArea(left, top, right, bottom,
+               {Qt::DisplayRole, Qt::ToolTipRole, CommentRole, DimmedRole, Qt::BackgroundRole},
+               [](Cell& cell) { return clear(cell); });
+}
+
+void StringGridModel::setAlignments(int left, int top, int right, int bottom,
+                                    Qt::Alignment horizontal) {
+    horizontal &= Qt::AlignHorizontal_Mask;
+    changeArea(left, top, right, bottom, {Qt::TextAlignmentRole}, [horizontal](Cell& cell) {
+        if (cell.alignment == horizontal)
+            return false;
+        cell.alignment = horizontal;
+        return true;
+    });
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {

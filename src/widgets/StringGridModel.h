@@ -25,6 +25,10 @@ public:
     void setRowCount(int count); // a count below 0 becomes 0
 
     QString cellText(int column, int row) const;
+    // The text of a cell inside the grid, read where it is kept.
+    const QString& textAt(int column, int row) const {
+        return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text;
+    }
     void setCellText(int column, int row, const QString& text); // the cell holds no number
     // A number's cell: its text as shown, and the number it shows, kept for exports.
     void setCellNumber(int column, int row, const QString& text, double number);
@@ -49,6 +53,10 @@ public:
     // Empties a cell at once: no text, number, comment, hint or own background, and not
     // dimmed; its alignment stays.
     void clearCell(int column, int row);
+    // The same for every cell of columns left .. right by rows top .. bottom (clipped to
+    // the grid), and the alignment of each set: one pass over the cells, told once.
+    void clearCells(int left, int top, int right, int bottom);
+    void setAlignments(int left, int top, int right, int bottom, Qt::Alignment horizontal);
 
     // Between these, cell changes are collected and told once, as one changed range
     // (for filling many cells at once). Calls nest.
@@ -71,6 +79,12 @@ private:
         bool dimmed = false;
     };
     bool contains(int column, int row) const;
+    static bool clear(Cell& cell); // true when the cell held anything
+    // Calls change(cell) for the cells of the area inside the grid; a change that
+    // returns true is told as one over the area.
+    template <typename Change>
+    void changeArea(int left, int top, int right, int bottom, std::initializer_list<int> roles,
+                    const Change& change);
     Cell& cellAt(int column, int row);
     // The roles are a list only when told at once: a batch of changes makes none.
     void changed(int column, int row, std::initializer_list<int> roles);

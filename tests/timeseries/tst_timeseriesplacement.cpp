@@ -82,6 +82,8 @@ private slots:
     void nullMultiplierFailsOnlyWhenUsed();
     void readsRecordsWhateverTheCase();
     void placesEveryRecordInQueryOrder();
+    void passOverResultPlacesAsEachRecordAlone();
+    void yearColumnIsTheLastHeaderOfThatText();
 };
 
 void TimeSeriesPlacementTest::cellOfRecord_data() {
@@ -307,6 +309,98 @@ void TimeSeriesPlacementTest::placesEveryRecordInQueryOrder() {
         Error, PlaceTimeSeriesRecords(rows, indexFor(parties), rules(2), conversions(), write));
     // What was written before the failing record stays written.
     QCOMPARE(written, (QStringList{u"(1,4) 1.50"_s, u"(2,5) 3.50"_s}));
+}
+
+// The pass over a whole result looks parties and years up its own way (a party once for
+// each run of its records, four-digit years by value): every record must land where it
+// lands alone, whatever the order of parties, the form of a year or the type of a cell.
+void TimeSeriesPlacementTest::passOverResultPlacesAsEachRecordAlone() {
+    const QString arabicIndic1990 = QString::fromUtf16(u"\u0661\u0669\u0669\u0660");
+    const TimeSeriesGridIndex index({u"label"_s, u"unit"_s, QString(), u"Bulgaria"_s, u"Hungary"_s,
+                                     u"Austria"_s, u"Hungary"_s, u"Chad"_s, QString()},
+                                    {QString(), u"Base year"_s, u"1990"_s, u"0995"_s, u"995"_s,
+                                     u"1990"_s, arabicIndic1990, u"1985-87"_s, u"2000"_s,
+                                     u"Base year"_s, u"19900"_s});
+    const QList<QVariant> parties{u"Hungary"_s,  u"Hungary"_s,  u"Austria"_s, u"Hungary"_s,
+                                  u"Bulgaria"_s, u"bulgaria"_s, u"Chad"_s,    u""_s,
+                                  QVariant(),    qint64{42},    u"Atlantis"_s};
+    const QList<QVariant> years{
+        u"1990"_s,       u"0995"_s,      u"995"_s,     u"1985-87"_s,
+        u"1988"_s,       u"Base year"_s, u"2000"_s,    u"19900"_s,
+        u"199"_s,        u"1990 "_s,     qint64{1990}, qint64{995},
+        arabicIndic1990, QVariant(),     u""_s,        u"\uff11\uff19\uff19\uff10"_s};
+
+    QueryResult rows;
+    rows.columns = {
+        u"id"_s,       u"party"_s,     u"Syear"_s,       u"Iyear"_s, u"CalorificValue"_s,
+        u"unitname"_s, u"num_value"_s, u"StringValue"_s, u"Unit"_s,  u"UnitId"_s};
+    double value = 0.5;
+    for (const QVariant& party : parties)
+        for (const QVariant& year : years) {
+            rows.cells.insert(rows.cells.end(), {qint64{1}, party, u"2012"_s, year, QVariant(),
+                                                 u"kt"_s, value, QVariant(), u"kt"_s, t});
+            value += 1.25;
+        }
+
+    QStringList alone;
+    int skipped = 0;
+    const TimeSeriesRecordReader reader(rows);
+    for (qsizetype row = 0; row < rows.rowCount(); ++row) {
+        const TimeSeriesRecord record = reader.read(row);
+        const auto placement = PlaceTimeSeriesRecord(record, index, rules(2), conversions());
+        if (placement)
+            alone << u"%1 %2 (%3,%4) %5"_s.arg(record.party, record.inventoryYear)
+                         .arg(placement->column)
+                         .arg(placement->row)
+                         .arg(placement->value.text);
+        else
+            ++skipped;
+    }
+    QVERIFY(alone.size() > 20 && skipped > 20);
+
+    QStringList passed;
+    const TimeSeriesSummary summary = PlaceTimeSeriesRecords(
+        rows, index, rules(2), conversions(),
+        [&passed](const TimeSeriesRecord& record, const TimeSeriesPlacement& placement) {
+            passed << u"%1 %2 (%3,%4) %5"_s.arg(record.party, record.inventoryYear)
+                          .arg(placement.column)
+                          .arg(placement.row)
+                          .arg(placement.value.text);
+        });
+    QCOMPARE(passed, alone);
+    QCOMPARE(summary.placed, alone.size());
+    QCOMPARE(summary.skipped(), skipped);
+
+    QStringList placedOnly;
+    (void)PlaceTimeSeriesRecords(rows, index, rules(2), conversions(),
+                                 [&placedOnly](const TimeSeriesPlacement& placement) {
+                                     placedOnly << placement.value.text;
+                                 });
+    QCOMPARE(placedOnly.size(), alone.size());
+}
+
+// Years of four ASCII digits are found by value, other headers by text: either way a
+// year finds the last column whose header is exactly its text, as a scan would.
+void TimeSeriesPlacementTest::yearColumnIsTheLastHeaderOfThatText() {
+    const QString arabicIndic1990 = QString::fromUtf16(u"\u0661\u0669\u0669\u0660");
+    const QString fullWidth1990 = QString::fromUtf16(u"\uff11\uff19\uff19\uff10");
+    const QStringList headers{u"0000"_s,  u"Base year"_s,  u"1990"_s,     u"0995"_s,    u"995"_s,
+                              u"1990"_s,  arabicIndic1990, fullWidth1990, u"1985-87"_s, u"9999"_s,
+                              u"19900"_s, QString(),       u"2000"_s,     u"+199"_s,    u"1990 "_s};
+    const QStringList asked = headers + QStringList{u"0000"_s, u"0990"_s, u"199"_s,      u"1991"_s,
+                                                    u"-199"_s, u"20 0"_s, u"\u00bd990"_s};
+    const TimeSeriesGridIndex index({}, headers);
+    for (const QString& year : asked) {
+        int expected = 0;
+        for (int column = 1; column < headers.size(); ++column)
+            if (headers.at(column) == year)
+                expected = column;
+        QVERIFY2(index.yearColumn(year) == expected, qPrintable(year));
+        QVERIFY2(index.column(u"Austria"_s, year) == expected, qPrintable(year));
+    }
+    QCOMPARE(index.baseYearColumn(), 1);
+    QCOMPARE(TimeSeriesGridIndex({}, {QString(), u"1990"_s}).yearColumn(u"1990"_s), 1);
+    QCOMPARE(TimeSeriesGridIndex({}, {QString(), u"Base year"_s}).yearColumn(u"1990"_s), 0);
 }
 
 TALVENOR_REGISTER_TEST(TimeSeriesPlacementTest)

@@ -24,11 +24,13 @@ private slots:
     void cellsOutsideTheGridAreIgnored();
     void alignmentAndComments();
     void clearCellEmptiesAllButAlignment();
+    void areaChangesActAsEachCell();
     void commentTooltipIsPlainText();
     void commentTooltipShowsOnOneLine();
     void looksAndBehaviour();
     void floatFormat();
     void autoSize();
+    void allColumnsSizeAsEachAlone();
     void copyRangeWithKeyboard();
     void copyRangeWithMouse();
     void cutAndPasteChangeOnlyTheView();
@@ -137,6 +139,71 @@ void StringGridTest::clearCellEmptiesAllButAlignment() {
     QCOMPARE(changes.size(), 1);
 }
 
+// Clearing and aligning an area give each cell what the one-cell calls give it, touch
+// nothing outside, tell one change over the area, and none when nothing changed.
+void StringGridTest::areaChangesActAsEachCell() {
+    StringGrid single;
+    for (StringGrid* grid : {grid_, &single}) {
+        grid->setColCount(6);
+        grid->setRowCount(7);
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 6; ++column) {
+                if ((row + column) % 3 != 0)
+                    grid->setCellNumber(column, row, u"%1.5"_s.arg(row * 10 + column), row + 0.5);
+                if (column == 2)
+                    grid->setComment(column, row, u"note"_s);
+                if (row == 4) {
+                    grid->setHint(column, row, u"hint"_s);
+                    grid->setDimmed(column, row, true);
+                    grid->setBackground(column, row, Qt::yellow);
+                }
+                if (column % 2 == 0)
+                    grid->setAlignment(column, row, Qt::AlignRight);
+            }
+    }
+    QSignalSpy changes(grid_->model(), &QAbstractItemModel::dataChanged);
+    grid_->clearCells(1, 3, 4, 9); // rows beyond the grid are left out
+    grid_->setAlignments(1, 3, 4, 9, Qt::AlignRight | Qt::AlignVCenter);
+    for (int row = 3; row < 7; ++row)
+        for (int column = 1; column <= 4; ++column) {
+            single.clearCell(column, row);
+            single.setAlignment(column, row, Qt::AlignRight);
+        }
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 6; ++column) {
+            const QString at = u"(%1,%2)"_s.arg(column).arg(row);
+            QVERIFY2(grid_->cellText(column, row) == single.cellText(column, row), qPrintable(at));
+            QVERIFY2(grid_->cellNumber(column, row) == single.cellNumber(column, row),
+                     qPrintable(at));
+            QVERIFY2(grid_->comment(column, row) == single.comment(column, row), qPrintable(at));
+            QVERIFY2(grid_->hint(column, row) == single.hint(column, row), qPrintable(at));
+            QVERIFY2(grid_->isDimmed(column, row) == single.isDimmed(column, row), qPrintable(at));
+            QVERIFY2(grid_->background(column, row) == single.background(column, row),
+                     qPrintable(at));
+            QVERIFY2(grid_->alignment(column, row) == single.alignment(column, row),
+                     qPrintable(at));
+        }
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), grid_->model()->index(3, 1));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), grid_->model()->index(6, 4));
+    grid_->clearCells(1, 3, 4, 6);
+    grid_->setAlignments(1, 3, 4, 6, Qt::AlignRight);
+    grid_->clearCells(5, 0, 3, 2); // an empty area
+    QCOMPARE(changes.size(), 2);
+
+    // In a batch the area joins the one change told at its end.
+    grid_->setCellText(0, 0, u"x"_s);
+    changes.clear();
+    {
+        const StringGrid::UpdateGuard batch(*grid_);
+        grid_->setCellText(5, 1, u"y"_s);
+        grid_->setAlignments(2, 2, 3, 5, Qt::AlignLeft);
+    }
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(), grid_->model()->index(1, 2));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), grid_->model()->index(5, 5));
+}
+
 void StringGridTest::commentTooltipIsPlainText() {
     grid_->setCellText(0, 3, u"<b>Party</b>"_s);
     grid_->setComment(0, 3, u"<i>note</i> & more"_s);
@@ -237,6 +304,32 @@ void StringGridTest::autoSize() {
     grid_->autoSizeColumns(0);
     QVERIFY(grid_->columnWidth(0) < before);
     QVERIFY(grid_->columnWidth(0) > 0);
+}
+
+// Sizing all columns in one pass over the cells gives each the width it gets alone.
+void StringGridTest::allColumnsSizeAsEachAlone() {
+    const QStringList texts{
+        u"1990"_s,       u"12,345.67"_s,        QString(),  u"Hungary"_s,
+        u"\u00c5land"_s, u"two\nlines of it"_s, u"-0.01"_s, u"A party name of some length"_s,
+        u"NE"_s};
+    grid_->setColCount(7);
+    grid_->setRowCount(11);
+    for (int row = 0; row < 11; ++row)
+        for (int column = 0; column < 7; ++column)
+            grid_->setCellText(column, row, texts.at((row * 7 + column * 3) % texts.size()));
+    for (const int from : {0, 1, 3, 6, 7, -2}) {
+        grid_->autoSizeColumns(from, 3);
+        QList<int> together;
+        for (int column = 0; column < 7; ++column)
+            together << grid_->columnWidth(column);
+        for (int column = std::max(from, 0); column < 7; ++column) {
+            grid_->setColumnWidth(column, 5);
+            grid_->autoSizeColumn(column, 3);
+            QCOMPARE(grid_->columnWidth(column), together.at(column));
+        }
+        for (int column = 0; column < 7; ++column)
+            grid_->setColumnWidth(column, 30 + column);
+    }
 }
 
 void StringGridTest::copyRangeWithKeyboard() {
