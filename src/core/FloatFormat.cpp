@@ -1,6 +1,7 @@
 #include "core/FloatFormat.h"
 
 #include "core/DecimalRounding.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -148,7 +149,7 @@ QString FloatFormat::format(double value, const QLocale& locale) const {
     }
     QString number = QString::fromLatin1(digits, end - digits);
     if (hasPoint) {
-        const QString separator = locale.decimalPoint();
+        const QString separator = DecimalSeparatorOf(locale);
         if (separator != QStringLiteral("."))
             number.replace(u'.', separator);
     }

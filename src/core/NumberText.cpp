@@ -2,9 +2,11 @@
 
 #include "core/DecimalRounding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -81,15 +83,21 @@ Digits digitsOf(long double magnitude) {
     return roundedDigits(magnitude);
 }
 
-// Works in a small character buffer, since grids make this text for every number they
-// show or measure.
-template <typename Float> QString numberText(Float value, const QLocale& locale) {
+// Writes the text with the point as separator into a small character buffer, since grids
+// make this text for every number they show or measure; returns its length.
+template <typename Float> int numberChars(Float value, char (&out)[64], bool& hasSeparator) {
+    hasSeparator = false;
+    const auto written = [&out](const char* text) {
+        const int n = static_cast<int>(std::strlen(text));
+        std::memcpy(out, text, static_cast<size_t>(n));
+        return n;
+    };
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return written("NAN");
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return written(value < 0 ? "-INF" : "INF");
     if (value == 0)
-        return QStringLiteral("0");
+        return written("0");
 
     const bool negative = std::signbit(value);
     Digits rounded = digitsOf(std::fabs(value));
@@ -99,9 +107,7 @@ template <typename Float> QString numberText(Float value, const QLocale& locale)
     while (digitCount > 1 && digits[digitCount - 1] == '0')
         --digitCount;
 
-    char out[64];
     int n = 0;
-    bool hasSeparator = false;
     if (negative)
         out[n++] = '-';
     if (exponent >= -4 && exponent <= 14) {
@@ -135,9 +141,16 @@ template <typename Float> QString numberText(Float value, const QLocale& locale)
         const auto exponentEnd = std::to_chars(out + n, out + sizeof out, exponent);
         n = static_cast<int>(exponentEnd.ptr - out);
     }
+    return n;
+}
+
+template <typename Float> QString numberText(Float value, const QLocale& locale) {
+    char out[64];
+    bool hasSeparator = false;
+    const int n = numberChars(value, out, hasSeparator);
     QString text = QString::fromLatin1(out, n);
     if (hasSeparator) {
-        const QString separator = locale.decimalPoint();
+        const QString separator = DecimalSeparatorOf(locale);
         if (separator != QStringLiteral("."))
             text.replace(u'.', separator);
     }
@@ -152,4 +165,23 @@ QString GeneralNumberText(long double value, const QLocale& locale) {
 
 QString GeneralNumberText(double value, const QLocale& locale) {
     return numberText(value, locale);
+}
+
+void AppendGeneralNumberText(QString& text, double value, QStringView separator) {
+    char out[64];
+    bool hasSeparator = false;
+    const int n = numberChars(value, out, hasSeparator);
+    if (!hasSeparator || separator == u".") {
+        text.append(QLatin1StringView(out, n));
+        return;
+    }
+    const int point = static_cast<int>(std::find(out, out + n, '.') - out);
+    text.append(QLatin1StringView(out, point));
+    text.append(separator);
+    text.append(QLatin1StringView(out + point + 1, n - point - 1));
+}
+
+QString DecimalSeparatorOf(const QLocale& locale) {
+    static const QLocale c = QLocale::c();
+    return locale == c ? QStringLiteral(".") : locale.decimalPoint();
 }

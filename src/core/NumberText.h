@@ -11,3 +11,10 @@
 // exponent without plus sign or leading zeros ("5E-5", "1.5E20").
 QString GeneralNumberText(long double value, const QLocale& locale = QLocale());
 QString GeneralNumberText(double value, const QLocale& locale = QLocale());
+// The same text of a double appended, with this decimal separator: for texts that hold
+// a number among other words, made in one string.
+void AppendGeneralNumberText(QString& text, double value, QStringView separator);
+
+// The locale's decimal separator. The C locale's is known without asking it: a locale
+// makes a new string at each question, and the system's asks the system.
+QString DecimalSeparatorOf(const QLocale& locale);

@@ -97,8 +97,11 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecordRef& record,
     if (rules.convertGcvToNcv && record.calorificValue == u"GCV" && !failed) {
         const long double net = static_cast<long double>(converted) / rules.ncvFactor;
         TimeSeriesCellValue value = TimeSeriesNumber(net, rules);
-        value.comment = u"Converted from GCV to NCV. Original value is: "_s +
-                        inLocale(GeneralNumberText(stored, cLocale()), rules.locale);
+        // Made in one string: the stored number appended to the words, in the locale.
+        QString comment = u"Converted from GCV to NCV. Original value is: "_s;
+        comment.reserve(comment.size() + 24);
+        AppendGeneralNumberText(comment, stored, decimalPointOf(rules.locale));
+        value.comment = std::move(comment);
         return value;
     }
     if (failed)

@@ -71,6 +71,13 @@ void TextsTest::generalNumberText() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(::GeneralNumberText(value, QLocale::c()), text);
+    // Appended to other words, with either separator, it is the same text.
+    QString appended = QStringLiteral("Value: ");
+    ::AppendGeneralNumberText(appended, value, u".");
+    QCOMPARE(appended, QStringLiteral("Value: ") + text);
+    appended = QString();
+    ::AppendGeneralNumberText(appended, value, u"\u066b");
+    QCOMPARE(appended, QString(text).replace(u'.', QChar(0x066b)));
 }
 
 void TextsTest::generalNumberTextUsesLocaleSeparator() {
@@ -78,6 +85,9 @@ void TextsTest::generalNumberTextUsesLocaleSeparator() {
     QCOMPARE(::GeneralNumberText(1234.5, german), QStringLiteral("1234,5"));
     QCOMPARE(::GeneralNumberText(0.00005, german), QStringLiteral("5E-5"));
     QCOMPARE(::GeneralNumberText(1.25e-7, german), QStringLiteral("1,25E-7"));
+    QCOMPARE(::DecimalSeparatorOf(german), QStringLiteral(","));
+    QCOMPARE(::DecimalSeparatorOf(QLocale::c()), QStringLiteral("."));
+    QCOMPARE(::DecimalSeparatorOf(QLocale::system()), QLocale::system().decimalPoint());
 }
 
 void TextsTest::generalNumberTextOfExtendedValue() {
