@@ -1,5 +1,7 @@
 #include "widgets/ViewItemPainting.h"
 
+#include "widgets/TextAdvance.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -22,10 +24,16 @@ void drawText(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle*
     const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetrics& metrics = cell.fontMetrics;
     QString shown = cell.text;
-    int width = metrics.horizontalAdvance(shown);
-    if (width > area.width() && cell.textElideMode != Qt::ElideNone) {
+    // The text is laid out once more to be drawn: its width is found only where it
+    // places the text or may elide it, and the widths of numbers are summed.
+    const Qt::Alignment horizontal = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    const bool placedByWidth = (horizontal & Qt::AlignRight) == Qt::AlignRight ||
+                               (horizontal & Qt::AlignHCenter) == Qt::AlignHCenter;
+    const bool mayElide = cell.textElideMode != Qt::ElideNone;
+    int width = placedByWidth || mayElide ? TextAdvance(metrics, shown) : 0;
+    if (width > area.width() && mayElide) {
         shown = metrics.elidedText(shown, cell.textElideMode, area.width());
-        width = metrics.horizontalAdvance(shown);
+        width = TextAdvance(metrics, shown);
     }
     const QRect at = QStyle::alignedRect(cell.direction, cell.displayAlignment,
                                          QSize(width, metrics.height()), area);
