@@ -11,8 +11,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int fourDigitValues = 10000;
-
 // The value of a text of exactly four ASCII digits; these and their values match one
 // to one, so comparing values is comparing texts.
 std::optional<int> fourDigitValue(QStringView text) {
@@ -53,12 +51,20 @@ TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
     // Later rows and columns overwrite earlier ones: the last match wins.
     for (int row = 2; row < partyColumn.size(); ++row)
         rows_.insert(partyColumn.at(row), row);
+    int lowest = -1, highest = -1;
+    for (int column = 1; column < headerRow.size(); ++column)
+        if (const std::optional<int> value = fourDigitValue(headerRow.at(column))) {
+            lowest = lowest < 0 ? *value : std::min(lowest, *value);
+            highest = std::max(highest, *value);
+        }
+    if (lowest >= 0) {
+        lowestFourDigits_ = lowest;
+        fourDigitColumns_.assign(static_cast<size_t>(highest - lowest + 1), 0);
+    }
     for (int column = 1; column < headerRow.size(); ++column) {
         const QString& header = headerRow.at(column);
         if (const std::optional<int> value = fourDigitValue(header)) {
-            if (fourDigitColumns_.empty())
-                fourDigitColumns_.assign(fourDigitValues, 0);
-            fourDigitColumns_[static_cast<size_t>(*value)] = column;
+            fourDigitColumns_[static_cast<size_t>(*value - lowestFourDigits_)] = column;
         } else {
             otherColumns_.insert(header, column);
         }
@@ -72,8 +78,12 @@ int TimeSeriesGridIndex::row(const QString& party) const {
 }
 
 int TimeSeriesGridIndex::yearColumn(QStringView inventoryYear) const {
-    if (const std::optional<int> value = fourDigitValue(inventoryYear))
-        return fourDigitColumns_.empty() ? 0 : fourDigitColumns_[static_cast<size_t>(*value)];
+    if (const std::optional<int> value = fourDigitValue(inventoryYear)) {
+        const int at = *value - lowestFourDigits_;
+        return at >= 0 && at < static_cast<int>(fourDigitColumns_.size())
+                   ? fourDigitColumns_[static_cast<size_t>(at)]
+                   : 0;
+    }
     return otherColumns_.value(inventoryYear.toString(), 0);
 }
 

@@ -34,8 +34,9 @@ public:
 
 private:
     QHash<QString, int> rows_;
-    // Headers of four ASCII digits (the inventory years), by their value; other headers
-    // by their text.
+    // Headers of four ASCII digits (the inventory years) by their value, from the
+    // lowest of them on; other headers by their text.
+    int lowestFourDigits_ = 0;
     std::vector<int> fourDigitColumns_;
     QHash<QString, int> otherColumns_;
     int baseYearColumn_ = 0;
