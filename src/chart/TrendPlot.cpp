@@ -31,8 +31,12 @@ std::optional<double> shownValue(double value, TrendShow show, std::optional<dou
 }
 
 QString tooltipOf(const QString& name, const TrendPoint& point, TrendShow show, double y) {
-    // Joined rather than filled in: a chart makes one for every point it draws.
-    QString text = name + u", "_s + point.yearText + u": "_s + point.shown.trimmed();
+    // Joined into room made once rather than filled in: a chart makes one for every
+    // point it draws.
+    const QStringView shown = QStringView(point.shown).trimmed();
+    QString text;
+    text.reserve(name.size() + point.yearText.size() + shown.size() + 4);
+    text.append(name).append(u", "_s).append(point.yearText).append(u": "_s).append(shown);
     if (show == TrendShow::Indexed)
         text += u" (index %1)"_s.arg(y, 0, 'f', 1);
     else if (show == TrendShow::Percent)
