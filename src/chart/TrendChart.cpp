@@ -187,8 +187,12 @@ void drawRun(QPainter& painter, QPen pen, const QList<PlotPoint>& run,
              const TrendChartLayout& layout) {
     QList<QLineF> segments;
     segments.reserve(run.size() - 1);
-    for (qsizetype i = 1; i < run.size(); ++i)
-        segments << QLineF(layout.pointAt(run.at(i - 1).at), layout.pointAt(run.at(i).at));
+    QPointF from = layout.pointAt(run.front().at);
+    for (qsizetype i = 1; i < run.size(); ++i) {
+        const QPointF to = layout.pointAt(run.at(i).at);
+        segments << QLineF(from, to);
+        from = to;
+    }
     if (pen.style() == Qt::SolidLine) {
         DrawTwoPixelLines(painter, pen.color(), segments);
         return;

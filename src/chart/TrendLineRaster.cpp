@@ -29,7 +29,7 @@ int toFixed(double value) {
 }
 
 // (a·x + b·y) / 255 for each byte of two pixels, a + b = 255.
-quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b) {
+inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b) {
     quint32 redBlue = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
     quint32 alphaGreen = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
@@ -97,7 +97,7 @@ qint64 stepOf(const FixedSegment& segment) {
            (segment.along2 - segment.along1);
 }
 
-template <bool steep, bool clipped> void smoothedLine(Pixels& pixels, const QLineF& line) {
+template <bool steep, bool clipped> void smoothedLine(Pixels pixels, const QLineF& line) {
     const std::optional<FixedSegment> fixed = fixedSegmentOf<steep>(line);
     if (!fixed)
         return;
@@ -128,7 +128,7 @@ template <bool steep, bool clipped> void smoothedLine(Pixels& pixels, const QLin
         pair(lastPart);
 }
 
-template <bool steep, bool clipped> void plainLine(Pixels& pixels, const QLineF& line) {
+template <bool steep, bool clipped> void plainLine(Pixels pixels, const QLineF& line) {
     const std::optional<FixedSegment> fixed = fixedSegmentOf<steep>(line);
     if (!fixed)
         return;
@@ -156,12 +156,13 @@ bool isSteep(const QLineF& line) {
            std::abs(toFixed(line.y2()) - toFixed(line.y1()));
 }
 
-using LineDrawing = void (*)(Pixels&, const QLineF&);
+// Given the pixels as a copy of its own, which writing them cannot change.
+using LineDrawing = void (*)(Pixels, const QLineF&);
 
 // Each way of drawing a line for steep and flat segments, wholly in the clip or not.
 template <LineDrawing steepWithin, LineDrawing flatWithin, LineDrawing steepClipped,
           LineDrawing flatClipped>
-void drawLine(Pixels& pixels, const QLineF& line) {
+void drawLine(const Pixels& pixels, const QLineF& line) {
     const bool within = pixels.holds(line);
     if (isSteep(line))
         (within ? steepWithin : steepClipped)(pixels, line);

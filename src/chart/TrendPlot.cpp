@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -130,17 +131,17 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
             return PlotPoint{{point.year, *y}, tooltipOf(line.name, point, show, *y)};
         };
         QList<PlotPoint> run;
+        run.reserve(taken);
         for (const TrendPoint& point : line.points.first(taken)) {
             cover(point.year);
-            if (const std::optional<PlotPoint> drawn = plotPoint(point)) {
-                run << *drawn;
+            if (std::optional<PlotPoint> drawn = plotPoint(point)) {
+                run << std::move(*drawn);
             } else if (!run.isEmpty()) {
-                plotted.runs << run;
-                run.clear();
+                plotted.runs << std::exchange(run, {});
             }
         }
         if (!run.isEmpty())
-            plotted.runs << run;
+            plotted.runs << std::move(run);
         if (line.basePoint) {
             plotted.basePoint = plotPoint(*line.basePoint);
             plotted.baseLabel = line.basePoint->yearText;
