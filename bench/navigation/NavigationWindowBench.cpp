@@ -3,6 +3,7 @@
 // list (which profiles the new variable), each against the queries they run, alone, on
 // the same open connection in the same run.
 //   bench-navigation-window [REPEATS]
+#include "BareList.h"
 #include "BenchSupport.h"
 #include "RecordingDialogs.h"
 #include "WindowControls.h"
@@ -111,6 +112,23 @@ int run(int argc, char** argv) {
         return 1;
     }
 
+    // What painting alone costs beside the classification node's query: one repaint of
+    // the list as it stands, and, for comparison, its names in a bare Qt tree view of the
+    // list's size (the style's own item painting), reset and painted.
+    clickNode(705);
+    QStringList classificationNames;
+    for (qsizetype r = 0; r < module.qrVars.recordCount(); ++r)
+        classificationNames
+            << module.qrVars.rows().at(r, module.qrVars.fieldIndex(u"Name"_s)).toString();
+    auto* listView = Control<DataGrid>(window, "grVars")->view();
+    BareList bare(listView->size());
+    QCoreApplication::processEvents();
+    const double bareList = MedianSeconds(repeats, [&] { bare.showAndPaint(classificationNames); });
+    const double listRepaint = MedianSeconds(repeats, [&] {
+        listView->viewport()->update();
+        listView->viewport()->repaint();
+    });
+
     std::printf("navigation on 40,000 variables and 2,020 tree nodes, median of %d runs\n",
                 repeats);
     std::printf("  category node, %lld variables:\n", static_cast<long long>(categoryRows));
@@ -120,6 +138,8 @@ int run(int argc, char** argv) {
                 static_cast<long long>(classificationRows));
     std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", classificationQuery * 1000);
     printRatio("tree click to painted list", classificationClick, classificationQuery);
+    printRatio("(a bare Qt tree view, reset and painted)", bareList, classificationQuery);
+    printRatio("(one repaint of the list, no reset)", listRepaint, classificationQuery);
     std::printf("  key move in the list:\n");
     std::printf("  %-40s %8.2f ms (baseline)\n", "profile look-ups alone", profileAlone * 1000);
     printRatio("key move to painted list", keyMove, profileAlone);

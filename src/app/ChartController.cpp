@@ -119,12 +119,18 @@ ChartController::ChartController(const FeatureFrame& frame)
 void ChartController::Chart1Click() {
     // Showing the pane draws the result as it stands now.
     const bool show = !chartDock->isVisible();
+    // At a third of the window's height at least, so that a chart's labels have room.
+    // Given that room before it shows, the window is laid out and painted once, with
+    // the pane at its height; a dock without a height of its own yet gets it after.
+    const int third = window_.height() / 3;
+    auto makeRoom = [&] {
+        if (show && !chartDock->isFloating() && chartDock->height() < third)
+            window_.resizeDocks({chartDock}, {third}, Qt::Vertical);
+    };
+    makeRoom();
     chartDock->setVisible(show);
     Chart1->setChecked(show);
-    // At a third of the window's height at least, so that a chart's labels have room.
-    const int third = window_.height() / 3;
-    if (show && !chartDock->isFloating() && chartDock->height() < third)
-        window_.resizeDocks({chartDock}, {third}, Qt::Vertical);
+    makeRoom();
 }
 
 void ChartController::SaveChart1Click() {

@@ -34,6 +34,7 @@ TrendLine lineOf(const TrendGrid& grid, const QList<std::optional<double>>& year
         }
     }
     const qsizetype columns = std::min(grid.years.size(), row.cells.size());
+    line.points.reserve(columns);
     for (qsizetype column = 0; column < columns; ++column) {
         const QString& yearText = grid.years.at(column);
         const std::optional<double> year = years.at(column);

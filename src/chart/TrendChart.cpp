@@ -1,5 +1,6 @@
 #include "chart/TrendChart.h"
 
+#include "chart/TrendLineRaster.h"
 #include "chart/TrendPlot.h"
 
 #include <QFontMetricsF>
@@ -180,29 +181,20 @@ void paintAxes(QPainter& painter, const TrendChartLayout& layout) {
 
 // Segment by segment: a thick line of many sharp turns stroked as one outline crosses
 // itself at every turn, and filling that outline costs many times the segments drawn
-// apart. A solid line is drawn as two one-pixel lines side by side, the first smoothed,
-// the second beside it not, which the painter draws several times faster than one
-// smoothed line of two pixels and which looks the same. A dashed line is drawn in its
-// pen, its pattern running on from each segment to the next.
+// apart. A solid line has the two-pixel look of DrawTwoPixelLines. A dashed line is drawn
+// in its pen, its pattern running on from each segment to the next.
 void drawRun(QPainter& painter, QPen pen, const QList<PlotPoint>& run,
              const TrendChartLayout& layout) {
     QList<QLineF> segments;
     segments.reserve(run.size() - 1);
-    for (qsizetype i = 1; i < run.size(); ++i)
-        segments << QLineF(layout.pointAt(run.at(i - 1).at), layout.pointAt(run.at(i).at));
+    QPointF from = layout.pointAt(run.front().at);
+    for (qsizetype i = 1; i < run.size(); ++i) {
+        const QPointF to = layout.pointAt(run.at(i).at);
+        segments << QLineF(from, to);
+        from = to;
+    }
     if (pen.style() == Qt::SolidLine) {
-        const double apart = pen.widthF() - 1;
-        pen.setWidthF(1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.drawLines(segments);
-        // The second line beside the first, across the way the segment runs.
-        for (QLineF& segment : segments)
-            segment.translate(std::abs(segment.dx()) > std::abs(segment.dy()) ? QPointF(0, apart)
-                                                                              : QPointF(apart, 0));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.drawLines(segments);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        DrawTwoPixelLines(painter, pen.color(), segments);
         return;
     }
     pen.setCapStyle(Qt::SquareCap);

@@ -74,6 +74,12 @@ void TrendPane::setTrendShow(TrendShow show) {
     showBox_->setCurrentIndex(showBox_->findData(static_cast<int>(show)));
 }
 
+TrendPlot TrendPane::plot() const {
+    // The view holds the plot drawn last; trends given or a choice made while the pane
+    // was hidden are plotted anew.
+    return stale_ ? PlotTrends(trends_, trendShow()) : view_->plot();
+}
+
 void TrendPane::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     redraw();
@@ -87,7 +93,7 @@ void TrendPane::redraw() {
     const bool nothing = trends_.lines.isEmpty();
     empty_->setVisible(nothing);
     view_->setVisible(!nothing);
-    const TrendPlot drawn = plot();
+    const TrendPlot drawn = PlotTrends(trends_, trendShow());
     view_->setPlot(drawn);
     note_->setText(drawn.note);
     note_->setVisible(!drawn.note.isEmpty());

@@ -25,7 +25,7 @@ public:
     void setTrendShow(TrendShow show);
 
     // The plot as the pane draws it now: what saving and copying write.
-    TrendPlot plot() const { return PlotTrends(trends_, trendShow()); }
+    TrendPlot plot() const;
     // Whether there is anything to draw: some line with a value.
     bool hasValues() const { return plot().hasValues(); }
 

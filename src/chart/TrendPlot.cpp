@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,8 +32,12 @@ std::optional<double> shownValue(double value, TrendShow show, std::optional<dou
 }
 
 QString tooltipOf(const QString& name, const TrendPoint& point, TrendShow show, double y) {
-    // Joined rather than filled in: a chart makes one for every point it draws.
-    QString text = name + u", "_s + point.yearText + u": "_s + point.shown.trimmed();
+    // Joined into room made once rather than filled in: a chart makes one for every
+    // point it draws.
+    const QStringView shown = QStringView(point.shown).trimmed();
+    QString text;
+    text.reserve(name.size() + point.yearText.size() + shown.size() + 4);
+    text.append(name).append(u", "_s).append(point.yearText).append(u": "_s).append(shown);
     if (show == TrendShow::Indexed)
         text += u" (index %1)"_s.arg(y, 0, 'f', 1);
     else if (show == TrendShow::Percent)
@@ -126,17 +131,17 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
             return PlotPoint{{point.year, *y}, tooltipOf(line.name, point, show, *y)};
         };
         QList<PlotPoint> run;
+        run.reserve(taken);
         for (const TrendPoint& point : line.points.first(taken)) {
             cover(point.year);
-            if (const std::optional<PlotPoint> drawn = plotPoint(point)) {
-                run << *drawn;
+            if (std::optional<PlotPoint> drawn = plotPoint(point)) {
+                run << std::move(*drawn);
             } else if (!run.isEmpty()) {
-                plotted.runs << run;
-                run.clear();
+                plotted.runs << std::exchange(run, {});
             }
         }
         if (!run.isEmpty())
-            plotted.runs << run;
+            plotted.runs << std::move(run);
         if (line.basePoint) {
             plotted.basePoint = plotPoint(*line.basePoint);
             plotted.baseLabel = line.basePoint->yearText;

@@ -11,6 +11,7 @@
 #include "widgets/CellText.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,8 +45,10 @@ TrendData TimeSeriesTableTrends(const TimeSeriesTable& table, const QList<int>& 
     for (int column = firstYearColumn; column < table.columnCount(); ++column)
         grid.years << table.cell(column, headerRow).text;
     const bool hasBaseYearColumn = table.cell(baseYearColumn, headerRow).text == BaseYearEntry();
+    grid.rows.reserve(table.partyCount());
     for (int row = TimeSeriesTable::firstPartyRow; row <= lastPartyRow(table); ++row) {
         TrendGridRow partyRow;
+        partyRow.cells.reserve(std::max(0, table.columnCount() - firstYearColumn));
         partyRow.party = table.cell(0, row).text;
         if (hasBaseYearColumn) {
             partyRow.baseYear = PartyBaseYear(partyRow.party);
@@ -53,7 +56,7 @@ TrendData TimeSeriesTableTrends(const TimeSeriesTable& table, const QList<int>& 
         }
         for (int column = firstYearColumn; column < table.columnCount(); ++column)
             partyRow.cells << cellOf(table, column, row);
-        grid.rows << partyRow;
+        grid.rows << std::move(partyRow);
     }
     QList<int> chosen;
     for (int row : chosenRows)

@@ -46,7 +46,29 @@ Co2EqBox Co2EqBoxAfterFill(bool timeSeriesMode, bool canShowCo2Eq, bool checkedB
     return {false, false};
 }
 
+namespace {
+
+bool holdsChoices(const QComboBox& unitBox, const std::vector<UnitChoice>& choices) {
+    if (unitBox.count() != static_cast<int>(choices.size()))
+        return false;
+    for (int i = 0; i < unitBox.count(); ++i) {
+        const UnitChoice& choice = choices[static_cast<size_t>(i)];
+        const QVariant id = unitBox.itemData(i);
+        if (unitBox.itemText(i) != choice.name || id.typeId() != QMetaType::LongLong ||
+            id.toLongLong() != choice.id)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ShowUnitChoices(QComboBox& unitBox, const std::vector<UnitChoice>& choices) {
+    // The next variable often has the same units: the box then keeps its items.
+    if (holdsChoices(unitBox, choices)) {
+        unitBox.setCurrentIndex(choices.empty() ? -1 : 0);
+        return;
+    }
     unitBox.clear();
     for (const UnitChoice& choice : choices)
         unitBox.addItem(choice.name, QVariant(choice.id));

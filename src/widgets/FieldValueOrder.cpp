@@ -30,9 +30,20 @@ template <typename T> int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Read in place, without a copy per comparison; equal texts need no collation.
+int compareTexts(const QVariant& a, const QVariant& b) {
+    const auto& x = *static_cast<const QString*>(a.constData());
+    const auto& y = *static_cast<const QString*>(b.constData());
+    return x == y ? 0 : jet::CompareJetText(x, y);
+}
+
 } // namespace
 
 int CompareFieldValues(const QVariant& a, const QVariant& b) {
+    // Two texts, the usual case, without sorting out the kinds first.
+    const QMetaType text = QMetaType::fromType<QString>();
+    if (a.metaType() == text && b.metaType() == text)
+        return compareTexts(a, b);
     const int rankA = kindRank(a);
     const int rankB = kindRank(b);
     if (rankA != rankB)
@@ -53,12 +64,8 @@ int CompareFieldValues(const QVariant& a, const QVariant& b) {
         }
     case 2:
         return threeWay(a.toDateTime(), b.toDateTime());
-    case 3: {
-        // Read in place, without a copy per comparison; equal texts need no collation.
-        const auto& x = *static_cast<const QString*>(a.constData());
-        const auto& y = *static_cast<const QString*>(b.constData());
-        return x == y ? 0 : jet::CompareJetText(x, y);
-    }
+    case 3:
+        return compareTexts(a, b);
     default:
         return threeWay(a.toByteArray(), b.toByteArray());
     }

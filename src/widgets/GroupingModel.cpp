@@ -90,6 +90,11 @@ void GroupingModel::rebuild() {
         bool ascending;
     };
     const auto ranksOf = [&](int column) {
+        // The result's own cells where the column reads one of its fields.
+        const QueryResult* rows = source_->rows();
+        const int field = source_->rowsColumn(column);
+        if (rows && field >= 0 && count > 0 && count <= rows->rowCount())
+            return RankFieldValues(count, &rows->at(0, field), rows->columnCount());
         return RankFieldValues(count, [&](qsizetype row) -> const QVariant& {
             return source_->rawValue(row, column);
         });
@@ -115,16 +120,18 @@ void GroupingModel::rebuild() {
             std::find(groupColumns.begin(), groupColumns.end(), column) == groupColumns.end())
             levels.push_back({ranksOf(column), key.order == Qt::AscendingOrder});
     }
-    if (!levels.empty())
-        std::stable_sort(order_.begin(), order_.end(), [&](qsizetype a, qsizetype b) {
-            for (const Level& level : levels) {
-                const int x = level.ranks[static_cast<size_t>(a)];
-                const int y = level.ranks[static_cast<size_t>(b)];
-                if (x != y)
-                    return level.ascending ? x < y : x > y;
-            }
-            return false;
-        });
+    const auto before = [&](qsizetype a, qsizetype b) {
+        for (const Level& level : levels) {
+            const int x = level.ranks[static_cast<size_t>(a)];
+            const int y = level.ranks[static_cast<size_t>(b)];
+            if (x != y)
+                return level.ascending ? x < y : x > y;
+        }
+        return false;
+    };
+    // Rows that come in order already (a list sorted by its query) stay as they are.
+    if (!levels.empty() && !std::is_sorted(order_.begin(), order_.end(), before))
+        std::stable_sort(order_.begin(), order_.end(), before);
 
     groupOf_.assign(static_cast<size_t>(count), nullptr);
     positionOf_.assign(static_cast<size_t>(count), 0);

@@ -11,7 +11,8 @@ namespace {
 
 // The ranks of values that already come in order (as rows sorted by the query often
 // do), found with one comparison per row; none when a value comes before the one above.
-std::optional<std::vector<int>> ranksInOrder(qsizetype count, const ValueAt& valueAt) {
+template <typename At>
+std::optional<std::vector<int>> ranksInOrder(qsizetype count, const At& valueAt) {
     std::vector<int> ranks(static_cast<size_t>(count));
     int rank = 0;
     for (qsizetype row = 1; row < count; ++row) {
@@ -24,9 +25,7 @@ std::optional<std::vector<int>> ranksInOrder(qsizetype count, const ValueAt& val
     return ranks;
 }
 
-} // namespace
-
-std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt) {
+template <typename At> std::vector<int> rankValues(qsizetype count, const At& valueAt) {
     if (std::optional<std::vector<int>> ranks = ranksInOrder(count, valueAt))
         return std::move(*ranks);
     std::vector<const QVariant*> distinct;
@@ -89,4 +88,15 @@ std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt) {
     for (size_t row = 0; row < ranks.size(); ++row)
         ranks[row] = rankOf[static_cast<size_t>(distinctOf[row])];
     return ranks;
+}
+
+} // namespace
+
+std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt) {
+    return rankValues(count, valueAt);
+}
+
+std::vector<int> RankFieldValues(qsizetype count, const QVariant* first, qsizetype stride) {
+    return rankValues(
+        count, [first, stride](qsizetype row) -> const QVariant& { return first[row * stride]; });
 }

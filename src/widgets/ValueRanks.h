@@ -10,3 +10,5 @@
 // value is compared only with other distinct values.
 using ValueAt = std::function<const QVariant&(qsizetype)>;
 std::vector<int> RankFieldValues(qsizetype count, const ValueAt& valueAt);
+// The same for one column of cells held row by row: row r's value is first[r * stride].
+std::vector<int> RankFieldValues(qsizetype count, const QVariant* first, qsizetype stride);

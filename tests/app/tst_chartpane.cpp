@@ -112,8 +112,13 @@ void ChartPaneTest::seriesOfTheGrid() {
     QTest::keyClick(&program_->window(), Qt::Key_F9);
     QVERIFY(dock().isVisible());
     QVERIFY(program_->control<QAction>("Chart1")->isChecked());
-    // At a third of the window's height at least.
+    // At a third of the window's height at least, from the moment it shows: the window
+    // is not laid out a second time for it.
+    const int shownHeight = dock().height();
+    QVERIFY2(shownHeight >= program_->window().height() / 3 - 8,
+             qPrintable(u"%1 of %2"_s.arg(shownHeight).arg(program_->window().height())));
     QCoreApplication::processEvents();
+    QCOMPARE(dock().height(), shownHeight);
     QVERIFY2(dock().height() >= program_->window().height() / 3 - 8,
              qPrintable(u"%1 of %2"_s.arg(dock().height()).arg(program_->window().height())));
 

@@ -42,6 +42,7 @@ class TrendPaneTest : public QObject {
 private slots:
     void withoutLinesItSaysSo();
     void indexedLabelsAreWhole();
+    void plotIsWhatWasGivenLast();
 };
 
 void TrendPaneTest::withoutLinesItSaysSo() {
@@ -76,6 +77,42 @@ void TrendPaneTest::indexedLabelsAreWhole() {
     for (const LegendPlace& place : layout.legend.places)
         QCOMPARE(place.text, plot.lines.at(place.entry).legend);
     QVERIFY(plot.lines.at(0).legend.contains(u"(no base-year value)"_s));
+}
+
+void TrendPaneTest::plotIsWhatWasGivenLast() {
+    // Shown or hidden, after new trends or another view chosen: the plot of the trends
+    // and the view given last.
+    TrendPane pane;
+    pane.resize(600, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    TrendData fewer = withoutBaseValues();
+    fewer.lines.removeLast();
+    auto legendsOf = [](const TrendPlot& plot) {
+        QStringList legends;
+        for (const PlotLine& line : plot.lines)
+            legends << line.legend;
+        return legends;
+    };
+    auto check = [&](const TrendData& trends, TrendShow show) {
+        const TrendPlot expected = PlotTrends(trends, show);
+        const TrendPlot plot = pane.plot();
+        return legendsOf(plot) == legendsOf(expected) && plot.note == expected.note &&
+               plot.axisTitle == expected.axisTitle && pane.hasValues() == expected.hasValues();
+    };
+    pane.setTrends(withoutBaseValues());
+    QVERIFY(check(withoutBaseValues(), TrendShow::Absolute));
+    pane.hide();
+    pane.setTrends(fewer);
+    QVERIFY(check(fewer, TrendShow::Absolute));
+    pane.setTrendShow(TrendShow::Indexed);
+    QVERIFY(check(fewer, TrendShow::Indexed));
+    pane.show();
+    QVERIFY(check(fewer, TrendShow::Indexed));
+    pane.setTrendShow(TrendShow::Percent);
+    QVERIFY(check(fewer, TrendShow::Percent));
+    pane.setTrends({});
+    QVERIFY(check({}, TrendShow::Percent));
 }
 
 TALVENOR_REGISTER_TEST(TrendPaneTest)

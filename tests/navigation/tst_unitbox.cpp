@@ -52,6 +52,19 @@ private slots:
         QCOMPARE(box.itemData(0).toLongLong(), 5);
         QCOMPARE(box.itemText(2), u"kt"_s);
         QCOMPARE(box.itemData(2).toLongLong(), 7);
+
+        // The same choices again select item 0; a changed id or name replaces the items.
+        box.setCurrentIndex(2);
+        ShowUnitChoices(box, {{u"Gg"_s, 5}, {u"t"_s, 3}, {u"kt"_s, 7}});
+        QCOMPARE(box.count(), 3);
+        QCOMPARE(box.currentIndex(), 0);
+        QCOMPARE(box.itemText(2), u"kt"_s);
+        ShowUnitChoices(box, {{u"Gg"_s, 5}, {u"t"_s, 4}, {u"kt"_s, 7}});
+        QCOMPARE(box.itemData(1).toLongLong(), 4);
+        ShowUnitChoices(box, {{u"Gg"_s, 5}, {u"kg"_s, 4}});
+        QCOMPARE(box.count(), 2);
+        QCOMPARE(box.itemText(1), u"kg"_s);
+        QCOMPARE(box.currentIndex(), 0);
     }
 
     void noChoicesLeaveNothingSelected() {

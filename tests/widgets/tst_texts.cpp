@@ -313,6 +313,19 @@ void TextsTest::valueRanks() {
         values.size(), [&](qsizetype row) -> const QVariant& { return values[row]; });
     // nulls, NaN, 2, 2.5, 3, then texts without regard to case
     QCOMPARE(ranks, (std::vector<int>{6, 0, 3, 2, 6, 5, 4, 1, 0, 3}));
+
+    // Read from one column of cells held row by row, in order or not, the same ranks.
+    const QVariantList sorted{QVariant(), qint64(1), u"a"_s, u"A"_s, u"b"_s, u"b"_s, u"c"_s};
+    for (const QVariantList& column : {values, sorted}) {
+        std::vector<QVariant> cells;
+        for (const QVariant& value : column)
+            cells.insert(cells.end(), {u"other"_s, value});
+        const auto at = [&](qsizetype row) -> const QVariant& { return column[row]; };
+        QCOMPARE(RankFieldValues(column.size(), &cells[1], 2), RankFieldValues(column.size(), at));
+    }
+    QCOMPARE(RankFieldValues(sorted.size(),
+                             [&](qsizetype row) -> const QVariant& { return sorted[row]; }),
+             (std::vector<int>{0, 1, 2, 2, 3, 3, 4}));
 }
 
 QTEST_GUILESS_MAIN(TextsTest)
