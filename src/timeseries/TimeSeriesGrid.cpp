@@ -58,16 +58,17 @@ TimeSeriesSummary RunTimeSeriesSearch(StringGrid& grid, Dataset& search,
                                               inputs.hasOwnUnit, inputs.submissionYear));
     const TimeSeriesSummary summary = PlaceTimeSeriesRecords(
         search.rows(), TimeSeriesGridIndexOf(grid), inputs.rules, conversions,
-        [&grid](const TimeSeriesPlacement& placed) {
-            // A number's text is already in the grid's float format.
+        [&grid](TimeSeriesPlacement& placed) {
+            // A number's text is already in the grid's float format. The texts are the
+            // grid's from here on.
             if (placed.value.number)
-                grid.setCellNumber(placed.column, placed.row, placed.value.text,
+                grid.setCellNumber(placed.column, placed.row, std::move(placed.value.text),
                                    *placed.value.number);
             else
-                grid.setCellText(placed.column, placed.row, placed.value.text);
+                grid.setCellText(placed.column, placed.row, std::move(placed.value.text));
             grid.setDimmed(placed.column, placed.row, placed.value.conversionFailed);
             if (placed.value.comment)
-                grid.setComment(placed.column, placed.row, *placed.value.comment);
+                grid.setComment(placed.column, placed.row, std::move(*placed.value.comment));
         });
 
     FinishTimeSeriesGrid(grid, inputs.variableName, inputs.unitLabel);

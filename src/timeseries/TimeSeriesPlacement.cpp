@@ -51,8 +51,8 @@ TimeSeriesSummary placeAll(const QueryResult& rows, const TimeSeriesGridIndex& i
             CountSkippedRecord(summary, record, index);
             continue;
         }
-        const TimeSeriesPlacement placement{column, gridRow,
-                                            TimeSeriesCellValueOf(record, rules, conversions)};
+        TimeSeriesPlacement placement{column, gridRow,
+                                      TimeSeriesCellValueOf(record, rules, conversions)};
         // Nothing was reported: the cell is left as it is, and the record counted.
         if (placement.value.withoutValue) {
             ++summary.withoutValue;
@@ -79,13 +79,13 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
     return TimeSeriesPlacement{column, row, TimeSeriesCellValueOf(record, rules, conversions)};
 }
 
-TimeSeriesSummary
-PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
-                       const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
-                       const std::function<void(const TimeSeriesPlacement&)>& write) {
+TimeSeriesSummary PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                                         const TimeSeriesValueRules& rules,
+                                         const UnitConversionTable& conversions,
+                                         const std::function<void(TimeSeriesPlacement&)>& write) {
     return placeAll(
         rows, index, rules, conversions,
-        [&write](const TimeSeriesRecordRef&, const TimeSeriesPlacement& placed) { write(placed); });
+        [&write](const TimeSeriesRecordRef&, TimeSeriesPlacement& placed) { write(placed); });
 }
 
 TimeSeriesSummary PlaceTimeSeriesRecords(

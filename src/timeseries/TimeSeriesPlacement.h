@@ -25,14 +25,15 @@ std::optional<TimeSeriesPlacement> PlaceTimeSeriesRecord(const TimeSeriesRecord&
 
 // Places every record of a time-series result in query order and hands each placement
 // to `write` at once, so that the cells written before an error (a null multiplier)
-// stay written. `write` sets the cell's text and, when there is one, its comment; a
-// cell written twice keeps the later text, and a comment of the earlier write stays.
+// stay written. `write` sets the cell's text and, when there is one, its comment, and
+// may take them from the placement; a cell written twice keeps the later text, and a
+// comment of the earlier write stays.
 // A numeric record with neither a number nor a notation key writes nothing. Returns what
 // was placed and skipped, by reason, and how many records held no value.
-TimeSeriesSummary
-PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
-                       const TimeSeriesValueRules& rules, const UnitConversionTable& conversions,
-                       const std::function<void(const TimeSeriesPlacement&)>& write);
+TimeSeriesSummary PlaceTimeSeriesRecords(const QueryResult& rows, const TimeSeriesGridIndex& index,
+                                         const TimeSeriesValueRules& rules,
+                                         const UnitConversionTable& conversions,
+                                         const std::function<void(TimeSeriesPlacement&)>& write);
 
 // The same, handing `write` the record along with its placement.
 TimeSeriesSummary PlaceTimeSeriesRecords(

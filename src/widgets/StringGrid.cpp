@@ -177,11 +177,11 @@ void StringGrid::setRowCount(int count) {
 QString StringGrid::cellText(int column, int row) const {
     return model_->cellText(column, row);
 }
-void StringGrid::setCellText(int column, int row, const QString& text) {
-    model_->setCellText(column, row, text);
+void StringGrid::setCellText(int column, int row, QString text) {
+    model_->setCellText(column, row, std::move(text));
 }
-void StringGrid::setCellNumber(int column, int row, const QString& text, double number) {
-    model_->setCellNumber(column, row, text, number);
+void StringGrid::setCellNumber(int column, int row, QString text, double number) {
+    model_->setCellNumber(column, row, std::move(text), number);
 }
 std::optional<double> StringGrid::cellNumber(int column, int row) const {
     return model_->cellNumber(column, row);
@@ -195,8 +195,8 @@ void StringGrid::setAlignment(int column, int row, Qt::Alignment horizontal) {
 QString StringGrid::comment(int column, int row) const {
     return model_->comment(column, row);
 }
-void StringGrid::setComment(int column, int row, const QString& text) {
-    model_->setComment(column, row, text);
+void StringGrid::setComment(int column, int row, QString text) {
+    model_->setComment(column, row, std::move(text));
 }
 void StringGrid::removeComment(int column, int row) {
     model_->removeComment(column, row);

@@ -35,14 +35,14 @@ public:
     void setRowCount(int count);
 
     QString cellText(int column, int row) const;
-    void setCellText(int column, int row, const QString& text);
+    void setCellText(int column, int row, QString text);
     // A cell showing a number: the text as shown, the number kept beside it for exports.
-    void setCellNumber(int column, int row, const QString& text, double number);
+    void setCellNumber(int column, int row, QString text, double number);
     std::optional<double> cellNumber(int column, int row) const;
     Qt::Alignment alignment(int column, int row) const;
     void setAlignment(int column, int row, Qt::Alignment horizontal);
     QString comment(int column, int row) const;
-    void setComment(int column, int row, const QString& comment);
+    void setComment(int column, int row, QString comment);
     void removeComment(int column, int row);
     bool isDimmed(int column, int row) const; // drawn in grey italics
     void setDimmed(int column, int row, bool dimmed);

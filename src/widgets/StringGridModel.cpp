@@ -87,21 +87,21 @@ QString StringGridModel::cellText(int column, int row) const {
                                  : QString();
 }
 
-void StringGridModel::setCellText(int column, int row, const QString& text) {
+void StringGridModel::setCellText(int column, int row, QString text) {
     if (!contains(column, row))
         return;
     Cell& cell = cellAt(column, row);
     cell.number.reset();
     if (cell.text == text)
         return;
-    cell.text = text;
+    cell.text = std::move(text);
     changed(column, row, {Qt::DisplayRole});
 }
 
-void StringGridModel::setCellNumber(int column, int row, const QString& text, double number) {
+void StringGridModel::setCellNumber(int column, int row, QString text, double number) {
     if (!contains(column, row))
         return;
-    setCellText(column, row, text);
+    setCellText(column, row, std::move(text));
     cellAt(column, row).number = number;
 }
 
@@ -134,13 +134,13 @@ QString StringGridModel::comment(int column, int row) const {
                : QString();
 }
 
-void StringGridModel::setComment(int column, int row, const QString& text) {
+void StringGridModel::setComment(int column, int row, QString text) {
     if (!contains(column, row))
         return;
     Cell& cell = cellAt(column, row);
     if (cell.comment == text)
         return;
-    cell.comment = text;
+    cell.comment = std::move(text);
     changed(column, row, {Qt::ToolTipRole, CommentRole});
 }
 

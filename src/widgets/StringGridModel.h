@@ -29,14 +29,14 @@ public:
     const QString& textAt(int column, int row) const {
         return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text;
     }
-    void setCellText(int column, int row, const QString& text); // the cell holds no number
+    void setCellText(int column, int row, QString text); // the cell holds no number
     // A number's cell: its text as shown, and the number it shows, kept for exports.
-    void setCellNumber(int column, int row, const QString& text, double number);
+    void setCellNumber(int column, int row, QString text, double number);
     std::optional<double> cellNumber(int column, int row) const;
     Qt::Alignment alignment(int column, int row) const;
     void setAlignment(int column, int row, Qt::Alignment horizontal);
     QString comment(int column, int row) const;
-    void setComment(int column, int row, const QString& comment);
+    void setComment(int column, int row, QString comment);
     void removeComment(int column, int row);
     // A dimmed cell keeps its text but is drawn in grey italics (a value that is not
     // what was asked for, such as one that could not be converted).
