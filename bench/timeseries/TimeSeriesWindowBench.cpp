@@ -1,7 +1,8 @@
 // The time-series search as the user runs it: from a click on the Search button of the
 // main window in time-series mode to the filled and sized grid (200 parties, 60
 // inventory years: 12,000 cells), against the same time-series query run alone on the
-// same open connection in the same run.
+// same open connection in the same run. The next turn of the event loop, which writes the
+// search to the user's settings after the grid is painted, is shown on its own line.
 //   bench-timeseries-window [REPEATS]
 #include "BenchSupport.h"
 #include "RecordingDialogs.h"
@@ -99,6 +100,10 @@ int run(int argc, char** argv) {
         MedianSeconds(repeats, [&] { OpenComposedQuery(module.qSearch, query); });
     const double twoDecimals = MedianSeconds(repeats, search);
     const double twoDecimalsPainted = MedianSeconds(repeats, searchAndPaint);
+    // What the event loop does next, once the grid is painted: the search is written to
+    // the user's settings for File > Repeat last search.
+    const double turnAfter =
+        MedianSeconds(repeats, searchAndPaint, [] { QCoreApplication::processEvents(); });
     setDecimalPlaces(options, u"As is"_s);
     const double asIs = MedianSeconds(repeats, search);
 
@@ -112,6 +117,8 @@ int run(int argc, char** argv) {
                 asIs * 1000, asIs / queryAlone);
     std::printf("  Search button and one paint:     %8.1f ms  ratio %.2f\n",
                 twoDecimalsPainted * 1000, twoDecimalsPainted / queryAlone);
+    std::printf("  then the event loop's next turn (the search written to the settings): %.1f ms\n",
+                turnAfter * 1000);
     return 0;
 }
 

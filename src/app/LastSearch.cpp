@@ -19,7 +19,6 @@ std::unique_ptr<QSettings> UserChoices() {
 
 void KeepLastSearch(QSettings& settings, const SavedSearch& search) {
     settings.setValue(lastSearchKey, QString::fromUtf8(SavedSearchJson(search)));
-    settings.sync();
 }
 
 std::optional<SavedSearch> KeptLastSearch(const QSettings& settings) {

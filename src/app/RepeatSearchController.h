@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
+class QSettings;
 class FeatureHost;
 struct FeatureFrame;
 
@@ -14,10 +17,12 @@ class RepeatSearchController : public QObject {
     Q_OBJECT
 public:
     explicit RepeatSearchController(const FeatureFrame& frame);
+    ~RepeatSearchController() override;
 
     void RepeatLastSearch1Click();
 
 private:
     FeatureHost& host_;
+    std::unique_ptr<QSettings> choices_;
     QAction* RepeatLastSearch1 = nullptr;
 };

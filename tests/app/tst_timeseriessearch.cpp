@@ -448,6 +448,12 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     QCOMPARE(dialogs_.boxes[0].text, u"No search has been run yet."_s);
     dialogs_.boxes.clear();
 
+    // Named before the search: opening the settings would write what is pending.
+    const QString settingsFile = UserChoices()->fileName();
+    const auto keptOnDisk = [&settingsFile] {
+        QFile kept(settingsFile);
+        return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+    };
     enterTimeSeries(u"2012"_s);
     program_->typeDecimalPlaces(u"4"_s);
     program_->clickVariable(activity);
@@ -455,6 +461,9 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     program_->search();
     const QStringList searched = dataCells(*program_->timeSeriesGrid());
     QVERIFY(!searched.isEmpty());
+    // The file is written once the event loop runs again, while the window stays open.
+    QCoreApplication::processEvents();
+    QVERIFY(keptOnDisk().contains("LastSearch="));
 
     // The next session starts as every session does; the command brings the search back.
     program_ = std::make_unique<ProgramWindow>(ReadFixtureSql(u"timeseries-window"_s));
@@ -471,9 +480,7 @@ void TimeSeriesSearchTest::repeatLastSearchInALaterSession() {
     QCOMPARE(dataCells(*program_->timeSeriesGrid()), searched);
 
     // The user's settings hold the choices, never the database password.
-    QFile kept(UserChoices()->fileName());
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    const QByteArray text = kept.readAll();
+    const QByteArray text = keptOnDisk();
     QVERIFY(text.contains("LastSearch="));
     QVERIFY(!text.contains(ProgramFolder::password().toUtf8()));
 }
