@@ -6,6 +6,7 @@
 
 #include "RecordingDialogs.h"
 
+#include "app/TForm1.h"
 #include "search/TfrDXGrid.h"
 
 #include "chart/GridTrends.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -52,6 +54,44 @@ QString gridPointsOf(StringGrid& grid, int row, bool withBaseYear) {
     return points.join(u' ');
 }
 
+// Counts the paint events of a widget and of everything inside it.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& watched) : watched_(watched) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
+            if (widget == &watched_ || watched_.isAncestorOf(widget))
+                ++count;
+        }
+        return false;
+    }
+
+private:
+    QWidget& watched_;
+};
+
+// The window system answers a window's showing in its own time: waits until the window
+// keeps one size.
+void waitUntilOneSize(QWidget& window) {
+    QSize last;
+    do {
+        last = window.size();
+        QTest::qWait(30);
+    } while (window.size() != last);
+}
+
+// What the window shows now: its backing store, as the screen has it.
+QImage shownImage(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
 } // namespace
 
 class ChartPaneTest : public QObject {
@@ -67,6 +107,7 @@ private slots:
     void aNewGridHasNothingToChart();
     void ctrlClickInThePartyColumnChoosesParties();
     void hidingPartiesWithoutValuesRedrawsTheOpenChart();
+    void openingThePanePaintsOnlyWhatChanged();
 
 private:
     void searchTimeSeries(qint64 variable);
@@ -293,6 +334,37 @@ void ChartPaneTest::hidingPartiesWithoutValuesRedrawsTheOpenChart() {
     program_->control<QAction>("Chart1")->trigger();
     QCOMPARE(drawnParties(), QStringList{all.at(0)});
     hide->click();
+}
+
+void ChartPaneTest::openingThePanePaintsOnlyWhatChanged() {
+    TForm1& form = program_->window();
+    searchTimeSeries(co2Emissions);
+    waitUntilOneSize(form);
+    QWidget& upperPart = *form.findChild<QWidget*>(u"treeSplitter"_s);
+    const QRect upperBefore = upperPart.geometry();
+    {
+        // The dock takes its room from the result area: the tree, the variable list and
+        // the filter panel above it stay where they are and are not painted again.
+        PaintCount upperPaints(upperPart);
+        program_->control<QAction>("Chart1")->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(dock().isVisible());
+        QCOMPARE(upperPart.geometry(), upperBefore);
+        QCOMPARE(upperPaints.count, 0);
+    }
+    // What the window shows is what painting all of it again gives.
+    const QImage shown = shownImage(form);
+    QVERIFY(!shown.isNull());
+    form.repaint();
+    QCOMPARE(shownImage(form), shown);
+
+    // And so after the pane is closed again, and the result area takes the room back.
+    program_->control<QAction>("Chart1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!dock().isVisible());
+    const QImage closed = shownImage(form);
+    form.repaint();
+    QCOMPARE(shownImage(form), closed);
 }
 
 QTEST_MAIN(ChartPaneTest)
