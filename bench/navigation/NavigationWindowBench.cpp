@@ -39,8 +39,8 @@ void openAlone(Dataset& probe, const QStringList& lines) {
     probe.open();
 }
 
-void printRatio(const char* what, double seconds, double baseline) {
-    std::printf("  %-40s %8.2f ms  ratio %.2f\n", what, seconds * 1000, seconds / baseline);
+void printRatio(const char* what, double seconds, double baseline, const char* goal = "") {
+    std::printf("  %-40s %8.2f ms  ratio %.2f%s\n", what, seconds * 1000, seconds / baseline, goal);
 }
 
 } // namespace
@@ -133,11 +133,12 @@ int run(int argc, char** argv) {
                 repeats);
     std::printf("  category node, %lld variables:\n", static_cast<long long>(categoryRows));
     std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", categoryQuery * 1000);
-    printRatio("tree click to painted list", categoryClick, categoryQuery);
+    printRatio("tree click to painted list", categoryClick, categoryQuery, " (goal at most 1.2)");
     std::printf("  classification node, %lld variables:\n",
                 static_cast<long long>(classificationRows));
     std::printf("  %-40s %8.2f ms (baseline)\n", "list query alone", classificationQuery * 1000);
-    printRatio("tree click to painted list", classificationClick, classificationQuery);
+    printRatio("tree click to painted list", classificationClick, classificationQuery,
+               " (goal at most 1.2)");
     printRatio("(a bare Qt tree view, reset and painted)", bareList, classificationQuery);
     printRatio("(one repaint of the list, no reset)", listRepaint, classificationQuery);
     std::printf("  key move in the list:\n");

@@ -123,7 +123,7 @@ int run(int argc, char** argv) {
          {std::pair{"2 decimals", rounded}, std::pair{"as is", asIs}}) {
         std::printf(
             "  %-10s query alone %7.1f ms (baseline); Search button to fitted table %7.1f ms"
-            " (of which fitting the columns %.1f ms)  ratio %.2f (goal at most 2)\n",
+            " (of which fitting the columns %.1f ms)  ratio %.2f (goal at most 1.15)\n",
             name, figures.queryAlone * 1000, figures.search * 1000, figures.fitting * 1000,
             figures.search / figures.queryAlone);
     }

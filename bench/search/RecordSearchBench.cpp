@@ -67,7 +67,7 @@ int run(int argc, char** argv) {
     std::printf("normal search, %lld rows, median of %d runs\n", static_cast<long long>(rows),
                 repeats);
     std::printf("  record query alone:              %8.1f ms (baseline)\n", queryAlone * 1000);
-    std::printf("  query, table refreshed, fitted:  %8.1f ms  ratio %.2f (goal at most 2)\n",
+    std::printf("  query, table refreshed, fitted:  %8.1f ms  ratio %.2f (goal at most 1.15)\n",
                 wholeSearch * 1000, wholeSearch / queryAlone);
     return 0;
 }

@@ -69,9 +69,9 @@ int run(int argc, char** argv) {
     std::printf("  parts measured alone: placing the records %.1f ms,", placementAlone * 1000);
     std::printf(" indexing the grid %.1f ms,", indexAlone * 1000);
     std::printf(" sizing the columns %.1f ms\n", sizingAlone * 1000);
-    std::printf("  whole search, 2 decimals:    %8.1f ms  ratio %.2f (goal at most 2)\n",
+    std::printf("  whole search, 2 decimals:    %8.1f ms  ratio %.2f (goal at most 1.15)\n",
                 wholeSearch * 1000, wholeSearch / queryAlone);
-    std::printf("  whole search, as is:         %8.1f ms  ratio %.2f (goal at most 2)\n",
+    std::printf("  whole search, as is:         %8.1f ms  ratio %.2f (goal at most 1.15)\n",
                 wholeSearchAsIs * 1000, wholeSearchAsIs / queryAlone);
     return 0;
 }

@@ -115,7 +115,7 @@ int run(int argc, char** argv) {
                 twoDecimals * 1000, twoDecimals / queryAlone);
     std::printf("  Search button, as is:            %8.1f ms  ratio %.2f (goal at most 2)\n",
                 asIs * 1000, asIs / queryAlone);
-    std::printf("  Search button and one paint:     %8.1f ms  ratio %.2f\n",
+    std::printf("  Search button and one paint:     %8.1f ms  ratio %.2f (goal at most 1.2)\n",
                 twoDecimalsPainted * 1000, twoDecimalsPainted / queryAlone);
     std::printf("  then the event loop's next turn (the search written to the settings): %.1f ms\n",
                 turnAfter * 1000);
