@@ -421,8 +421,8 @@ std::optional<QString> TrendTooltipAt(const TrendPlot& plot, const TrendChartLay
             consider(*line.basePoint);
     }
     if (nearest)
-        return nearest->tooltip;
+        return nearest->tooltip();
     if (across)
-        return across->tooltip;
+        return across->tooltip();
     return std::nullopt;
 }

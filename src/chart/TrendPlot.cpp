@@ -31,20 +31,6 @@ std::optional<double> shownValue(double value, TrendShow show, std::optional<dou
     return std::nullopt;
 }
 
-QString tooltipOf(const QString& name, const TrendPoint& point, TrendShow show, double y) {
-    // Joined into room made once rather than filled in: a chart makes one for every
-    // point it draws.
-    const QStringView shown = QStringView(point.shown).trimmed();
-    QString text;
-    text.reserve(name.size() + point.yearText.size() + shown.size() + 4);
-    text.append(name).append(u", "_s).append(point.yearText).append(u": "_s).append(shown);
-    if (show == TrendShow::Indexed)
-        text += u" (index %1)"_s.arg(y, 0, 'f', 1);
-    else if (show == TrendShow::Percent)
-        text += u" (%1%2 %)"_s.arg(y >= 0 ? u"+"_s : QString()).arg(y, 0, 'f', 1);
-    return text;
-}
-
 QString titleOf(const TrendData& data) {
     if (data.submissionYear.isEmpty())
         return data.variable;
@@ -66,6 +52,18 @@ QString axisTitleOf(const QString& unit, TrendShow show) {
 }
 
 } // namespace
+
+QString PlotPoint::tooltip() const {
+    const QStringView value = QStringView(shown).trimmed();
+    QString text;
+    text.reserve(name.size() + yearText.size() + value.size() + 4);
+    text.append(name).append(u", "_s).append(yearText).append(u": "_s).append(value);
+    if (show == TrendShow::Indexed)
+        text += u" (index %1)"_s.arg(at.y(), 0, 'f', 1);
+    else if (show == TrendShow::Percent)
+        text += u" (%1%2 %)"_s.arg(at.y() >= 0 ? u"+"_s : QString()).arg(at.y(), 0, 'f', 1);
+    return text;
+}
 
 bool TrendPlot::hasValues() const {
     return std::any_of(lines.begin(), lines.end(),
@@ -128,7 +126,7 @@ TrendPlot PlotTrends(const TrendData& data, TrendShow show) {
             const std::optional<double> y = shownValue(*point.value, show, base);
             if (!y || !std::isfinite(*y))
                 return std::nullopt;
-            return PlotPoint{{point.year, *y}, tooltipOf(line.name, point, show, *y)};
+            return PlotPoint{{point.year, *y}, line.name, point.yearText, point.shown, show};
         };
         QList<PlotPoint> run;
         run.reserve(taken);

@@ -8,11 +8,24 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
-// A point to draw, with the tooltip that names party, year and value as the view shows it.
+// A point to draw. Its tooltip names party, year and value as the view shows it, and is
+// made when it is asked for: a chart draws thousands of points and shows one tooltip.
 struct PlotPoint {
+    PlotPoint() = default;
+    PlotPoint(QPointF point, QString party, QString year = {}, QString value = {},
+              TrendShow shownAs = TrendShow::Absolute)
+        : at(point), name(std::move(party)), yearText(std::move(year)), shown(std::move(value)),
+          show(shownAs) {}
+
     QPointF at;
-    QString tooltip;
+    QString name;     // the line's party
+    QString yearText; // the year as the view heads it
+    QString shown;    // the value's text as the view shows it
+    TrendShow show = TrendShow::Absolute;
+
+    QString tooltip() const;
 };
 
 // One party's line as it is drawn: runs of neighbouring values, broken at every gap.

@@ -13,6 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// A point of a party's line in a year, its value's text as the plot shows it.
+PlotPoint pointOf(QPointF at, const QString& party, const QString& year) {
+    return {at, party, year, QString::number(at.y()), TrendShow::Absolute};
+}
+
 TrendPlot twoLines() {
     TrendPlot plot;
     plot.title = u"Emissions"_s;
@@ -21,13 +26,13 @@ TrendPlot twoLines() {
     plot.lastYear = 2000;
     PlotLine rising;
     rising.legend = u"Austria"_s;
-    rising.runs = {
-        {{QPointF(1990, -3), u"Austria 1990"_s}, {QPointF(2000, 47), u"Austria 2000"_s}}};
+    rising.runs = {{pointOf({1990, -3}, u"Austria"_s, u"1990"_s),
+                    pointOf({2000, 47}, u"Austria"_s, u"2000"_s)}};
     PlotLine alone;
     alone.legend = u"Denmark"_s;
     alone.colour = 1;
-    alone.runs = {{{QPointF(1995, 20), u"Denmark 1995"_s}}};
-    alone.basePoint = PlotPoint{QPointF(1990, 30), u"Denmark base year"_s};
+    alone.runs = {{pointOf({1995, 20}, u"Denmark"_s, u"1995"_s)}};
+    alone.basePoint = pointOf({1990, 30}, u"Denmark"_s, u"1988"_s);
     alone.baseLabel = u"1988"_s;
     plot.lines = {rising, alone};
     return plot;
@@ -82,7 +87,8 @@ void TrendChartTest::extremeValues() {
     plot.firstYear = 1990;
     plot.lastYear = 1991;
     PlotLine line;
-    line.runs = {{{QPointF(1990, low), u"low"_s}, {QPointF(1991, high), u"high"_s}}};
+    line.runs = {
+        {pointOf({1990, low}, u"low"_s, u"1990"_s), pointOf({1991, high}, u"high"_s, u"1991"_s)}};
     plot.lines = {line};
     const TrendChartLayout layout = LayOutTrendChart(plot, QSizeF(600, 400));
     QVERIFY(layout.values.ticks.size() >= 2 && layout.values.ticks.size() <= 21);
@@ -99,12 +105,12 @@ void TrendChartTest::tooltips() {
     const auto tipAt = [&](QPointF value, QPointF offset = {}) {
         return TrendTooltipAt(plot, layout, layout.pointAt(value) + offset);
     };
-    QCOMPARE(tipAt({1990, -3}, {2, -2}), u"Austria 1990"_s);
-    QCOMPARE(tipAt({1995, 20}), u"Denmark 1995"_s);
-    QCOMPARE(tipAt({1990, 30}, {-3, 0}), u"Denmark base year"_s);
+    QCOMPARE(tipAt({1990, -3}, {2, -2}), u"Austria, 1990: -3"_s);
+    QCOMPARE(tipAt({1995, 20}), u"Denmark, 1995: 20"_s);
+    QCOMPARE(tipAt({1990, 30}, {-3, 0}), u"Denmark, 1988: 30"_s);
     // On the line, far from its points: the nearer end's.
-    QCOMPARE(tipAt({1998, 37}), u"Austria 2000"_s);
-    QCOMPARE(tipAt({1991, 2}), u"Austria 1990"_s);
+    QCOMPARE(tipAt({1998, 37}), u"Austria, 2000: 47"_s);
+    QCOMPARE(tipAt({1991, 2}), u"Austria, 1990: -3"_s);
     QVERIFY(!tipAt({1992, 45}).has_value());
 }
 
@@ -114,7 +120,8 @@ void TrendChartTest::drawsEveryLine() {
     PlotLine compared = plot.lines.front();
     compared.colour = 2;
     compared.dashed = true;
-    compared.runs = {{{QPointF(1990, 10), u"a"_s}, {QPointF(2000, 10), u"b"_s}}};
+    compared.runs = {
+        {pointOf({1990, 10}, u"a"_s, u"1990"_s), pointOf({2000, 10}, u"b"_s, u"2000"_s)}};
     plot.lines << compared;
     QImage image(800, 500, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);

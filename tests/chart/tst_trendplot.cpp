@@ -98,7 +98,7 @@ void TrendPlotTest::gapsBreakTheLine() {
     QCOMPARE(austria.runs.at(0).size(), 2);
     QCOMPARE(austria.runs.at(1).size(), 1);
     QVERIFY(std::isnan(yAt(austria, 1992)));
-    QCOMPARE(austria.runs.at(0).at(1).tooltip, u"Austria, 1991: 75"_s);
+    QCOMPARE(austria.runs.at(0).at(1).tooltip(), u"Austria, 1991: 75"_s);
     const PlotLine& bulgaria = plot.lines.at(1);
     QCOMPARE(bulgaria.baseLabel, u"1988"_s);
     QCOMPARE(plot.firstYear, 1988.0);
@@ -112,7 +112,7 @@ void TrendPlotTest::labels() {
     QCOMPARE(absolute.lines.at(0).legend, u"Austria: IE 1992"_s);
     QCOMPARE(absolute.lines.at(1).legend, u"Bulgaria"_s);
     QVERIFY(PlotTrends(sample(), TrendShow::Indexed).axisTitle.contains(u"kt of CO2-eq"_s));
-    QCOMPARE(PlotTrends(sample(), TrendShow::Indexed).lines.at(0).runs.at(0).at(1).tooltip,
+    QCOMPARE(PlotTrends(sample(), TrendShow::Indexed).lines.at(0).runs.at(0).at(1).tooltip(),
              u"Austria, 1991: 75 (index 150.0)"_s);
 }
 

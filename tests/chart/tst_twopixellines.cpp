@@ -206,7 +206,8 @@ void TwoPixelLinesTest::onScreenAsPainted() {
         line.colour = party;
         QList<PlotPoint> run;
         for (int year = 1990; year <= 2019; ++year)
-            run << PlotPoint{QPointF(year, (year + party) % 2 == 0 ? party : 40 - party), {}};
+            run << PlotPoint{
+                QPointF(year, (year + party) % 2 == 0 ? party : 40 - party), {}, {}, {}, {}};
         line.runs = {run};
         plot.lines << line;
     }
