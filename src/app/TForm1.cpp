@@ -7,6 +7,7 @@
 #include "database/Tdm.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataTree.h"
+#include "widgets/KeptContents.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -182,6 +183,7 @@ void TForm1::buildPanels() {
     rightColumn->addWidget(filterPanel);
 
     resultPanel = makePanel(QStringLiteral("Panel3"), resultSplitter);
+    KeepContentsWhenResized(*resultPanel);
     (new QVBoxLayout(resultPanel))->setContentsMargins(0, 0, 0, 0);
 
     treeSplitter->setStretchFactor(0, 0);

@@ -1,5 +1,6 @@
 #include "timeseries/TfrTSGrid.h"
 
+#include "widgets/KeptContents.h"
 #include "widgets/StringGrid.h"
 
 #include <QVBoxLayout>
@@ -13,4 +14,5 @@ TfrTSGrid::TfrTSGrid(QWidget* parent) : QFrame(parent) {
     AdvStringGrid1->setAccessibleName(QStringLiteral("Time series"));
     layout->addWidget(AdvStringGrid1);
     setFocusProxy(AdvStringGrid1);
+    KeepContentsWhenResized(*this);
 }

@@ -168,9 +168,16 @@ void FrozenPanes::place() {
     rowPane_->setGeometry(area.left(), area.top(), area.width(), height);
     cornerPane_->setGeometry(area.left(), area.top(), width, height);
     alignPanes();
-    // The panes stand where the table scrolls: as high as what they hide.
-    for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
-        pane->raise();
+    // The panes stand above the table's cells, each above the one before. Raised only
+    // when they are not, for a raise that changes the order paints the pane again (the
+    // scroll bars that the table raises on each resize lie beside them).
+    const QObjectList& siblings = table_->children();
+    const qsizetype under = siblings.indexOf(table_->viewport());
+    const qsizetype column = siblings.indexOf(columnPane_);
+    const qsizetype row = siblings.indexOf(rowPane_);
+    if (!(under < column && column < row && row < siblings.indexOf(cornerPane_)))
+        for (QTableView* pane : {columnPane_, rowPane_, cornerPane_})
+            pane->raise();
 }
 
 void FrozenPanes::alignPanes() {

@@ -1,6 +1,7 @@
 #include "widgets/StringGrid.h"
 
 #include "widgets/FrozenPanes.h"
+#include "widgets/KeptContents.h"
 #include "widgets/StringGridDelegate.h"
 #include "widgets/StringGridModel.h"
 #include "widgets/TabSeparatedText.h"
@@ -109,6 +110,10 @@ StringGrid::StringGrid(QWidget* parent)
         colours.setColor(group, QPalette::HighlightedText, Qt::black);
     }
     setPalette(colours);
+    // A resize leaves the cells in sight where they are (the chart dock opening below
+    // the grid): only what it uncovers is painted.
+    KeepContentsWhenResized(*this);
+    KeepContentsWhenResized(*viewport());
     model_->setColCount(15);
     model_->setRowCount(45);
 }

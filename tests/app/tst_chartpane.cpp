@@ -21,6 +21,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -352,19 +353,27 @@ void ChartPaneTest::openingThePanePaintsOnlyWhatChanged() {
         QCOMPARE(upperPart.geometry(), upperBefore);
         QCOMPARE(upperPaints.count, 0);
     }
-    // What the window shows is what painting all of it again gives.
-    const QImage shown = shownImage(form);
-    QVERIFY(!shown.isNull());
-    form.repaint();
-    QCOMPARE(shownImage(form), shown);
-
-    // And so after the pane is closed again, and the result area takes the room back.
-    program_->control<QAction>("Chart1")->trigger();
-    QCoreApplication::processEvents();
-    QVERIFY(!dock().isVisible());
-    const QImage closed = shownImage(form);
-    form.repaint();
-    QCOMPARE(shownImage(form), closed);
+    // What the window shows is what painting all of it again gives, with the pane open
+    // and closed again, and so with the grid scrolled to its far corner.
+    StringGrid& grid = *program_->timeSeriesGrid();
+    for (const bool scrolled : {false, true}) {
+        if (scrolled) {
+            grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+            grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+        }
+        for (const bool open : {!dock().isVisible(), dock().isVisible()}) {
+            if (dock().isVisible() != open)
+                program_->control<QAction>("Chart1")->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(dock().isVisible(), open);
+            const QImage shown = shownImage(form);
+            QVERIFY(!shown.isNull());
+            form.repaint();
+            QVERIFY2(shownImage(form) == shown,
+                     qPrintable(u"scrolled %1, pane open %2"_s.arg(scrolled).arg(open)));
+        }
+    }
 }
 
 QTEST_MAIN(ChartPaneTest)

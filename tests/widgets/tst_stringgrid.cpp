@@ -1,17 +1,22 @@
 // The string grid on the offscreen platform: cells, alignment, comments, the float
 // format, column sizing, range selection and the clipboard.
+#include "widgets/KeptContents.h"
 #include "widgets/StringGrid.h"
 #include "widgets/StringGridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +41,7 @@ private slots:
     void cutAndPasteChangeOnlyTheView();
     void selectionColours();
     void batchedUpdates();
+    void resizedGridShowsWhatAFullRepaintShows();
 
 private:
     StringGrid* grid_ = nullptr;
@@ -457,6 +463,48 @@ void StringGridTest::batchedUpdates() {
     QCOMPARE(changes.size(), 1); // nothing of the change is left to tell
     grid_->setCellText(0, 0, u"c"_s);
     QCOMPARE(changes.size(), 2);
+}
+
+void StringGridTest::resizedGridShowsWhatAFullRepaintShows() {
+    // A grid with frozen rows and columns in a raised panel, both keeping what they
+    // painted when resized, as in the main window, inside a window that keeps its size:
+    // each resize of the panel, smaller or larger along either side, scrolled or not,
+    // leaves on screen what painting it all again gives.
+    QWidget window;
+    window.resize(800, 600);
+    auto* panel = new QFrame(&window);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    KeepContentsWhenResized(*panel);
+    auto* grid = new StringGrid(panel);
+    (new QVBoxLayout(panel))->addWidget(grid);
+    grid->setColCount(30);
+    grid->setRowCount(80);
+    for (int column = 0; column < 30; ++column)
+        for (int row = 0; row < 80; ++row)
+            grid->setCellText(column, row, u"%1.%2"_s.arg(column).arg(row));
+    grid->freezePanes(1, 2);
+    panel->setGeometry(0, 0, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    for (const bool scrolled : {false, true}) {
+        if (scrolled) {
+            grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        }
+        for (const QSize size :
+             {QSize(700, 300), QSize(500, 300), QSize(650, 520), QSize(720, 480)}) {
+            panel->resize(size);
+            QCoreApplication::processEvents();
+            const QImage before = shown();
+            QVERIFY(!before.isNull());
+            window.repaint();
+            QVERIFY2(
+                shown() == before,
+                qPrintable(
+                    u"%1 x %2, scrolled %3"_s.arg(size.width()).arg(size.height()).arg(scrolled)));
+        }
+    }
 }
 
 QTEST_MAIN(StringGridTest)
