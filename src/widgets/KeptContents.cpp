@@ -35,14 +35,16 @@ private:
         const int edge = frame != nullptr ? frame->frameWidth() : 0;
         if (edge <= 0)
             return;
+        // A pixel more than the frame, for a screen that scales it by a fraction.
+        const int strip = edge + 1;
         const int width = std::max(before.width(), now.width());
         const int height = std::max(before.height(), now.height());
         if (before.height() != now.height())
             for (const int bottom : {before.height(), now.height()})
-                widget_.update(0, bottom - edge, width, edge);
+                widget_.update(0, bottom - strip, width, strip);
         if (before.width() != now.width())
             for (const int right : {before.width(), now.width()})
-                widget_.update(right - edge, 0, edge, height);
+                widget_.update(right - strip, 0, strip, height);
     }
 
     QWidget& widget_;
