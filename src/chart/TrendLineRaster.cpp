@@ -15,7 +15,7 @@
 // square caps: positions in 26.6 fixed point (truncated), steps along the line in 16.16.
 // A smoothed line covers, in each row of a steep segment (each column of a flat one), the
 // two pixels nearest to it in proportion to its distance from their centres, its first
-// and last row (column) in proportion to the part of it they hold; the caps reach half a
+// and last row (column) in proportion to how much of it they hold; the caps reach half a
 // pixel beyond both ends. An unsmoothed line sets, in each row (column) whose centre it
 // passes, the pixel it passes through.
 

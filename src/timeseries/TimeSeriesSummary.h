@@ -25,7 +25,7 @@ void CountSkippedRecord(TimeSeriesSummary& summary, const TimeSeriesRecordRef& r
 // "120 records placed. Not shown: 5 of inventory years without a column, 2 of parties
 // without a row, 1 before 1990 outside the base-year rule. 12 values could not be
 // converted to Mt and show their stored unit. 3 records hold neither a value nor a
-// notation key; their cells are empty." Parts without a count are left out.
+// notation key; their cells are empty." A sentence or clause without a count is left out.
 QString TimeSeriesStatusText(const TimeSeriesSummary& summary, const QString& targetUnit);
 
 // "Lay out for 2014" when records were skipped for want of a year column and the grid
