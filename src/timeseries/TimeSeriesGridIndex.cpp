@@ -41,11 +41,6 @@ QString PartyBaseYear(QStringView party) {
     return found != exceptions.end() ? found->second : QString();
 }
 
-bool IsBaseYearException(QStringView party, QStringView inventoryYear) {
-    const QString baseYear = PartyBaseYear(party);
-    return !baseYear.isEmpty() && baseYear == inventoryYear;
-}
-
 TimeSeriesGridIndex::TimeSeriesGridIndex(const QStringList& partyColumn,
                                          const QStringList& headerRow) {
     // Later rows and columns overwrite earlier ones: the last match wins.
@@ -88,8 +83,13 @@ int TimeSeriesGridIndex::yearColumn(QStringView inventoryYear) const {
 }
 
 int TimeSeriesGridIndex::column(const QString& party, const QString& inventoryYear) const {
+    return columnForBaseYear(inventoryYear, PartyBaseYear(party));
+}
+
+int TimeSeriesGridIndex::columnForBaseYear(QStringView inventoryYear,
+                                           QStringView partyBaseYear) const {
     const int byYear = yearColumn(inventoryYear);
-    if (IsBaseYearException(party, inventoryYear))
+    if (!partyBaseYear.isEmpty() && partyBaseYear == inventoryYear)
         return std::max(byYear, baseYearColumn_);
     return byYear;
 }

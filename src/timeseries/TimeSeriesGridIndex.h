@@ -7,10 +7,10 @@
 
 #include <vector>
 
-// The five parties whose base year lies before 1990, with that year's inventory-year
-// text; their records go under the "Base year" column. Compared exactly.
-bool IsBaseYearException(QStringView party, QStringView inventoryYear);
-// The base year of one of the five parties ("1985-87" for Hungary); empty for any other.
+// The five parties whose base year lies before 1990 have that year's inventory-year text
+// as their base year; their records of that year go under the "Base year" column.
+// Compared exactly. The base year of one of the five ("1985-87" for Hungary); empty for
+// any other.
 QString PartyBaseYear(QStringView party);
 
 // Finds the grid cell of a record from the texts of the party column and the header row,
@@ -26,6 +26,9 @@ public:
     // The last column from 1 on headed by the inventory year, or headed "Base year" when
     // the party and year are a base-year exception; 0 when there is none.
     int column(const QString& party, const QString& inventoryYear) const;
+
+    // The same for a party whose base year (PartyBaseYear) is known already.
+    int columnForBaseYear(QStringView inventoryYear, QStringView partyBaseYear) const;
 
     // The last column from 1 on headed by the inventory year; 0 when there is none.
     int yearColumn(QStringView inventoryYear) const;

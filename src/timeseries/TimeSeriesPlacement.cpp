@@ -21,10 +21,7 @@ public:
             baseYear_ = PartyBaseYear(party);
             known_ = true;
         }
-        int column = index_.yearColumn(inventoryYear);
-        if (!baseYear_.isEmpty() && baseYear_ == inventoryYear)
-            column = std::max(column, index_.baseYearColumn());
-        return {column, row_};
+        return {index_.columnForBaseYear(inventoryYear, baseYear_), row_};
     }
 
 private:
