@@ -152,7 +152,7 @@ void TForm1::buildPanels() {
     // Its children keep their places from the top when it is resized (the chart dock
     // opening below it): only what moved or changed size is painted again, not the tree,
     // the list and the filter panel above the result area.
-    resultSplitter->setAttribute(Qt::WA_StaticContents);
+    KeepContentsWhenResized(*resultSplitter);
     setCentralWidget(resultSplitter);
 
     treeSplitter = new QSplitter(Qt::Horizontal, resultSplitter);
