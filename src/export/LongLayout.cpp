@@ -5,6 +5,7 @@
 #include "export/SavedSearchRun.h"
 #include "export/SearchRunInputs.h"
 #include "search/RecordQuery.h"
+#include "timeseries/PartyChoice.h"
 #include "timeseries/TimeSeriesCellValue.h"
 #include "timeseries/TimeSeriesQuery.h"
 #include "timeseries/TimeSeriesRecord.h"
@@ -84,12 +85,11 @@ std::vector<LongRecord> LongRecordsOf(Tdm& data, Dataset& query, const CheckedSe
     const bool numeric = valueKind == ValueKind::Double;
     const SearchRunInputs run = SearchRunInputsOf(search, checked.profile);
     const TimeSeriesSearchInputs& inputs = run.timeSeries;
-    RecordQueryChoices choices = run.records;
-    choices.decimalPlaces = DecimalPlaces::asIs(); // every digit stored
+    // The query's own columns give way to a record's (the number as stored, unrounded).
     OpenComposedQuery(query, longQuery(timeSeries ? TimeSeriesQuery(search.variable.id, valueKind,
                                                                     checked.profile.HasOwnUnit,
                                                                     search.submissionYear)
-                                                  : RecordQuery(choices),
+                                                  : RecordQuery(run.records),
                                        numeric));
     const UnitConversionTable conversions =
         timeSeries ? UnitConversionTable::fromRows(data.qryghgunit.rows()) : UnitConversionTable();
@@ -103,8 +103,8 @@ std::vector<LongRecord> LongRecordsOf(Tdm& data, Dataset& query, const CheckedSe
     for (qsizetype row = 0; row < rows.rowCount(); ++row) {
         LongRecord record;
         record.party = fields.text(row, Fields::Party);
-        if (timeSeries && !search.partyChoice.parties.isEmpty() &&
-            !search.partyChoice.parties.contains(record.party))
+        // A record is a value, whatever the choice says of rows without one.
+        if (timeSeries && !PartyRowShown(search.partyChoice, record.party, true))
             continue;
         record.partyCode = fields.text(row, Fields::PartyCode);
         record.inventoryYear = fields.text(row, Fields::InventoryYear);

@@ -102,7 +102,7 @@ void checkComparison(Tdm& data, const SavedSearch& search) {
 }
 
 // Both sides of the comparison over a grid laid out for the later year: the view shown
-// as `table`, and a sheet per side and the difference.
+// (made the exported table by the caller), and a sheet per side and the difference.
 void runComparison(Tdm& data, const SearchRunInputs& run, SearchExport& result) {
     const TimeSeriesSearchInputs& inputs = run.timeSeries;
     const TimeSeriesLayout layout = LayoutTimeSeriesGrid(
@@ -118,7 +118,6 @@ void runComparison(Tdm& data, const SearchRunInputs& run, SearchExport& result) 
 
     result.timeSeries = std::make_unique<TimeSeriesTable>(
         ComparisonViewTable(laidOut, comparison, run.view, inputs));
-    result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries);
     result.sides = ShownComparison{comparison, inputs, run.view};
 }
 
@@ -176,21 +175,20 @@ SearchExport RunCheckedSearch(Tdm& data, const CheckedSearch& checked) {
     }
     if (run.compared) {
         runComparison(data, run, result);
-        result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
-        result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
-        return result;
+    } else {
+        const TimeSeriesSearchInputs& inputs = run.timeSeries;
+        const TimeSeriesLayout layout =
+            LayoutTimeSeriesGrid(TimeSeriesPartyNames(data), inputs.submissionYear);
+        OpenComposedQuery(data.qSearch, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
+                                                        inputs.hasOwnUnit, inputs.submissionYear));
+        TimeSeriesSummary counts;
+        result.timeSeries = std::make_unique<TimeSeriesTable>(
+            TimeSeriesTableSearch(layout, data.qSearch.rows(), inputs.rules,
+                                  UnitConversionTable::fromRows(data.qryghgunit.rows()),
+                                  inputs.variableName, inputs.unitLabel, counts));
+        result.context.counts = counts;
     }
-    const TimeSeriesSearchInputs& inputs = run.timeSeries;
-    const TimeSeriesLayout layout =
-        LayoutTimeSeriesGrid(TimeSeriesPartyNames(data), inputs.submissionYear);
-    OpenComposedQuery(data.qSearch, TimeSeriesQuery(inputs.variableId, inputs.valueKind,
-                                                    inputs.hasOwnUnit, inputs.submissionYear));
-    TimeSeriesSummary counts;
-    result.timeSeries = std::make_unique<TimeSeriesTable>(
-        TimeSeriesTableSearch(layout, data.qSearch.rows(), inputs.rules,
-                              UnitConversionTable::fromRows(data.qryghgunit.rows()),
-                              inputs.variableName, inputs.unitLabel, counts));
-    result.context.counts = counts;
+    // The rows of the parties chosen, the table of either kind written over them.
     result.partyRows = ShownPartyRows(*result.timeSeries, search.partyChoice);
     result.table = std::make_unique<TimeSeriesExport>(*result.timeSeries, result.partyRows);
     return result;
