@@ -20,7 +20,14 @@ void flush(QIODevice& device, QByteArray& buffer) {
     buffer.clear();
 }
 
-// A field of UTF-8 text, quoted as CsvField quotes.
+// The first characters that make a spreadsheet read a text as a formula.
+constexpr char formulaStarts[] = "=+-@\t\r";
+
+bool beginsAsFormula(char16_t first) {
+    return first < 0x80 && QByteArrayView(formulaStarts).contains(static_cast<char>(first));
+}
+
+// A field of UTF-8 text, quoted as RFC 4180 asks.
 void appendField(QByteArray& line, QByteArrayView text) {
     bool quoted = false;
     for (const char c : text)
@@ -44,7 +51,7 @@ void appendField(QByteArray& line, QByteArrayView text) {
 // A text as a field, passed through CsvFormulaGuard; only a text that begins as a
 // formula would is made a QString for it.
 void appendText(QByteArray& line, QByteArrayView text) {
-    if (!text.isEmpty() && QByteArrayView("=+-@\t\r").contains(text.front()))
+    if (!text.isEmpty() && beginsAsFormula(static_cast<unsigned char>(text.front())))
         appendField(line, CsvFormulaGuard(QString::fromUtf8(text)).toUtf8());
     else
         appendField(line, text);
@@ -55,13 +62,10 @@ void appendCell(QByteArray& line, const ExportValue& cell) {
     case ExportCell::Kind::Empty:
         break;
     case ExportCell::Kind::Number:
-        if (std::isfinite(cell.number)) {
-            char digits[32];
-            const auto written = std::to_chars(digits, digits + sizeof digits, cell.number);
-            line.append(digits, written.ptr - digits);
-        } else {
+        if (std::isfinite(cell.number))
+            AppendShortestNumber(line, cell.number);
+        else
             line += CsvNumber(cell.number);
-        }
         break;
     case ExportCell::Kind::Text:
         appendText(line, cell.text);
@@ -72,17 +76,13 @@ void appendCell(QByteArray& line, const ExportValue& cell) {
 } // namespace
 
 QString CsvField(const QString& text) {
-    const bool quoted =
-        text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r');
-    if (!quoted)
-        return text;
-    QString field = text;
-    field.replace(u"\""_s, u"\"\""_s);
-    return u'"' + field + u'"';
+    QByteArray field;
+    appendField(field, text.toUtf8());
+    return QString::fromUtf8(field);
 }
 
 QString CsvFormulaGuard(const QString& text) {
-    if (text.isEmpty() || !QStringView(u"=+-@\t\r").contains(text.front()))
+    if (text.isEmpty() || !beginsAsFormula(text.front().unicode()))
         return text;
     bool number = false;
     text.toDouble(&number);
@@ -94,9 +94,16 @@ QByteArray CsvNumber(double value) {
         return "NaN";
     if (std::isinf(value))
         return value < 0 ? "-Infinity" : "Infinity";
-    char digits[64];
+    QByteArray text;
+    AppendShortestNumber(text, value);
+    return text;
+}
+
+qsizetype AppendShortestNumber(QByteArray& out, double value) {
+    char digits[32];
     const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return QByteArray(digits, written.ptr - digits);
+    out.append(digits, written.ptr - digits);
+    return written.ptr - digits;
 }
 
 void WriteCsv(QIODevice& device, const ExportRows& table) {

@@ -24,3 +24,6 @@ QString CsvFormulaGuard(const QString& text);
 // The shortest text that reads back to the same double, with "." as decimal point
 // whatever the regional settings ("0.30000000000000004", "5e-05").
 QByteArray CsvNumber(double value);
+// The same text of a finite double appended, without a text of its own; returns its
+// length.
+qsizetype AppendShortestNumber(QByteArray& out, double value);

@@ -20,12 +20,16 @@ constexpr qsizetype flushSize = 1 << 16;
 constexpr qsizetype headRoom = 1024;
 constexpr qsizetype columnRoom = 96;
 
-QByteArray columnName(int column) {
+} // namespace
+
+QByteArray XlsxColumnName(int column) {
     QByteArray name;
     for (int rest = column + 1; rest > 0; rest = (rest - 1) / 26)
         name.prepend(static_cast<char>('A' + (rest - 1) % 26));
     return name;
 }
+
+namespace {
 
 void appendNumber(QByteArray& out, qsizetype value) {
     char digits[24];
@@ -40,12 +44,6 @@ double storedWidth(double characters) {
     return std::floor(pixels / 7 * 256) / 256;
 }
 
-QByteArray shortestText(double value) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return QByteArray(digits, written.ptr - digits);
-}
-
 } // namespace
 
 XlsxSheetXml::XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int number, int columns,
@@ -53,7 +51,7 @@ XlsxSheetXml::XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int numb
     : zip_(zip), strings_(strings), number_(number), columns_(columns), frozenRows_(frozenRows),
       longest_(static_cast<size_t>(columns), 0) {
     for (int column = 0; column < columns; ++column)
-        columnNames_.push_back(columnName(column));
+        columnNames_.push_back(XlsxColumnName(column));
     out_.reserve(flushSize + 4096);
     zip_.beginEntry("xl/worksheets/sheet" + QByteArray::number(number) + ".xml",
                     headRoom + columnRoom * columns);
@@ -63,7 +61,7 @@ XlsxSheetXml::XlsxSheetXml(ZipArchive& zip, XlsxSharedStrings& strings, int numb
 void XlsxSheetXml::openCell(int column, XlsxStyle style) {
     out_ += "<c";
     while (columnNames_.size() <= static_cast<size_t>(column))
-        columnNames_.push_back(columnName(static_cast<int>(columnNames_.size())));
+        columnNames_.push_back(XlsxColumnName(static_cast<int>(columnNames_.size())));
     // Cells without a reference take the column after the previous one.
     if (column != nextColumn_) {
         out_ += " r=\"";
@@ -119,16 +117,14 @@ void XlsxSheetXml::appendCell(const ExportValue& cell, int column, XlsxStyle sty
         appendText(CsvNumber(cell.number), column, style);
         return;
     }
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, cell.number);
-    if (column < columns_) {
-        qsizetype& longest = longest_[static_cast<size_t>(column)];
-        longest = std::max(longest, static_cast<qsizetype>(written.ptr - digits));
-    }
     openCell(column, style);
     out_ += "><v>";
-    out_.append(digits, written.ptr - digits);
+    const qsizetype length = AppendShortestNumber(out_, cell.number);
     out_ += "</v></c>";
+    if (column < columns_) {
+        qsizetype& longest = longest_[static_cast<size_t>(column)];
+        longest = std::max(longest, length);
+    }
 }
 
 void XlsxSheetXml::addRow(std::span<const ExportValue> cells, std::span<const XlsxStyle> styles,
@@ -210,7 +206,7 @@ QByteArray XlsxSheetXml::head(double narrowest, double widest) const {
                 static_cast<double>(longest_[static_cast<size_t>(column)]) + 2, narrowest, widest);
             const QByteArray index = QByteArray::number(column + 1);
             head += "<col min=\"" + index + "\" max=\"" + index + "\" width=\"" +
-                    shortestText(storedWidth(characters)) + "\" customWidth=\"1\"/>";
+                    CsvNumber(storedWidth(characters)) + "\" customWidth=\"1\"/>";
         }
         head += "</cols>";
     }

@@ -11,6 +11,9 @@
 class XlsxSharedStrings;
 class ZipArchive;
 
+// A column's letters in a cell reference: "A" for column 0, "AA" for column 26.
+QByteArray XlsxColumnName(int column);
+
 // The cell styles of the workbook's styles file, by index.
 enum class XlsxStyle { None = 0, Bold = 1, DecimalPlaces = 2 };
 

@@ -85,10 +85,7 @@ QByteArray styles(std::optional<int> decimalPlaces) {
 }
 
 QByteArray cellReference(const XlsxComment& comment) {
-    QByteArray column;
-    for (int rest = comment.column + 1; rest > 0; rest = (rest - 1) / 26)
-        column.prepend(static_cast<char>('A' + (rest - 1) % 26));
-    return column + QByteArray::number(comment.row + 1);
+    return XlsxColumnName(comment.column) + QByteArray::number(comment.row + 1);
 }
 
 // A sheet's comments: their texts, and the drawing of their notes that spreadsheet
