@@ -81,9 +81,9 @@ ComparisonCsvTable::ComparisonCsvTable(const TimeSeriesTable& laidOut,
                                        const TimeSeriesSearchInputs& inputs,
                                        const std::optional<QList<int>>& partyRows)
     : laidOut_(laidOut), comparison_(comparison), inputs_(inputs) {
-    QList<int> rows;
-    for (int row = TimeSeriesTable::firstPartyRow; row < laidOut.rowCount(); ++row)
-        if (!partyRows || partyRows->contains(row))
+    QList<int> rows = partyRows.value_or(QList<int>{});
+    if (!partyRows)
+        for (int row = TimeSeriesTable::firstPartyRow; row < laidOut.rowCount(); ++row)
             rows << row;
     for (int row : rows)
         for (int column = 1; column < laidOut.columnCount(); ++column)
@@ -135,9 +135,11 @@ ExportCell ComparisonCsvTable::cell(qsizetype row, int column) const {
         return sideCell(compared, column - ComparedValue, numeric);
     case Difference:
     case Percent: {
-        const ComparedCell compare =
-            CompareCells(chosen, compared, ComparisonView::Difference, inputs_.rules, {}, {});
-        return numberCell(column == Difference ? compare.difference : compare.percent);
+        const std::optional<ValueChange> change = NumberChangeOf(chosen, compared);
+        if (!change)
+            return {};
+        return numberCell(column == Difference ? std::optional<double>(change->difference)
+                                               : change->percent);
     }
     case Change:
         return textCell(changeName(ChangeOf(chosen, compared)));

@@ -60,6 +60,13 @@ QString TransitionText(const TimeSeriesSideCell* from, const TimeSeriesSideCell*
            (to != nullptr ? to->value.text : missing());
 }
 
+std::optional<ValueChange> NumberChangeOf(const TimeSeriesSideCell* chosen,
+                                          const TimeSeriesSideCell* compared) {
+    if (!isNumber(chosen) || !isNumber(compared))
+        return std::nullopt;
+    return ChangeBetween(*compared->value.number, *chosen->value.number);
+}
+
 ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSideCell* compared,
                           ComparisonView view, const TimeSeriesValueRules& rules,
                           const QString& chosenLabel, const QString& comparedLabel) {
@@ -69,10 +76,9 @@ ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSide
         return cell;
     cell.hint =
         sideHint(chosenLabel, chosen, rules) + u'\n' + sideHint(comparedLabel, compared, rules);
-    if (isNumber(chosen) && isNumber(compared)) {
-        const ValueChange change = ChangeBetween(*compared->value.number, *chosen->value.number);
-        cell.difference = change.difference;
-        cell.percent = change.percent;
+    if (const std::optional<ValueChange> change = NumberChangeOf(chosen, compared)) {
+        cell.difference = change->difference;
+        cell.percent = change->percent;
     }
 
     switch (view) {

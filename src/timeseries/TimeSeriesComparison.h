@@ -3,6 +3,7 @@
 #include "timeseries/TimeSeriesComparisonSide.h"
 #include "timeseries/TimeSeriesComparisonView.h"
 #include "timeseries/TimeSeriesSideCells.h"
+#include "timeseries/ValueChange.h"
 
 #include <optional>
 
@@ -37,6 +38,11 @@ QString TransitionText(const TimeSeriesSideCell* from, const TimeSeriesSideCell*
 // change in percent by the number rule where both are numbers (empty where compared is
 // 0), the failure text of a side whose conversion failed, the key or text where both
 // hold the same, and the transition text elsewhere.
+// How the compared side's number changed into the chosen side's, where both hold one
+// that was converted; nullopt otherwise.
+std::optional<ValueChange> NumberChangeOf(const TimeSeriesSideCell* chosen,
+                                          const TimeSeriesSideCell* compared);
+
 ComparedCell CompareCells(const TimeSeriesSideCell* chosen, const TimeSeriesSideCell* compared,
                           ComparisonView view, const TimeSeriesValueRules& rules,
                           const QString& chosenLabel, const QString& comparedLabel);
