@@ -68,7 +68,6 @@ void Tdm::DataModuleCreate(const ConnectionOpening& openConnection) {
 
 void Tdm::DataModuleCreate(const QString& databaseFile, const QString& password,
                            const ConnectionOpening& openConnection) {
-    databaseFile_ = databaseFile;
     ADOConnection1.setConnectionString(DataModuleConnectionString(databaseFile, password));
     if (openConnection)
         openConnection(ADOConnection1);

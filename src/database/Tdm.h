@@ -35,12 +35,12 @@ public:
                           const ConnectionOpening& openConnection = {});
 
     const QString& programFolder() const { return programFolder_; }
-    // The database file the module was last asked to open; empty before.
-    const QString& databaseFile() const { return databaseFile_; }
+    // The database file the module was last asked to open (its connection's data
+    // source); empty before.
+    QString databaseFile() const { return ADOConnection1.dataSource(); }
 
 private:
     QString programFolder_;
-    QString databaseFile_;
 
 public:
     Connection ADOConnection1;
