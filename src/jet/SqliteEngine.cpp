@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <memory>
 #include <utility>
 
 namespace jet {
@@ -178,9 +179,13 @@ StatementPtr prepareQuery(sqlite3* db, const QString& statement,
     return prepared;
 }
 
+// The rows of a running statement, one at a time. When the statement ends, or fails,
+// a database file changed by another program meanwhile is said to be so: a page cut off
+// by a shortened file reads as zeros and fails the statement as damaged, or ends it early.
 class SqliteCursor final : public QueryCursor {
 public:
-    SqliteCursor(sqlite3* db, StatementPtr statement) : db_(db), statement_(std::move(statement)) {
+    SqliteCursor(sqlite3* db, StatementPtr statement, std::shared_ptr<const FileImage> file)
+        : db_(db), statement_(std::move(statement)), file_(std::move(file)) {
         sqlite3_stmt* running = statement_.get();
         const int count = sqlite3_column_count(running);
         declared_.resize(static_cast<std::size_t>(count));
@@ -196,6 +201,8 @@ public:
         const int code = sqlite3_step(statement_.get());
         if (code == SQLITE_ROW)
             return true;
+        if (file_)
+            file_->throwIfChanged();
         if (code != SQLITE_DONE)
             ThrowSqliteError(db_);
         return false;
@@ -235,6 +242,7 @@ private:
 
     sqlite3* db_;
     StatementPtr statement_;
+    std::shared_ptr<const FileImage> file_;
     QStringList columns_;
     std::vector<DeclaredKind> declared_;
 };
@@ -243,32 +251,18 @@ private:
 
 std::unique_ptr<QueryCursor> SqliteEngine::cursor(const QString& statement,
                                                   const QueryParameters& parameters) const {
-    return std::make_unique<SqliteCursor>(db_.get(),
-                                          prepareQuery(db_.get(), statement, parameters));
+    return std::make_unique<SqliteCursor>(db_.get(), prepareQuery(db_.get(), statement, parameters),
+                                          file_);
 }
 
 QueryResult SqliteEngine::query(const QString& statement, const QueryParameters& parameters) const {
-    sqlite3* db = db_.get();
-    const StatementPtr prepared = prepareQuery(db, statement, parameters);
-    sqlite3_stmt* running = prepared.get();
-
+    SqliteCursor rows(db_.get(), prepareQuery(db_.get(), statement, parameters), file_);
     QueryResult result;
-    const int columns = sqlite3_column_count(running);
-    std::vector<DeclaredKind> declared(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-        result.columns << QString::fromUtf8(sqlite3_column_name(running, c));
-        declared[static_cast<std::size_t>(c)] = declaredKind(running, c);
-    }
-    int code;
-    while ((code = sqlite3_step(running)) == SQLITE_ROW)
+    result.columns = rows.columns();
+    const auto columns = static_cast<int>(result.columns.size());
+    while (rows.next())
         for (int c = 0; c < columns; ++c)
-            result.cells.push_back(cellValue(running, c, declared[static_cast<std::size_t>(c)]));
-    // Also when the statement failed: a page cut off by a shortened file fails it as
-    // damaged, and this says what happened.
-    if (file_)
-        file_->throwIfChanged();
-    if (code != SQLITE_DONE)
-        ThrowSqliteError(db);
+            result.cells.push_back(rows.value(c));
     return result;
 }
 

@@ -77,6 +77,18 @@ QString queryError(const jet::Engine& engine, const QString& statement) {
     return QStringLiteral("<ran>");
 }
 
+// The same statement read row by row through a cursor, as an export streams it.
+QString cursorError(const jet::Engine& engine, const QString& statement) {
+    try {
+        const std::unique_ptr<QueryCursor> rows = engine.cursor(statement, {});
+        while (rows->next()) {
+        }
+    } catch (const DatabaseError& error) {
+        return error.text();
+    }
+    return QStringLiteral("<ran>");
+}
+
 // Cell by cell, with each value's type.
 void compareResults(const QueryResult& inPlace, const QueryResult& imported) {
     QCOMPARE(inPlace.columns, imported.columns);
@@ -331,12 +343,14 @@ void TestJetInPlace::changedWhileOpen() {
     for (const QString& statement :
          {whole, QStringLiteral("SELECT id FROM Record WHERE variable_id = 3"),
           QStringLiteral("SELECT name FROM Party")}) {
-        const QString error = queryError(*engine, statement);
-        if (refused)
-            QVERIFY2(error.contains(QStringLiteral("was changed by another program")),
-                     qPrintable(error));
-        else
-            QCOMPARE(error, QStringLiteral("<ran>"));
+        for (const QString& error :
+             {queryError(*engine, statement), cursorError(*engine, statement)}) {
+            if (refused)
+                QVERIFY2(error.contains(QStringLiteral("was changed by another program")),
+                         qPrintable(error));
+            else
+                QCOMPARE(error, QStringLiteral("<ran>"));
+        }
     }
     if (!refused)
         compareResults(engine->query(whole), before);
