@@ -183,5 +183,13 @@ void AppendGeneralNumberText(QString& text, double value, QStringView separator)
 
 QString DecimalSeparatorOf(const QLocale& locale) {
     static const QLocale c = QLocale::c();
-    return locale == c ? QStringLiteral(".") : locale.decimalPoint();
+    if (locale == c)
+        return QStringLiteral(".");
+    thread_local QLocale asked = c;
+    thread_local QString separator = QStringLiteral(".");
+    if (!(locale == asked)) {
+        asked = locale;
+        separator = locale.decimalPoint();
+    }
+    return separator;
 }

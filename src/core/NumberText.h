@@ -15,6 +15,7 @@ QString GeneralNumberText(double value, const QLocale& locale = QLocale());
 // a number among other words, made in one string.
 void AppendGeneralNumberText(QString& text, double value, QStringView separator);
 
-// The locale's decimal separator. The C locale's is known without asking it: a locale
-// makes a new string at each question, and the system's asks the system.
+// The locale's decimal separator. The C locale's is known without asking it, and the
+// last other locale's answer is kept: a locale makes a new string at each question, and
+// the system's asks the system.
 QString DecimalSeparatorOf(const QLocale& locale);

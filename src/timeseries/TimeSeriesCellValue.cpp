@@ -23,33 +23,6 @@ const FloatFormat& floatFormatFor(int decimalPlaces) {
     return *formats[static_cast<size_t>(decimalPlaces)];
 }
 
-// The locale's decimal separator, asked of the locale once for as long as the same one
-// is given: the user's regional settings answer each question through the system.
-const QString& decimalPointOf(const QLocale& locale) {
-    static QLocale asked = QLocale::c();
-    static QString point = asked.decimalPoint();
-    if (!(locale == asked)) {
-        asked = locale;
-        point = locale.decimalPoint();
-    }
-    return point;
-}
-
-// A number's text made with the point of the C locale, the locale's separator put in its
-// place: the same text, without the system asked for the separator at every cell.
-QString inLocale(QString text, const QLocale& locale) {
-    const QString& point = decimalPointOf(locale);
-    if (point != u"."_s)
-        text.replace(u'.', point);
-    return text;
-}
-
-// The C locale, made once rather than for every cell.
-const QLocale& cLocale() {
-    static const QLocale c = QLocale::c();
-    return c;
-}
-
 } // namespace
 
 TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRules& rules) {
@@ -58,13 +31,12 @@ TimeSeriesCellValue TimeSeriesNumber(long double value, const TimeSeriesValueRul
     if (!places) {
         // Most values are doubles: their text is made at double precision, which gives
         // the same digits far faster than at the precision of the long double.
-        const QString text = static_cast<long double>(number) == value
-                                 ? GeneralNumberText(number, cLocale())
-                                 : GeneralNumberText(value, cLocale());
-        return {inLocale(text, rules.locale), std::nullopt, false, number};
+        QString text = static_cast<long double>(number) == value
+                           ? GeneralNumberText(number, rules.locale)
+                           : GeneralNumberText(value, rules.locale);
+        return {std::move(text), std::nullopt, false, number};
     }
-    return {inLocale(floatFormatFor(*places).format(number, cLocale()), rules.locale), std::nullopt,
-            false, number};
+    return {floatFormatFor(*places).format(number, rules.locale), std::nullopt, false, number};
 }
 
 TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecord& record,
@@ -100,13 +72,13 @@ TimeSeriesCellValue TimeSeriesCellValueOf(const TimeSeriesRecordRef& record,
         // Made in one string: the stored number appended to the words, in the locale.
         QString comment = u"Converted from GCV to NCV. Original value is: "_s;
         comment.reserve(comment.size() + 24);
-        AppendGeneralNumberText(comment, stored, decimalPointOf(rules.locale));
+        AppendGeneralNumberText(comment, stored, DecimalSeparatorOf(rules.locale));
         value.comment = std::move(comment);
         return value;
     }
     if (failed)
-        return {inLocale(GeneralNumberText(stored, cLocale()), rules.locale) + u" ("_s +
-                    record.unitName.toString() + u")"_s,
+        return {GeneralNumberText(stored, rules.locale) + u" ("_s + record.unitName.toString() +
+                    u")"_s,
                 std::nullopt, true, std::nullopt};
     return TimeSeriesNumber(converted, rules);
 }
