@@ -33,18 +33,7 @@ namespace {
 
 const QString pngFilter = u"PNG image (*.png)"_s;
 const QString svgFilter = u"SVG drawing (*.svg)"_s;
-
-// The file the user chose, in the format of the filter entry chosen: its ending is
-// added when the name lacks it.
-std::pair<QString, TrendImageFormat> imageFileOf(QString path, const QString& filter) {
-    const TrendImageFormat format = filter == svgFilter
-                                        ? TrendImageFormat::Svg
-                                        : TrendImageFormatOf(path).value_or(TrendImageFormat::Png);
-    const QString ending = format == TrendImageFormat::Svg ? u".svg"_s : u".png"_s;
-    if (!path.endsWith(ending, Qt::CaseInsensitive))
-        path += ending;
-    return {path, format};
-}
+const QString imageFilters = pngFilter + u";;"_s + svgFilter;
 
 } // namespace
 
@@ -145,10 +134,13 @@ void ChartController::SaveChart1Click() {
     const QString chosen = Dialogs::current().saveFileNameAndFilter(
         u"Save chart as"_s,
         ProposedChartName(searched.variable.name, searched.submissionYear, TrendImageFormat::Png),
-        pngFilter + u";;"_s + svgFilter, &filter);
+        imageFilters, &filter);
     if (chosen.isEmpty())
         return;
-    const auto [path, format] = imageFileOf(chosen, filter);
+    // In the format of the ending typed, else of the filter entry chosen, as every file
+    // dialog of the program takes it.
+    const QString path = PathWithFilterEnding(chosen, filter, imageFilters);
+    const TrendImageFormat format = TrendImageFormatOf(path).value_or(TrendImageFormat::Png);
     if (const std::optional<QString> error =
             SaveTrendImage(chartPane->plot(), path, format, trendImageSize,
                            data_ ? QStringList{data_->databaseFile()} : QStringList{}))

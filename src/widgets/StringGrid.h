@@ -88,8 +88,6 @@ public:
         StringGridModel& model_;
     };
 
-    StringGridModel* gridModel() const { return model_; }
-
     // Keeps the first columns and rows in sight while the grid scrolls; only their
     // drawing is frozen. Call again after changing spans in them.
     void freezePanes(int columns, int rows);
