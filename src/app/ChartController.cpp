@@ -193,7 +193,7 @@ void ChartController::drawChart() {
             TimeSeriesTableOf(*frame->AdvStringGrid1, session_.gridPartyCount());
         // No rows chosen: those the grid shows.
         if (rows.isEmpty())
-            rows = ShownPartyRows(laidOut, searched.partyChoice).value_or(QList<int>{});
+            rows = ShownPartyRows(laidOut, session_.shownPartyChoice()).value_or(QList<int>{});
         if (const std::optional<ShownComparison>& comparison = frame->comparison)
             chartPane->setTrends(
                 ComparisonTrends(laidOut, comparison->comparison, comparison->inputs, rows));

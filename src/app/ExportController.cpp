@@ -108,7 +108,8 @@ void ExportController::Export1Click() {
         Dialogs::current().information(u"There is nothing to export: run a search first."_s);
         return;
     }
-    const SavedSearch& search = *session_.shownSearch();
+    SavedSearch search = *session_.shownSearch();
+    search.partyChoice = session_.shownPartyChoice();
     QString filter = xlsxFilter;
     const QString path = PathWithFilterEnding(
         Dialogs::current().saveFileNameAndFilter(
@@ -143,9 +144,7 @@ void ExportController::Export1Click() {
             const TimeSeriesTable cells =
                 TimeSeriesTableOf(*series->AdvStringGrid1, session_.gridPartyCount());
             // The party rows the grid shows, of the parties chosen in its party column.
-            PartyChoice choice = search.partyChoice;
-            choice.parties = ChosenPartiesOf(*series->AdvStringGrid1, session_.gridPartyCount());
-            const std::optional<QList<int>> partyRows = ShownPartyRows(cells, choice);
+            const std::optional<QList<int>> partyRows = ShownPartyRows(cells, search.partyChoice);
             if (series->comparison)
                 WriteComparisonExport(path, cells, series->comparison->comparison,
                                       series->comparison->inputs, context, partyRows);

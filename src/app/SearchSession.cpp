@@ -1,6 +1,8 @@
 #include "app/SearchSession.h"
 
 #include "database/Dataset.h"
+#include "timeseries/PartyChoice.h"
+#include "timeseries/TfrTSGrid.h"
 
 #include <exception>
 
@@ -51,6 +53,14 @@ void SearchSession::setHidePartiesWithoutValues(bool hide) {
     if (shownSearch_)
         shownSearch_->partyChoice.hideWithoutValues = hide;
     emit partyChoiceChanged();
+}
+
+PartyChoice SearchSession::shownPartyChoice() const {
+    PartyChoice choice;
+    choice.hideWithoutValues = searched_.partyChoice.hideWithoutValues;
+    if (TfrTSGrid* grid = shown().timeSeries())
+        choice.parties = ChosenPartiesOf(*grid->AdvStringGrid1, gridPartyCount_);
+    return choice;
 }
 
 void SearchSession::readChoices(SavedSearch& search) const {

@@ -43,6 +43,10 @@ public:
     // its variable as the search read it, and the inputs it ran with.
     const SavedSearch& searched() const { return searched_; }
     const VariableProfile& searchedProfile() const { return searchedProfile_; }
+    // The party choice of the result on show as it stands now: the hide box's, and the
+    // parties chosen in the time-series grid's party column (none for a table). A search
+    // clears the grid's selection, so the parties of the search started are not it.
+    PartyChoice shownPartyChoice() const;
     const SearchRunInputs& searchedInputs() const { return searchedInputs_; }
 
     // Counted up by each search started, each new result view and each result emptied:

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -107,6 +108,7 @@ private slots:
     void normalResultTable();
     void aNewGridHasNothingToChart();
     void ctrlClickInThePartyColumnChoosesParties();
+    void aNewSearchLeavesNoPartyChosen();
     void hidingPartiesWithoutValuesRedrawsTheOpenChart();
     void openingThePanePaintsOnlyWhatChanged();
 
@@ -309,6 +311,31 @@ void ChartPaneTest::ctrlClickInThePartyColumnChoosesParties() {
     for (const PlotLine& line : pane().plot().lines)
         drawn << line.legend.section(u':', 0, 0).section(u" ("_s, 0, 0);
     QCOMPARE(drawn, (QStringList{u"Bulgaria"_s, u"Denmark"_s}));
+}
+
+void ChartPaneTest::aNewSearchLeavesNoPartyChosen() {
+    searchTimeSeries(co2Emissions);
+    program_->control<QAction>("Chart1")->trigger();
+    StringGrid& grid = *program_->timeSeriesGrid();
+    QTableView& parties = *grid.findChildren<QTableView*>(Qt::FindDirectChildrenOnly).first();
+    QTest::mouseClick(parties.viewport(), Qt::LeftButton, {},
+                      parties.visualRect(grid.model()->index(austriaRow, 0)).center());
+    QCOMPARE(pane().plot().lines.size(), 1);
+    // The search run again clears the grid's selection: every party is drawn and written.
+    program_->search();
+    QVERIFY(grid.selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(pane().plot().lines.size(), 3);
+    QTemporaryDir exports;
+    const QString exported = exports.filePath(u"records.csv"_s);
+    dialogs_.filterAnswers = {{exported, u"CSV file, a line per record (*.csv)"_s}};
+    program_->control<QAction>("Export1")->trigger();
+    QFile written(exported);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QSet<QString> exportedParties;
+    for (const QByteArray& line : written.readAll().split('\n').mid(1))
+        if (!line.trimmed().isEmpty())
+            exportedParties << QString::fromUtf8(line.split(',').first());
+    QCOMPARE(exportedParties.size(), 3);
 }
 
 void ChartPaneTest::hidingPartiesWithoutValuesRedrawsTheOpenChart() {
