@@ -87,13 +87,9 @@ ChartController::ChartController(const FeatureFrame& frame)
         if (!search.chart)
             return;
         chartPane->setTrendShow(search.chart->show);
-        restoredParties_ = search.chart->parties;
         if (chartDock->isHidden())
             Chart1Click();
     });
-    // The parties of a saved search's chart are chosen once its grid is filled.
-    connect(&session_, &SearchSession::searchShown, this,
-            Guarded([this] { chooseParties(std::exchange(restoredParties_, {})); }));
     connect(&session_, &SearchSession::resultViewChanged, this,
             [this](QFrame* view) { RunGuarded([this, view] { followResultView(view); }); });
     connect(&session_, &SearchSession::searchEnded, this, Guarded([this] { followResult(); }));
@@ -212,11 +208,6 @@ void ChartController::drawChart() {
         source_ = {};
         chartPane->setTrends({});
     }
-}
-
-void ChartController::chooseParties(const QStringList& parties) {
-    if (TfrTSGrid* frame = session_.shown().timeSeries())
-        ChooseParties(*frame->AdvStringGrid1, session_.gridPartyCount(), parties);
 }
 
 QStringList ChartController::chosenParties() const {

@@ -39,7 +39,6 @@ private:
     // The parties of the grid's selected party rows, in grid order.
     QStringList chosenParties() const;
     // Selects the party rows of the parties named (a saved search's chart).
-    void chooseParties(const QStringList& parties);
 
     QMainWindow& window_;
     SearchSession& session_;
@@ -60,5 +59,4 @@ private:
         bool operator==(const Source&) const = default;
     };
     std::optional<Source> source_;
-    QStringList restoredParties_; // of a saved search's chart, until its grid is filled
 };

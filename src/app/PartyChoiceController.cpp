@@ -67,7 +67,11 @@ PartyChoiceController::PartyChoiceController(const FeatureFrame& frame)
         if (search.mode != SearchMode::TimeSeries)
             return;
         chkHideEmptyParties->setChecked(search.partyChoice.hideWithoutValues);
-        restoredParties_ = search.partyChoice.parties;
+        // The parties of the search's chart where it names some (the chart draws the
+        // parties chosen), else those of its choice.
+        restoredParties_ = search.chart && !search.chart->parties.isEmpty()
+                               ? search.chart->parties
+                               : search.partyChoice.parties;
     });
 }
 
