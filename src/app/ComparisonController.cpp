@@ -3,6 +3,7 @@
 #include "app/ErrorReport.h"
 #include "app/FeatureFrame.h"
 #include "app/FeatureHost.h"
+#include "app/FilterLists.h"
 #include "app/SearchSession.h"
 #include "database/Connection.h"
 #include "database/Tdm.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int comparisonColumn = 3; // of the filter panel's grid
 constexpr int showColumn = 4;
 constexpr int compareWithWidth = 190;
-
-void selectText(QComboBox& box, const QString& text) {
-    const int index = box.findText(text, Qt::MatchExactly);
-    if (index >= 0)
-        box.setCurrentIndex(index);
-}
 
 } // namespace
 
@@ -112,7 +107,7 @@ ComparisonController::ComparisonController(const FeatureFrame& frame)
     });
     connect(&session_, &SearchSession::searchRestored, this, [this](const SavedSearch& search) {
         // The submission year's choices were filled when the mode was switched.
-        selectText(*cbCompareWith,
+        SelectText(*cbCompareWith,
                    search.compareWith.isEmpty() ? NoComparisonEntry() : search.compareWith);
         cbShow->setCurrentIndex(static_cast<int>(search.show));
     });

@@ -32,3 +32,9 @@ void FillFilterList(QComboBox& list, const QStringList& items, int selected) {
         4 * metrics.averageCharWidth() + view->verticalScrollBar()->sizeHint().width();
     view->setMinimumWidth(widest + padding);
 }
+
+void SelectText(QComboBox& list, const QString& text) {
+    const int index = list.findText(text, Qt::MatchExactly);
+    if (index >= 0)
+        list.setCurrentIndex(index);
+}

@@ -14,3 +14,6 @@ QStringList FilterListItems(Dataset& dataset, const QString& field);
 // Puts the items into the list and selects the one at `selected` (-1: the last). The
 // drop-down is made wide enough to show every item whole.
 void FillFilterList(QComboBox& list, const QStringList& items, int selected);
+
+// Selects the list's item of exactly this text; a text it does not hold changes nothing.
+void SelectText(QComboBox& list, const QString& text);

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 
 #include "app/Dialogs.h"
+#include "app/FilterLists.h"
 #include "app/SearchSession.h"
 #include "app/TfrmOptions.h"
 #include "core/Error.h"
@@ -15,16 +16,6 @@
 #include <QComboBox>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-void selectText(QComboBox& box, const QString& text) {
-    const int index = box.findText(text, Qt::MatchExactly);
-    if (index >= 0)
-        box.setCurrentIndex(index);
-}
-
-} // namespace
 
 SavedSearch TForm1::currentSearch() const {
     SavedSearch search;
@@ -63,9 +54,9 @@ void TForm1::runSavedSearch(const std::function<SavedSearch()>& read) {
 }
 
 void TForm1::restoreFilters(const SavedSearch& search) {
-    selectText(*cbParty, search.party);
-    selectText(*cbInvYear, search.inventoryYear);
-    selectText(*cbSubmYear, search.submissionYear);
+    SelectText(*cbParty, search.party);
+    SelectText(*cbInvYear, search.inventoryYear);
+    SelectText(*cbSubmYear, search.submissionYear);
 }
 
 void TForm1::restoreSearch(const SavedSearch& search) {

@@ -60,9 +60,7 @@ void TForm1::Timeseries1Click() {
 }
 
 void TForm1::searchLaidOutFor(const QString& submissionYear) {
-    const int year = cbSubmYear->findText(submissionYear);
-    if (year >= 0)
-        cbSubmYear->setCurrentIndex(year);
+    SelectText(*cbSubmYear, submissionYear);
     const SearchSession::Running running(*session_);
     auto* frame = new TfrTSGrid;
     setResultView(frame);
